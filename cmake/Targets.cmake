@@ -1,0 +1,30 @@
+include(GoogleTest)
+
+# trelm_glob(VAR DIR...): every source and header below the folders.
+function(trelm_glob var)
+    set(patterns)
+    foreach(dir IN LISTS ARGN)
+        list(APPEND patterns ${dir}/*.cpp ${dir}/*.h)
+    endforeach()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+    set(${var} ${files} PARENT_SCOPE)
+endfunction()
+
+# trelm_add_test(NAME DIRS dir... LIBRARIES target...): a GoogleTest program, each case run in its own process.
+function(trelm_add_test name)
+    cmake_parse_arguments(arg "" "" "DIRS;LIBRARIES" ${ARGN})
+    trelm_glob(sources ${arg_DIRS})
+    add_executable(test-${name} ${sources})
+    target_include_directories(test-${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(test-${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES LABELS ${name} TIMEOUT 600)
+endfunction()
+
+# trelm_add_benchmark(NAME SOURCES file... LIBRARIES target...): a program that ./bench runs.
+function(trelm_add_benchmark name)
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(bench-${name} EXCLUDE_FROM_ALL ${arg_SOURCES})
+    target_link_libraries(bench-${name} PRIVATE trelm_bench ${arg_LIBRARIES})
+    add_dependencies(benchmarks bench-${name})
+endfunction()
