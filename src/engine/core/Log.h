@@ -45,4 +45,15 @@ void Error(const QString& pattern, const Args&... arguments)
     Write(Level::Error, pattern, arguments...);
 }
 
+/// Runs one step of the frame; a step that throws is logged, and the frame goes on.
+template <typename Step>
+void Catching(const Step& step)
+{
+    try {
+        step();
+    } catch (const std::exception& failure) {
+        Error("Unhandled exception: {0}", failure.what());
+    }
+}
+
 } // namespace engine::log

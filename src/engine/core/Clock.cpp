@@ -1,0 +1,65 @@
+#include "engine/core/Clock.h"
+
+#include <atomic>
+#include <cmath>
+
+namespace engine::clock {
+namespace {
+
+double g_time = 0;
+double g_deltaTime = 0;
+qint64 g_frameCount = 0;
+std::atomic<bool> g_isStepped = false;
+std::atomic<qint64> g_steppedMicroseconds = 0;
+
+} // namespace
+
+double Time()
+{
+    return g_time;
+}
+
+double DeltaTime()
+{
+    return g_deltaTime;
+}
+
+qint64 FrameCount()
+{
+    return g_frameCount;
+}
+
+qint64 UnixMilliseconds()
+{
+    return g_isStepped ? g_steppedMicroseconds / 1000 : QDateTime::currentMSecsSinceEpoch();
+}
+
+QDateTime UtcNow()
+{
+    return QDateTime::fromMSecsSinceEpoch(UnixMilliseconds(), Qt::UTC);
+}
+
+void BeginFrame(double deltaTime)
+{
+    g_deltaTime = deltaTime;
+    g_time += deltaTime;
+    ++g_frameCount;
+}
+
+void UseSteppedWallTime(qint64 unixMilliseconds)
+{
+    g_steppedMicroseconds = unixMilliseconds * 1000;
+    g_isStepped = true;
+}
+
+bool IsStepped()
+{
+    return g_isStepped;
+}
+
+void AdvanceWallTime(double seconds)
+{
+    g_steppedMicroseconds += std::llround(seconds * 1e6);
+}
+
+} // namespace engine::clock
