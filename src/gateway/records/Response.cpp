@@ -1,0 +1,7 @@
+#include "gateway/records/Response.h"
+
+namespace trelm {
+
+iBaseResponseValue::~iBaseResponseValue() = default;
+
+} // namespace trelm
