@@ -1,0 +1,20 @@
+#include "sandbox/Services.h"
+
+#include "sandbox/account/PersonaService.h"
+#include "sandbox/account/SignInService.h"
+#include "sandbox/gateway/Gateway.h"
+#include "sandbox/remote/RemoteServices.h"
+
+namespace sandbox {
+
+std::vector<std::unique_ptr<Service>> MakeServices(Router& router)
+{
+    std::vector<std::unique_ptr<Service>> services;
+    services.push_back(std::make_unique<SignInService>(router));
+    services.push_back(std::make_unique<PersonaService>(router));
+    services.push_back(std::make_unique<Gateway>(router));
+    services.push_back(std::make_unique<RemoteServices>(router));
+    return services;
+}
+
+} // namespace sandbox

@@ -1,0 +1,65 @@
+#include "sandbox/account/Tokens.h"
+
+#include "sandbox/core/Client.h"
+
+#include <fmt/format.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <algorithm>
+#include <array>
+
+namespace sandbox::tokens {
+namespace {
+
+using Digest = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
+
+const unsigned char* Bytes(std::string_view text)
+{
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+std::string Signed(std::string_view claim)
+{
+    Digest digest;
+    HMAC(EVP_sha256(), client::kSecret.data(), static_cast<int>(client::kSecret.size()), Bytes(claim), claim.size(),
+         digest.data(), nullptr);
+    return fmt::format("{}.{:02x}", claim, fmt::join(digest, ""));
+}
+
+} // namespace
+
+std::string Issue(std::string_view kind, std::string_view subject)
+{
+    return Signed(fmt::format("{}.{}.{}", kind, subject, Random()));
+}
+
+std::optional<std::string> Subject(std::string_view kind, std::string_view token)
+{
+    const auto claim = token.substr(0, token.rfind('.'));
+    if (!claim.starts_with(fmt::format("{}.", kind)) || Signed(claim) != token)
+        return std::nullopt;
+    return std::string(claim.substr(0, claim.rfind('.')).substr(kind.size() + 1));
+}
+
+std::string Random()
+{
+    std::array<unsigned char, 12> bytes;
+    RAND_bytes(bytes.data(), bytes.size());
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+std::string Challenge(std::string_view verifier)
+{
+    Digest digest;
+    SHA256(Bytes(verifier), verifier.size(), digest.data());
+    std::array<unsigned char, 45> base64;
+    EVP_EncodeBlock(base64.data(), digest.data(), digest.size());
+    std::string challenge(base64.begin(), std::ranges::find(base64, '='));
+    std::ranges::replace(challenge, '+', '-');
+    std::ranges::replace(challenge, '/', '_');
+    return challenge;
+}
+
+} // namespace sandbox::tokens

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Tokens that prove themselves by a signature, so they stay valid when the sandbox restarts.
+namespace sandbox::tokens {
+
+inline constexpr std::string_view kAccess = "access";
+inline constexpr std::string_view kRefresh = "refresh";
+inline constexpr std::string_view kPersona = "persona";
+
+std::string Issue(std::string_view kind, std::string_view subject);
+/// Whom a genuine token of that kind was issued for.
+std::optional<std::string> Subject(std::string_view kind, std::string_view token);
+
+/// An unguessable text for codes and session keys.
+std::string Random();
+/// The PKCE "S256" challenge of a verifier.
+std::string Challenge(std::string_view verifier);
+
+} // namespace sandbox::tokens

@@ -1,0 +1,39 @@
+#include "sandbox/Server.h"
+
+#include <csignal>
+#include <iostream>
+
+int main(int argc, char** argv)
+try {
+    int port = 0;
+    std::string configFile;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string_view option = argv[i];
+        if (i + 1 < argc && option == "--port") {
+            port = std::stoi(argv[i + 1]);
+        } else if (i + 1 < argc && option == "--write-config") {
+            configFile = argv[i + 1];
+        } else {
+            std::cerr << "usage: trelm-sandbox [--port N] [--write-config FILE]\n";
+            return 2;
+        }
+    }
+
+    // Blocked before the server's threads start, so that they inherit the mask and only sigwait sees the signals.
+    sigset_t endings;
+    sigemptyset(&endings);
+    for (const int ending : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&endings, ending);
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    const sandbox::Server server(port);
+    std::cout << "Sandbox at " << server.Origin() << "; leagues can be exported to " << server.ExportAddress()
+              << std::endl;
+    if (!configFile.empty())
+        server.WriteConfig(configFile);
+    int received = 0;
+    sigwait(&endings, &received);
+} catch (const std::exception& error) {
+    std::cerr << "trelm-sandbox: " << error.what() << '\n';
+    return 1;
+}

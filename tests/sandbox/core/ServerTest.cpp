@@ -1,0 +1,133 @@
+#include "sandbox/Server.h"
+#include "sandbox/account/Tokens.h"
+#include "sandbox/core/Client.h"
+#include "support/Browser.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <future>
+
+namespace sandbox {
+namespace {
+
+using testing::HasSubstr;
+
+class Sandbox : public testing::Test {
+protected:
+    httplib::Result Post(const std::string& path, const Json& body)
+    {
+        return httplib::Client(server.Origin()).Post(path, headers, body.dump(), "application/json");
+    }
+
+    Json Login(const std::string& token)
+    {
+        const Json body = {{"accessToken", token}, {"productName", persona.platform.productName}};
+        return Json::parse(Post("/wal/authentication/login", body)->body);
+    }
+
+    httplib::Result Ping(int commandId = 2)
+    {
+        const Json info = {{"messageExpirationTime", 1}, {"deviceId", "d"},
+                           {"commandName", "ping"},      {"componentId", 9},
+                           {"commandId", commandId},     {"requestPayload", "{}"},
+                           {"componentName", "util"},    {"messageAuthData", Json::object()}};
+        return Post("/wal/trelm/Process/" + session,
+                    {{"apiVersion", 2}, {"clientDevice", 3}, {"requestInfo", info.dump()}});
+    }
+
+    Server server;
+    const Persona& persona = MainPersona();
+    httplib::Headers headers = {{"X-Application-Key", "BRENNIC-TRELM"},
+                                {"Accept", "application/json"},
+                                {"X-CORVANE-ID", std::string(persona.platform.serviceId)},
+                                {"X-CORVANE-VOID-RESP", "XML"}};
+    std::string session =
+        Login(tokens::Issue(tokens::kPersona, std::to_string(persona.id)))["userLoginInfo"]["sessionKey"];
+};
+
+TEST_F(Sandbox, RefusesAWrongTokenEnvelopeHeaderOrSession)
+{
+    server.SetTime(Time(std::chrono::seconds(77)));
+    EXPECT_THAT(Ping()->body, HasSubstr(R"("serverTime":77)"));
+    EXPECT_EQ(server.Requests("ping").at(0).payload, "{}");
+    EXPECT_EQ(server.Requests("ping").at(0).Header("x-corvane-void-resp"), "XML");
+
+    EXPECT_EQ(Login(tokens::Issue(tokens::kAccess, std::to_string(persona.id)))["error"]["errorcode"], 0xE0001);
+    EXPECT_EQ(Login("persona.9100200301.0.0")["error"]["errorcode"], 0xE0001);
+    EXPECT_EQ(Ping(3)->status, 400);
+    headers.erase("X-CORVANE-ID");
+    EXPECT_EQ(Ping()->status, 403);
+    server.Reset();
+    EXPECT_THAT(Ping()->body, HasSubstr("1074003968"));
+}
+
+TEST_F(Sandbox, FaultsTakeTurnsAndWearOff)
+{
+    server.Fault("ping", "status*2", "503");
+    server.Fault("ping", "drop");
+    server.Fault("ping", "error", "0x2D0001 Signed in elsewhere");
+    server.Fault("ping", "mutate", "4");
+    EXPECT_EQ(Ping()->status, 503);
+    EXPECT_EQ(Ping()->status, 503);
+    EXPECT_FALSE(Ping());
+    EXPECT_EQ(Json::parse(Ping()->body)["error"]["errortdf"]["errorString"], "Signed in elsewhere");
+    EXPECT_FALSE(Json::parse(Ping()->body)["responseInfo"]["value"]["serverTime"].is_number());
+    EXPECT_THAT(Ping()->body, HasSubstr("serverTime"));
+
+    server.SetOffline(true);
+    EXPECT_FALSE(Ping());
+    EXPECT_EQ(httplib::Client(server.Origin()).Post("/control/fault?name=*&kind=offline", "off", "text/plain")->status,
+              200);
+    EXPECT_TRUE(Ping());
+    EXPECT_THROW(server.Fault("pong", "drop"), std::invalid_argument);
+}
+
+TEST_F(Sandbox, HeldRepliesWaitForTheirReleaseAndDelayNoOther)
+{
+    server.Hold("ping");
+    std::vector<std::future<bool>> pings;
+    for (int i = 0; i < 50; ++i)
+        pings.push_back(std::async(std::launch::async, [this] { return static_cast<bool>(Ping()); }));
+    while (server.Held("ping") < pings.size())
+        std::this_thread::yield();
+
+    EXPECT_THAT(support::Visit(server.Origin() + "/remote/config").body, HasSubstr("KillSwitchData"));
+    server.Fault("ping", "release", "1");
+    EXPECT_EQ(server.Held(), pings.size() - 1);
+    server.Release("ping");
+    for (auto& ping : pings)
+        EXPECT_TRUE(ping.get());
+}
+
+TEST_F(Sandbox, ASignInCodeNeedsItsVerifierAndServesOnce)
+{
+    // The example of RFC 7636.
+    const std::string verifier = "dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk";
+    const auto back = server.Origin() + "/www/back";
+    const auto signIn = [&] {
+        const auto page = support::Follow(server.Origin() + "/account/authorize?client_id=TRELM-COMPANION&state=s" +
+                                              "&code_challenge=E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM" +
+                                              "&code_challenge_method=S256&redirect_uri=" + EscapeQuery(back),
+                                          "account-cards");
+        return Request{.target = page.address}.Query("code");
+    };
+    const auto redeem = [&](const std::string& code, const std::string& proof) {
+        const httplib::Params form = {{"client_id", "TRELM-COMPANION"},
+                                      {"client_secret", std::string(client::kSecret)},
+                                      {"grant_type", "authorization_code"},
+                                      {"redirect_uri", back},
+                                      {"code", code},
+                                      {"code_verifier", proof}};
+        return httplib::Client(server.Origin()).Post("/account/token", form)->status;
+    };
+
+    EXPECT_EQ(redeem(signIn(), "another"), 400);
+    const auto code = signIn();
+    EXPECT_EQ(redeem(code, verifier), 200);
+    EXPECT_EQ(redeem(code, verifier), 400);
+}
+
+} // namespace
+} // namespace sandbox
