@@ -2,6 +2,8 @@
 
 #include "sandbox/account/PersonaService.h"
 #include "sandbox/account/SignInService.h"
+#include "sandbox/franchise/ExportReceiver.h"
+#include "sandbox/franchise/Leagues.h"
 #include "sandbox/gateway/Gateway.h"
 #include "sandbox/remote/RemoteServices.h"
 
@@ -13,6 +15,8 @@ std::vector<std::unique_ptr<Service>> MakeServices(Router& router)
     services.push_back(std::make_unique<SignInService>(router));
     services.push_back(std::make_unique<PersonaService>(router));
     services.push_back(std::make_unique<Gateway>(router));
+    services.push_back(std::make_unique<Leagues>(router));
+    services.push_back(std::make_unique<ExportReceiver>(router));
     services.push_back(std::make_unique<RemoteServices>(router));
     return services;
 }

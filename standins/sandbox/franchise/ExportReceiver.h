@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sandbox/core/Service.h"
+
+namespace sandbox {
+
+/// The web service that a player exports a league to: it keeps what is posted and shows it to a browser.
+class ExportReceiver : public Service {
+public:
+    explicit ExportReceiver(Router& router);
+
+    /// The last body posted to each path below /export.
+    const std::map<std::string, std::string>& Uploads() const { return m_uploads; }
+
+private:
+    Reply Store(const Request& request);
+    Reply Show(const std::string& path) const;
+    Reply Index() const;
+
+    std::map<std::string, std::string> m_uploads;
+};
+
+} // namespace sandbox
