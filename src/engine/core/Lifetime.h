@@ -17,8 +17,9 @@ void EndLifetime(const QObject* object);
 template <typename Callback>
 auto Guarded(const QObject* owner, Callback callback)
 {
-    return [owner = QPointer<const QObject>(owner), callback = std::move(callback)](auto&&... arguments) mutable
-           -> decltype(static_cast<void>(callback(std::forward<decltype(arguments)>(arguments)...))) {
+    return [ owner = QPointer<const QObject>(owner), callback = std::move(callback) ](
+        auto&&... arguments) mutable requires std::is_invocable_v<Callback&, decltype(arguments)...>
+    {
         if (IsAlive(owner))
             callback(std::forward<decltype(arguments)>(arguments)...);
     };
