@@ -1,0 +1,171 @@
+#include "engine/core/Clock.h"
+#include "gateway/records/cardteam/Auctions.h"
+#include "gateway/records/cardteam/Binder.h"
+#include "gateway/records/cardteam/CardBodies.h"
+#include "gateway/records/cardteam/CardSets.h"
+#include "gateway/records/cardteam/CardTeamData.h"
+#include "gateway/records/cardteam/ChemistryInfo.h"
+#include "gateway/records/cardteam/DepthChart.h"
+#include "gateway/records/cardteam/Hub.h"
+#include "gateway/records/cardteam/ItemStats.h"
+#include "gateway/records/cardteam/RecentFilter.h"
+
+#include <gtest/gtest.h>
+
+namespace trelm {
+namespace {
+
+/// Reads a reply in which CARD stands for a card of weight 40 and NOW for a status block sent at second 1000.
+template <typename T>
+std::shared_ptr<T> Reply(QByteArray text)
+{
+    text.replace("CARD", R"({"cardData":{"value":{"weight":40}}})");
+    text.replace("NOW", R"("responseData":{"responseTime":1000000000})");
+    auto record = std::make_shared<T>();
+    QString error;
+    EXPECT_TRUE(engine::json::Read(text, *record, &error)) << error.toStdString();
+    record->Init();
+    return record;
+}
+
+int Weight(const std::shared_ptr<PlayerCard>& card)
+{
+    return card->CardData.Value->Weight;
+}
+
+TEST(PlayerCard, InitDerivesItsValuesOnce)
+{
+    const auto card = Reply<PlayerCard>(R"({"cardInstanceId":9007199254740993,"type":3,"cardState":"nonsense",
+        "acquisitionMethod":"acquisition_auction","cardData":{"value":{"weight":200}},
+        "uiDataList":[{"attribute":"UIATTRIBUTE_MAIN_TITLE","string":"Title"},{"attribute":18,"string":"Footer"}]})");
+    card->Init();
+
+    EXPECT_EQ(card->CardInstanceId, 9007199254740993);
+    EXPECT_EQ(Weight(card), 360);
+    EXPECT_EQ(card->AcquisitionMethodEnum, EAcquisitionMethod::ACQUISITION_AUCTION);
+    EXPECT_EQ(card->cardStateEnum, CardState::NONE);
+    EXPECT_EQ(card->sortingName, "Footer");
+}
+
+TEST(PlayerCard, PositionLabelAndSecondName)
+{
+    CardTeamData data;
+    data.staticInfo = Reply<StaticInfo>(R"({"positionNameMap":{"3":"Wide out"}})");
+    const struct {
+        QByteArray fields;
+        QString position, name;
+    } cases[] = {
+        {R"("type":4,"secondName":"Anchors light Uniform")", "LIGHT UNIFORM", "Anchors"},
+        {R"("type":4,"secondName":"DARK UNIFORM")", "DARK UNIFORM", "DARK UNIFORM"},
+        {R"("type":4,"secondName":"Retro")", "UNIFORM", "Retro"},
+        {R"("type":0,"staticCardData":{"value":{"archetypeDescription":"Deep threat - WR"}})", "DEEP THREAT", ""},
+        {R"("type":0)", "Wide out", ""},
+        {R"("type":1,"uiDataList":[{"attribute":20,"string":" Coach "}])", "COACH", ""},
+        {R"("type":1)", "Wide out", ""},
+    };
+    for (const auto& [fields, position, name] : cases) {
+        QString shownPosition, shownName;
+        Reply<PlayerCard>(R"({"cardData":{"value":{"position":3}},)" + fields + "}")
+            ->GetPositionAndSecondNameString(shownPosition, shownName);
+        EXPECT_EQ(shownPosition, position) << fields.data();
+        EXPECT_EQ(shownName, name) << fields.data();
+    }
+}
+
+TEST(CardReplies, EveryCardThatIsShownIsInitialised)
+{
+    EXPECT_EQ(Weight(Reply<BinderData>(R"({"deck":[null,CARD]})")->Deck[1]), 200);
+
+    const auto set = Reply<SetDetailData>(R"({"cardSetData":{"pendingCardDeck":[]},"awardItems":[{"cards":[CARD]}]})");
+    EXPECT_EQ(Weight(set->AwardItems[0].cards[0]), 200);
+
+    const auto pack = Reply<OpenPackResponse>(R"({"cardAwardItemList":[{"draftPackInfo":{"availableCards":[CARD]}}]})");
+    EXPECT_EQ(Weight(pack->cardAwardItemList[0].draftPackInfo->availableCards[0]), 200);
+
+    const auto pick = Reply<DraftPackPickResponse>(R"({"nextRound":{"state":"2","availableCards":[CARD]}})");
+    EXPECT_EQ(Weight(pick->nextRound->availableCards[0]), 200);
+    EXPECT_EQ(pick->nextRound->stateEnum, DraftPackStatus::DRAFTPACKSTATE_COMPLETED);
+}
+
+TEST(CardReplies, IncompleteOnesFail)
+{
+    EXPECT_ANY_THROW(Reply<BinderData>(R"({"deck":[{}]})"));
+    EXPECT_ANY_THROW(Reply<AuctionData>(R"({"details":[]})"));
+    EXPECT_ANY_THROW(Reply<AuctionData>(R"({NOW,"details":[{}]})"));
+    EXPECT_ANY_THROW(Reply<DraftPackPickResponse>("{}"));
+    EXPECT_ANY_THROW(Reply<DraftPackPickResponse>(R"({"nextRound":{"state":"draftpackstate_drafting"}})"));
+    EXPECT_ANY_THROW(Reply<SetBase>("{}"));
+    EXPECT_ANY_THROW(Reply<SetDetailData>(R"({"cardSetData":{}})"));
+}
+
+TEST(CardReplies, WalletAndDepthChartInstallThemselves)
+{
+    CardTeamData data;
+    Reply<EnterHubData>(R"({"wallet":{"balances":{"COIN":5,"4":7}}})");
+    Reply<DepthChart>(R"({"depthChartMap":{"PLAYERPOSITION_3DRB":{}}})");
+
+    EXPECT_EQ(data.wallet->balances.ValueOr(CurrencyType::TRAINING), 7);
+    EXPECT_TRUE(data.depthChart->DepthChartMap.contains(PlayerPositionRole::PLAYERPOSITION_3DRB));
+}
+
+TEST(Countdowns, OnlyAnActiveAuctionExpires)
+{
+    engine::clock::UseSteppedWallTime(1'003'900);
+    const auto reply = Reply<AuctionData>(R"({NOW,"details":[{"secondsRemaining":4,"card":CARD},
+        {"secondsRemaining":0,"auctionStatus":"AUCTIONSTATUS_CANCELLED","card":CARD}]})");
+    const AuctionDetail& active = *reply->Details[0];
+    EXPECT_EQ(active.SecondsRemaining, 1);
+
+    Countdown::TickAll(1);
+    EXPECT_EQ(active.AuctionStatus, AuctionStatus::AUCTIONSTATUS_ACTIVE);
+    Countdown::TickAll(1);
+    EXPECT_EQ(active.SecondsRemaining, 0);
+    EXPECT_EQ(active.AuctionStatus, AuctionStatus::AUCTIONSTATUS_EXPIRED);
+    EXPECT_EQ(reply->Details[1]->AuctionStatus, AuctionStatus::AUCTIONSTATUS_CANCELLED);
+}
+
+TEST(Countdowns, AnEndedSaleDoesNotStopTheOthers)
+{
+    engine::clock::UseSteppedWallTime(1'002'000);
+    const auto sales = Reply<ItemAuctionSale>(R"({NOW,"recentAuctions":[{"secondsRemaining":-60}],
+        "activeAuctions":[{"secondsRemaining":0},{"secondsRemaining":50}]})");
+    Countdown::TickAll(1);
+    Countdown::TickAll(10);
+
+    EXPECT_EQ(sales->ActiveAuctions[0].SecondsRemaining, 0);
+    EXPECT_EQ(sales->ActiveAuctions[1].SecondsRemaining, 37);
+    EXPECT_EQ(sales->RecentAuctions[0].SecondsRemaining, -60);
+}
+
+TEST(CardBodies, AreWrittenInTheGatewaysSpelling)
+{
+    AddItemsToCardSet_PostBody add;
+    add.ItemsToAdd["7"].SlotId = 7;
+    const std::pair<RequestBody, QByteArray> cases[] = {
+        {GetBinderPage_PostBody(), R"({"count":15,"filterNodeList":[],"offset":0,"sort":3})"},
+        {GetBinderPage_RestrictItemIds_PostBody(), R"({"restrictItemIds":null,"filterNodeList":null,"count":99})"},
+        {PostAuction_PostBody(), R"({"itemInstanceId":0,"auctionMinutes":0,"startBid":0,"buyout":null})"},
+        {GetAuctionBids_PostBody(), "{}"},
+        {GetCardSetsPage_PostBody(),
+         R"({"deckPageRequestData":{"offset":0,"count":15,"filterNodeList":[],"sort":9,"itemName":""}})"},
+        {add, R"({"cardSetId":0,"itemsToAdd":{"7":{"cardCount":0,"cardSetSlotPositions":[],"slotId":7,)"
+              R"("hasEligibleCards":false,"isWildcardSlot":false}},"autoComplete":false})"},
+    };
+    for (const auto& [body, text] : cases)
+        EXPECT_STREQ(body.Text(), text);
+}
+
+TEST(RecentFilter, KeepsOneChoiceForEachTab)
+{
+    RecentFilter filter;
+    filter.UpdateActiveFilter(1, 10, {.Key = 5});
+    filter.UpdateActiveFilter(2, 20, {.Key = 6});
+    filter.UpdateActiveFilter(1, 11, {.Key = 7});
+
+    ASSERT_EQ(filter.ActiveFilter.size(), 2u);
+    EXPECT_EQ(filter.ActiveFilter[0].Category->Key, 11);
+    EXPECT_EQ(filter.ActiveFilter[0].Option->Key, 7);
+}
+
+} // namespace
+} // namespace trelm
