@@ -1,7 +1,9 @@
 #include "sandbox/Config.h"
 
+#include "sandbox/account/Tokens.h"
 #include "sandbox/core/Accounts.h"
 #include "sandbox/core/Client.h"
+#include "sandbox/core/Tls.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +50,21 @@ Json UserPlatforms()
     return platforms;
 }
 
+/// What the developer screens need beyond the environment.
+Json DeveloperSettings(const std::string& origin)
+{
+    const auto host = origin.substr(origin.find("//") + 2);
+    return {{"AccountsHost", host},
+            {"AccountGatewayHost", host},
+            {"GatewayHost", host},
+            {"TrustedCertificate", tls::Certificate()},
+            {"LoginGameToken", tokens::IssueGameToken("full")},
+            {"UnlinkGameToken", tokens::IssueGameToken("full")},
+            {"AndroidServerClientId", "sandbox-server-client"},
+            {"SampleEmail", "sample@trelm.example"},
+            {"DummyCode", "00000"}};
+}
+
 } // namespace
 
 Json ConfigFor(const std::string& origin)
@@ -60,7 +77,8 @@ Json ConfigFor(const std::string& origin)
               {"Analytics", origin + "/remote/analytics"},
               {"CrashReports", origin + "/remote/crashes"},
               {"Website", origin + "/www/"}}},
-            {"AccountService", origin + "/account/"}};
+            {"AccountService", origin + "/account/"},
+            {"Developer", DeveloperSettings(origin)}};
 }
 
 } // namespace sandbox

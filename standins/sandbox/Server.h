@@ -20,6 +20,7 @@ struct Exchange : Request {
 /// All of the app's remote peers on one loopback port. Every operation is safe from any thread.
 ///
 /// A name is a gateway `commandName`, "*" for everything, or a route: signin-page, signin-choice, account-token,
+/// account-register, account-resend, account-unlink, account-code, account-age-limits,
 /// persona-list, persona-code, persona-token, login, remote-config, analytics, crash-report, web-page, image, export.
 class Server {
 public:

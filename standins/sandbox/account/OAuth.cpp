@@ -14,7 +14,7 @@ Reply Error(std::string_view error, std::string_view description, int status)
 
 bool FromClient(const Request& request)
 {
-    return request.Form("client_id") == client::kId && request.Form("client_secret") == client::kSecret;
+    return client::IsKnown(request.Form("client_id")) && request.Form("client_secret") == client::kSecret;
 }
 
 Json Grant(std::string_view kind, std::string_view subject)

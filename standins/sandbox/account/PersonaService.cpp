@@ -62,7 +62,9 @@ PersonaService::PersonaService(Router& router)
 
 Reply PersonaService::Code(const Request& request)
 {
-    if (request.Query("client_id") != client::kId || request.Query("redirect_uri") != client::kRedirectAddress ||
+    const auto redirectAddress = request.Query("redirect_uri");
+    if (request.Query("client_id") != client::kId ||
+        (redirectAddress != client::kRedirectAddress && redirectAddress != client::kTestRedirectAddress) ||
         request.Query("response_type") != "code")
         return oauth::Error("invalid_request", "Unknown client, redirect address or response type.");
     const auto* persona = FindPersona(request.Query("persona_id"));
@@ -71,8 +73,8 @@ Reply PersonaService::Code(const Request& request)
     if (!persona->active || request.Query("persona_namespace") != persona->platform.personaNamespace)
         return oauth::Error("invalid_request", "No active persona of that id in that namespace.");
     const auto code = tokens::Random();
-    m_codes[code] = persona;
-    return Reply::Redirect(fmt::format("{}?code={}", client::kRedirectAddress, code));
+    m_codes[code] = {persona, redirectAddress};
+    return Reply::Redirect(fmt::format("{}?code={}", redirectAddress, code));
 }
 
 Reply PersonaService::Token(const Request& request)
@@ -81,9 +83,9 @@ Reply PersonaService::Token(const Request& request)
         return oauth::Error("invalid_client", "Unknown client or wrong secret.", 401);
     const auto code = m_codes.extract(request.Form("code"));
     if (!code || request.Form("grant_type") != "authorization_code" ||
-        request.Form("redirect_uri") != client::kRedirectAddress)
+        request.Form("redirect_uri") != code.mapped().redirectAddress)
         return oauth::Error("invalid_grant", "The code is not valid.");
-    auto grant = oauth::Grant(tokens::kPersona, std::to_string(code.mapped()->id));
+    auto grant = oauth::Grant(tokens::kPersona, std::to_string(code.mapped().persona->id));
     grant["id_token"] = nullptr;
     return Reply::Of(grant);
 }

@@ -13,7 +13,12 @@ private:
     Reply Code(const Request& request);
     Reply Token(const Request& request);
 
-    std::map<std::string, const Persona*> m_codes;
+    struct IssuedCode {
+        const Persona* persona;
+        std::string redirectAddress;
+    };
+
+    std::map<std::string, IssuedCode> m_codes;
 };
 
 } // namespace sandbox

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace sandbox::tokens {
 namespace {
@@ -20,12 +21,27 @@ const unsigned char* Bytes(std::string_view text)
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+std::string Base64Url(std::string_view bytes)
+{
+    std::vector<unsigned char> base64(bytes.size() / 3 * 4 + 5);
+    const auto length = EVP_EncodeBlock(base64.data(), Bytes(bytes), static_cast<int>(bytes.size()));
+    std::string text(base64.begin(), std::find(base64.begin(), base64.begin() + length, '='));
+    std::ranges::replace(text, '+', '-');
+    std::ranges::replace(text, '/', '_');
+    return text;
+}
+
+std::string Base64Url(const Digest& digest)
+{
+    return Base64Url({reinterpret_cast<const char*>(digest.data()), digest.size()});
+}
+
 std::string Signed(std::string_view claim)
 {
     Digest digest;
     HMAC(EVP_sha256(), client::kSecret.data(), static_cast<int>(client::kSecret.size()), Bytes(claim), claim.size(),
          digest.data(), nullptr);
-    return fmt::format("{}.{:02x}", claim, fmt::join(digest, ""));
+    return fmt::format("{}.{}", claim, Base64Url(digest));
 }
 
 } // namespace
@@ -43,6 +59,12 @@ std::optional<std::string> Subject(std::string_view kind, std::string_view token
     return std::string(claim.substr(0, claim.rfind('.')).substr(kind.size() + 1));
 }
 
+std::string IssueGameToken(std::string_view accountKey)
+{
+    return Signed(Base64Url(R"({"alg":"HS256","typ":"JWT"})") + "." +
+                  Base64Url(fmt::format(R"({{"sub":"{}"}})", accountKey)));
+}
+
 std::string Random()
 {
     std::array<unsigned char, 12> bytes;
@@ -54,12 +76,7 @@ std::string Challenge(std::string_view verifier)
 {
     Digest digest;
     SHA256(Bytes(verifier), verifier.size(), digest.data());
-    std::array<unsigned char, 45> base64;
-    EVP_EncodeBlock(base64.data(), digest.data(), digest.size());
-    std::string challenge(base64.begin(), std::ranges::find(base64, '='));
-    std::ranges::replace(challenge, '+', '-');
-    std::ranges::replace(challenge, '/', '_');
-    return challenge;
+    return Base64Url(digest);
 }
 
 } // namespace sandbox::tokens

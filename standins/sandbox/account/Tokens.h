@@ -15,6 +15,9 @@ std::string Issue(std::string_view kind, std::string_view subject);
 /// Whom a genuine token of that kind was issued for.
 std::optional<std::string> Subject(std::string_view kind, std::string_view token);
 
+/// A game's own sign-in token for the account, a JSON Web Token.
+std::string IssueGameToken(std::string_view accountKey);
+
 /// An unguessable text for codes and session keys.
 std::string Random();
 /// The PKCE "S256" challenge of a verifier.

@@ -5,12 +5,20 @@
 /// What the sandbox's services have on record about the app.
 namespace sandbox::client {
 
-inline constexpr std::string_view kId = "TRELM-COMPANION";
+inline constexpr std::string_view kId = "ZEFIA_75_YAVY_UHU";
 inline constexpr std::string_view kApplicationKey = "BRENNIC-TRELM";
 inline constexpr std::string_view kAuthenticationSource = "317239";
 inline constexpr std::string_view kReleaseType = "prod";
 /// Nothing listens here. A browser sign-in puts the port on which it waits after the host.
 inline constexpr std::string_view kRedirectAddress = "http://127.0.0.1/trelm/signed-in";
+
+/// The developer's test sign-in returns here, and signs every persona in to the previous year's PC game.
+inline constexpr std::string_view kTestRedirectAddress = "http://127.0.0.1/success";
+inline constexpr std::string_view kTestServiceId = "brennic-2026-pc";
+inline constexpr std::string_view kTestProductName = "brennic-2026-pc-trelm";
+
+/// Whether the id is the app's or that of one of the SDK's demo clients, which share its secret.
+bool IsKnown(std::string_view id);
 
 /// Build settings, so they outlast a restart, and a saved sign-in with them.
 extern const std::string_view kSecret;

@@ -1,5 +1,7 @@
 #include "sandbox/core/HttpHost.h"
 
+#include "sandbox/core/Tls.h"
+
 #include <httplib.h>
 
 #include <list>
@@ -16,6 +18,19 @@ public:
     ~Connection() override { ::close(m_socket); }
 
     void HangUp() { ::shutdown(m_socket, SHUT_RDWR); }
+    bool IsSecure() const { return m_tls != nullptr; }
+
+    /// Shakes hands if the client opens with a TLS record; false when that fails.
+    bool Greet()
+    {
+        constexpr char kHandshakeRecord = 0x16;
+        char first = 0;
+        if (::recv(m_socket, &first, 1, MSG_PEEK) != 1 || first != kHandshakeRecord)
+            return true;
+        m_tls.reset(SSL_new(tls::Context()));
+        return SSL_set_fd(m_tls.get(), m_socket) == 1 && SSL_accept(m_tls.get()) == 1;
+    }
+
     void BeginRequest() { m_head.clear(); }
 
     Pairs Headers() const
@@ -37,7 +52,8 @@ public:
     ssize_t read(char* data, size_t size) override
     {
         if (m_unread.empty()) {
-            const auto received = ::recv(m_socket, m_buffer.data(), m_buffer.size(), 0);
+            const ssize_t received = m_tls ? SSL_read(m_tls.get(), m_buffer.data(), static_cast<int>(m_buffer.size()))
+                                           : ::recv(m_socket, m_buffer.data(), m_buffer.size(), 0);
             if (received <= 0)
                 return received;
             m_unread = {m_buffer.data(), static_cast<size_t>(received)};
@@ -49,7 +65,12 @@ public:
         return static_cast<ssize_t>(count);
     }
 
-    ssize_t write(const char* data, size_t size) override { return ::send(m_socket, data, size, MSG_NOSIGNAL); }
+    ssize_t write(const char* data, size_t size) override
+    {
+        return m_tls ? SSL_write(m_tls.get(), data, static_cast<int>(size))
+                     : ::send(m_socket, data, size, MSG_NOSIGNAL);
+    }
+
     bool is_readable() const override { return true; }
     bool is_writable() const override { return true; }
     void get_remote_ip_and_port(std::string&, int&) const override {}
@@ -58,6 +79,7 @@ public:
 
 private:
     int m_socket;
+    std::unique_ptr<SSL, void (*)(SSL*)> m_tls{nullptr, SSL_free};
     std::array<char, 16384> m_buffer;
     std::string_view m_unread;
     std::string m_head;
@@ -103,7 +125,8 @@ public:
     void Serve(HttpHost::Handler handler)
     {
         const auto answer = [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
-            const auto reply = handler({in.method, in.target, in.path, t_connection->Headers(), in.body});
+            const auto reply =
+                handler({in.method, in.target, in.path, t_connection->Headers(), in.body, t_connection->IsSecure()});
             if (reply.status == Reply::kDropped)
                 return t_connection->HangUp();
             out.status = reply.status;
@@ -148,7 +171,7 @@ private:
         // Compressing costs far more than it saves on loopback.
         const auto uncompressed = [](httplib::Request& request) { request.headers.erase("Accept-Encoding"); };
         t_connection = &connection;
-        for (bool closed = false; !closed;) {
+        for (bool closed = !connection.Greet(); !closed;) {
             connection.BeginRequest();
             if (!process_request(connection, false, closed, uncompressed))
                 break;

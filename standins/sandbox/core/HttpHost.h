@@ -7,7 +7,8 @@
 
 namespace sandbox {
 
-/// Listens on loopback and serves each connection on a thread of its own, so a held reply delays no other.
+/// Listens on loopback, for http and https on the same port. Each connection has a thread of its own, so a held reply
+/// delays no other.
 class HttpHost {
 public:
     using Handler = std::function<Reply(Request)>;

@@ -34,11 +34,11 @@ void OpenEnvelope(const std::string& body, CommandRequest& command)
 }
 
 /// The refusal of a request that lacks one of the headers which the gateway insists on.
-std::optional<Reply> CheckHeaders(const Request& request, const Persona& persona, bool isCommand)
+std::optional<Reply> CheckHeaders(const Request& request, std::string_view serviceId, bool isCommand)
 {
     const std::pair<std::string_view, std::string_view> expected[] = {
         {"X-Application-Key", client::kApplicationKey},
-        {"X-CORVANE-ID", persona.platform.serviceId},
+        {"X-CORVANE-ID", serviceId},
         {"Accept", "application/json"},
         {"Content-Type", "application/json"},
         {"X-CORVANE-VOID-RESP", isCommand ? "XML" : ""},
@@ -106,7 +106,7 @@ Reply Gateway::Dispatch(const CommandRequest& command, const Request& request)
     if (session == m_sessions.end())
         return envelope::SessionExpired();
     const auto& persona = *session->second;
-    if (const auto refusal = CheckHeaders(request, persona, true))
+    if (const auto refusal = CheckHeaders(request, persona.platform.serviceId, true))
         return *refusal;
     if (!command.info)
         return envelope::Failure({envelope::kCommandNotFound, "ERR_COMMAND_NOT_FOUND", "Unknown command."});
@@ -141,9 +141,11 @@ Reply Gateway::Login(const Request& request)
     const auto* persona = FindPersona(tokens::Subject(tokens::kPersona, text("accessToken")).value_or(""));
     if (!persona)
         return envelope::Failure({envelope::kInvalidToken, "AUTH_ERR_INVALID_TOKEN", "The token is not valid."});
-    if (const auto refusal = CheckHeaders(request, *persona, false))
+    const bool isTest = text("productName") == client::kTestProductName;
+    if (const auto refusal =
+            CheckHeaders(request, isTest ? client::kTestServiceId : persona->platform.serviceId, false))
         return *refusal;
-    if (text("productName") != persona->platform.productName)
+    if (!isTest && text("productName") != persona->platform.productName)
         return envelope::Failure({envelope::kSystemError, "AUTH_ERR_INVALID_PRODUCT", "Unknown product."});
     const auto key = tokens::Random();
     m_sessions[key] = persona;

@@ -107,14 +107,14 @@ TEST_F(Sandbox, ASignInCodeNeedsItsVerifierAndServesOnce)
     const std::string verifier = "dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk";
     const auto back = server.Origin() + "/www/back";
     const auto signIn = [&] {
-        const auto page = support::Follow(server.Origin() + "/account/authorize?client_id=TRELM-COMPANION&state=s" +
+        const auto page = support::Follow(server.Origin() + "/account/authorize?client_id=ZEFIA_75_YAVY_UHU&state=s" +
                                               "&code_challenge=E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM" +
                                               "&code_challenge_method=S256&redirect_uri=" + EscapeQuery(back),
                                           "account-cards");
         return Request{.target = page.address}.Query("code");
     };
     const auto redeem = [&](const std::string& code, const std::string& proof) {
-        const httplib::Params form = {{"client_id", "TRELM-COMPANION"},
+        const httplib::Params form = {{"client_id", "ZEFIA_75_YAVY_UHU"},
                                       {"client_secret", std::string(client::kSecret)},
                                       {"grant_type", "authorization_code"},
                                       {"redirect_uri", back},
