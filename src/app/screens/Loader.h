@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+Q_MOC_INCLUDE("engine/widgets/Label.h")
+
+namespace engine {
+class Label;
+}
+
+namespace trelm {
+
+/// The app-wide busy overlay. Calls are not counted: one hide ends every show before it.
+class Loader : public engine::Component {
+    Q_OBJECT
+    // "Loader" is taken by Qt Quick.
+    QML_NAMED_ELEMENT(LoadingOverlay)
+    SCENE_REF(engine::Label, loaderText)
+    SCENE_REF(QQuickItem, loader)
+    /// Degrees a second.
+    SCENE_VALUE(double, rotationSpeed, 100)
+
+public:
+    /// With a duration it hides by itself. While it is shown, only the message changes.
+    void ShowLoader(const QString& message = "L_LOADING", double duration = 0);
+    void StopLoader();
+    void HideLoader();
+
+    bool isLoading = false;
+
+private:
+    void ResetSpinner();
+
+    engine::RoutineHandle m_loaderCoroutine;
+};
+
+} // namespace trelm
