@@ -1,0 +1,110 @@
+#include "native/core/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <fstream>
+
+namespace native::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path XdgFolder(const char* variable, const char* belowHome)
+{
+    const char* const folder = std::getenv(variable);
+    const char* const home = std::getenv("HOME");
+    return (folder && *folder == '/' ? fs::path(folder) : fs::path(home ? home : "/") / belowHome) / "trelm";
+}
+
+bool Write(const fs::path& file, std::string_view content, int mode)
+{
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0600);
+    if (descriptor < 0)
+        return false;
+    while (!content.empty()) {
+        const auto written = write(descriptor, content.data(), content.size());
+        if (written < 0 && errno != EINTR)
+            break;
+        content.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return close(descriptor) == 0 && content.empty();
+}
+
+} // namespace
+
+fs::path DataFolder()
+{
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
+
+fs::path CacheFolder()
+{
+    return XdgFolder("XDG_CACHE_HOME", ".cache");
+}
+
+fs::path ConfigFolder()
+{
+    return XdgFolder("XDG_CONFIG_HOME", ".config");
+}
+
+std::string Escape(std::string_view name)
+{
+    std::string fileName;
+    for (const unsigned char byte : name) {
+        const bool isPlain = (byte < 128 && std::isalnum(byte)) || byte == '-' || byte == '_';
+        if (isPlain || (byte == '.' && !fileName.empty()))
+            fileName += static_cast<char>(byte);
+        else
+            fileName += fmt::format("%{:02X}", byte);
+    }
+    return fileName;
+}
+
+std::string Unescape(std::string_view fileName)
+{
+    std::string name;
+    for (std::size_t i = 0; i < fileName.size(); ++i) {
+        unsigned char byte = fileName[i];
+        if (byte == '%' && i + 2 < fileName.size()) {
+            std::from_chars(fileName.data() + i + 1, fileName.data() + i + 3, byte, 16);
+            i += 2;
+        }
+        name += static_cast<char>(byte);
+    }
+    return name;
+}
+
+velk::Text Read(const fs::path& file)
+{
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error)
+        return std::nullopt;
+    std::string content(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return content;
+}
+
+bool Replace(const fs::path& file, std::string_view content)
+{
+    // No escaped name has a tilde, so the draft is never taken for a stored file.
+    const fs::path draft = file.string() + '~';
+    std::error_code error;
+    if (Write(draft, content, O_TRUNC) && (fs::rename(draft, file, error), !error))
+        return true;
+    fs::remove(draft, error);
+    return false;
+}
+
+bool Append(const fs::path& file, std::string_view content)
+{
+    return Write(file, content, O_APPEND);
+}
+
+} // namespace native::files
