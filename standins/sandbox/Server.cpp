@@ -67,7 +67,7 @@ public:
             return exchange->reply = {Reply::kDropped};
 
         const auto strike = faults.Take(exchange->name);
-        auto reply = strike ? Substitute(strike->rule, exchange->name, command) : std::nullopt;
+        auto reply = strike ? Substitute(strike->rule, *exchange, command) : std::nullopt;
         if (!reply)
             reply = command ? Dispatch(*command, request) : Follow(route, request, lock);
         if (strike && strike->rule.kind == Kind::Mutate)
@@ -81,9 +81,9 @@ public:
     }
 
 private:
-    Reply Dispatch(const CommandRequest& command, const Request& request)
+    Reply Dispatch(const CommandRequest& command, const Request& request, const std::optional<Refusal>& refusal = {})
     {
-        return m_server.With<Gateway>([&](Gateway& gateway) { return gateway.Dispatch(command, request); });
+        return m_server.With<Gateway>([&](Gateway& gateway) { return gateway.Dispatch(command, request, refusal); });
     }
 
     static Reply Follow(const Router::Route* route, const Request& request,
@@ -100,7 +100,7 @@ private:
     }
 
     /// What a fault answers in place of the handler; nothing when the handler is to run.
-    std::optional<Reply> Substitute(const FaultRule& fault, const std::string& name,
+    std::optional<Reply> Substitute(const FaultRule& fault, const Exchange& exchange,
                                     const std::optional<CommandRequest>& command)
     {
         switch (fault.kind) {
@@ -115,10 +115,10 @@ private:
         case Kind::NoRecord:
             return command ? envelope::NoRecord() : Reply::Of(Json::object());
         case Kind::Refuse:
-            if (command && command->info)
-                return envelope::Refused(*command->info, fault.text, Now());
-            return name == "login" ? envelope::Failure({envelope::kSystemError, "ERR_REFUSED", fault.text})
-                                   : oauth::Error("invalid_grant", fault.text);
+            if (command)
+                return Dispatch(*command, exchange, Refusal{fault.text});
+            return exchange.name == "login" ? envelope::Failure({envelope::kSystemError, "ERR_REFUSED", fault.text})
+                                            : oauth::Error("invalid_grant", fault.text);
         case Kind::Error:
             return envelope::Failure({fault.number, "ERR_INJECTED", fault.text.empty() ? "Gateway error" : fault.text});
         case Kind::Expire:

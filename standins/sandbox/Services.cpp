@@ -2,6 +2,8 @@
 
 #include "sandbox/account/PersonaService.h"
 #include "sandbox/account/SignInService.h"
+#include "sandbox/cardteam/CardTeams.h"
+#include "sandbox/cardteam/Pictures.h"
 #include "sandbox/franchise/ExportReceiver.h"
 #include "sandbox/franchise/Leagues.h"
 #include "sandbox/gateway/Gateway.h"
@@ -17,6 +19,8 @@ std::vector<std::unique_ptr<Service>> MakeServices(Router& router)
     services.push_back(std::make_unique<Gateway>(router));
     services.push_back(std::make_unique<Leagues>(router));
     services.push_back(std::make_unique<ExportReceiver>(router));
+    services.push_back(std::make_unique<cardteam::CardTeams>(router));
+    services.push_back(std::make_unique<cardteam::Pictures>(router));
     services.push_back(std::make_unique<RemoteServices>(router));
     return services;
 }

@@ -44,6 +44,17 @@ void Router::Command(std::string name, CommandHandler handler)
     m_commands[std::move(name)] = std::move(handler);
 }
 
+void Router::Refused(std::string name, CommandHandler handler)
+{
+    m_refused[std::move(name)] = std::move(handler);
+}
+
+Json Router::RefusedRecord(const std::string& name, const Call& call) const
+{
+    const auto handler = m_refused.find(name);
+    return handler == m_refused.end() ? Json::object() : handler->second(call);
+}
+
 void Router::Get(std::string name, const std::string& pattern, Handler handler, Locking locking)
 {
     m_routes.push_back({std::move(name), "GET", Matcher(pattern), std::move(handler), locking});

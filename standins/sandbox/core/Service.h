@@ -58,6 +58,8 @@ public:
     /// Answers the command of that `commandName` with the record alone; the gateway adds the envelope, except for an
     /// export. A payload that the handler cannot read (`at`, `get`) is answered with a gateway error.
     void Command(std::string name, CommandHandler handler);
+    /// Gives the rest of the record that goes with a refusal of that command, whether the handler's or a fault's.
+    void Refused(std::string name, CommandHandler handler);
 
     /// Answers the paths that match `pattern` whole. Faults and the request record know the route by `name`.
     /// `Locking::None` is for slow handlers that touch no changing state.
@@ -69,6 +71,7 @@ public:
     Time Now() const { return m_clock(); }
 
     const CommandHandler* FindCommand(const std::string& name) const;
+    Json RefusedRecord(const std::string& name, const Call& call) const;
     /// Also fills the request's captures.
     const Route* FindRoute(Request& request) const;
     bool HasRoute(std::string_view name) const;
@@ -77,6 +80,7 @@ private:
     std::string m_origin;
     std::function<Time()> m_clock;
     std::map<std::string, CommandHandler> m_commands;
+    std::map<std::string, CommandHandler> m_refused;
     std::vector<Route> m_routes;
 };
 

@@ -1,6 +1,6 @@
 #include "sandbox/franchise/ExportReplies.h"
 
-#include "sandbox/franchise/Dice.h"
+#include "sandbox/core/Dice.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

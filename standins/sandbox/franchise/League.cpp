@@ -1,6 +1,6 @@
 #include "sandbox/franchise/League.h"
 
-#include "sandbox/franchise/Dice.h"
+#include "sandbox/core/Dice.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "sandbox/franchise/Dice.h"
+#include "sandbox/core/Dice.h"
 #include "sandbox/franchise/League.h"
 
 #include <algorithm>

@@ -21,7 +21,7 @@ Reply NoRecord()
     return Reply::Of({{"responseInfo", {{"tdfid", 0}, {"tdfclass", ""}}}});
 }
 
-Reply Refused(const CommandInfo& command, const std::string& message, Time now)
+Reply Refused(const CommandInfo& command, const std::string& message, Time now, Json record)
 {
     if (command.family == Family::Franchise)
         return Success(command, {{"success", false}, {"message", message}});
@@ -30,7 +30,8 @@ Reply Refused(const CommandInfo& command, const std::string& message, Time now)
     auto status = ResponseDataAt(now);
     status["uiErrorCode"] = 1;
     status["message"] = message;
-    return Success(command, {{"responseData", status}});
+    record["responseData"] = status;
+    return Success(command, std::move(record));
 }
 
 Reply Failure(const GatewayError& error)

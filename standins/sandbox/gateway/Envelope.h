@@ -14,7 +14,7 @@ inline constexpr std::int64_t kInvalidToken = 0xE0001;
 /// The record in its envelope, or bare for an export.
 Reply Success(const CommandInfo& command, Json record);
 Reply NoRecord();
-Reply Refused(const CommandInfo& command, const std::string& message, Time now);
+Reply Refused(const CommandInfo& command, const std::string& message, Time now, Json record);
 Reply Failure(const GatewayError& error);
 Reply SessionExpired();
 

@@ -98,7 +98,7 @@ Gateway::Gateway(Router& router) : m_router(router)
     router.Command("ping", [](const Call& call) { return Json{{"serverTime", Seconds(call.now)}}; });
 }
 
-Reply Gateway::Dispatch(const CommandRequest& command, const Request& request)
+Reply Gateway::Dispatch(const CommandRequest& command, const Request& request, const std::optional<Refusal>& refusal)
 {
     if (!command.flaw.empty())
         return Reply::Text(command.flaw, 400);
@@ -106,25 +106,28 @@ Reply Gateway::Dispatch(const CommandRequest& command, const Request& request)
     if (session == m_sessions.end())
         return envelope::SessionExpired();
     const auto& persona = *session->second;
-    if (const auto refusal = CheckHeaders(request, persona.platform.serviceId, true))
-        return *refusal;
+    if (const auto objection = CheckHeaders(request, persona.platform.serviceId, true))
+        return *objection;
     if (!command.info)
         return envelope::Failure({envelope::kCommandNotFound, "ERR_COMMAND_NOT_FOUND", "Unknown command."});
     const auto payload = Json::parse(command.payload, nullptr, false);
     if (!payload.is_object())
         return Reply::Text("The payload is not a JSON object.", 400);
-    return Run(*command.info, {persona, payload, request, m_router.Now()});
+    return Run(*command.info, {persona, payload, request, m_router.Now()}, refusal);
 }
 
-Reply Gateway::Run(const CommandInfo& command, const Call& call) const
+Reply Gateway::Run(const CommandInfo& command, const Call& call, std::optional<Refusal> refusal) const
 {
     const auto* handler = m_router.FindCommand(std::string(command.name));
     if (!handler)
         return envelope::Failure({envelope::kCommandNotFound, "ERR_COMMAND_NOT_FOUND", "The command is not served."});
     try {
+        if (refusal)
+            return envelope::Refused(command, refusal->message, call.now,
+                                     m_router.RefusedRecord(std::string(command.name), call));
         return envelope::Success(command, (*handler)(call));
-    } catch (const Refusal& refusal) {
-        return envelope::Refused(command, refusal.message, call.now);
+    } catch (const Refusal& thrown) {
+        return Run(command, call, thrown);
     } catch (const GatewayError& error) {
         return envelope::Failure(error);
     } catch (const Json::exception& error) {

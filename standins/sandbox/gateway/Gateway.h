@@ -24,9 +24,10 @@ class Gateway : public Service {
 public:
     explicit Gateway(Router& router);
 
-    Reply Dispatch(const CommandRequest& command, const Request& request);
+    /// With a `refusal`, the command is turned down and not run.
+    Reply Dispatch(const CommandRequest& command, const Request& request, const std::optional<Refusal>& refusal = {});
     /// Runs a command that needs no checking any more.
-    Reply Run(const CommandInfo& command, const Call& call) const;
+    Reply Run(const CommandInfo& command, const Call& call, std::optional<Refusal> refusal = {}) const;
 
     void EndSession(const std::string& key) { m_sessions.erase(key); }
     void EndSessions() { m_sessions.clear(); }
