@@ -10,13 +10,18 @@ function(trelm_glob var)
     set(${var} ${files} PARENT_SCOPE)
 endfunction()
 
-# trelm_add_test(NAME DIRS dir... LIBRARIES target...): a GoogleTest program, each case run in its own process.
+# trelm_add_test(NAME [QT] DIRS dir... LIBRARIES target...): a GoogleTest program, each case run in its own process.
+# With QT, a QGuiApplication that draws offscreen lives for the whole run.
 function(trelm_add_test name)
-    cmake_parse_arguments(arg "" "" "DIRS;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(arg "QT" "" "DIRS;LIBRARIES" ${ARGN})
     trelm_glob(sources ${arg_DIRS})
     add_executable(test-${name} ${sources})
     target_include_directories(test-${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(test-${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
+    if(arg_QT)
+        target_link_libraries(test-${name} PRIVATE ${arg_LIBRARIES} trelm_qt_test_main GTest::gmock GTest::gtest)
+    else()
+        target_link_libraries(test-${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
+    endif()
     gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES LABELS ${name} TIMEOUT 600)
 endfunction()

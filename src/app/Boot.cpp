@@ -1,0 +1,16 @@
+#include "app/Boot.h"
+
+#include "engine/scene/Scenes.h"
+
+extern void qml_register_types_Trelm_App();
+
+namespace trelm {
+
+void Boot()
+{
+    qml_register_types_Trelm_App();
+    engine::scenes::Register(kStartUpScene, "StartUp", ":/Trelm/App/scenes/StartUpScene.qml");
+    engine::scenes::Load(kStartUpScene);
+}
+
+} // namespace trelm

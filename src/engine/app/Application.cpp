@@ -1,0 +1,275 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Jobs.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Tween.h"
+#include "engine/http/Http.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scenes.h"
+
+#include <QAnimationDriver>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+extern void qml_register_types_Trelm_Engine();
+
+namespace engine {
+namespace {
+
+constexpr double kCanvasWidth = 1080;
+constexpr double kLongestFrame = 0.1;
+
+Application* g_application = nullptr;
+
+/// Qt's animations move with the stepped clock rather than with real time.
+class SteppedAnimationDriver : public QAnimationDriver {
+public:
+    void Advance(double seconds)
+    {
+        m_milliseconds += qRound64(seconds * 1000);
+        advance();
+    }
+    qint64 elapsed() const override { return m_milliseconds; }
+
+private:
+    qint64 m_milliseconds = 0;
+};
+
+bool IsPointerEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+struct Application::Private : QObject {
+    Options options;
+    QQmlEngine qml;
+    std::unique_ptr<SteppedAnimationDriver> animationDriver;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* canvas = nullptr;
+    QTimer timer;
+    QElapsedTimer sinceFrame;
+    bool isPaused = false;
+    bool isQuitting = false;
+    int exitCode = 0;
+
+    void Frame(double seconds)
+    {
+        clock::BeginFrame(seconds);
+        ComponentLoop::WakePending();
+        scenes::RaiseLoaded();
+        log::Catching([] { http::Poll(); });
+        ComponentLoop::Update();
+        ResumeRoutines();
+        Tween::AdvanceAll(seconds);
+        jobs::RunQueued();
+        ComponentLoop::WakePending();
+        ComponentLoop::LateUpdate();
+        ResumeEndOfFrameRoutines();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void Layout()
+    {
+        const double scale = window->width() / kCanvasWidth;
+        canvas->setTransformOrigin(QQuickItem::TopLeft);
+        canvas->setScale(scale);
+        canvas->setSize({kCanvasWidth, window->height() / scale});
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window.get())
+            return false;
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Close) {
+            g_application->Quit(exitCode);
+            return false;
+        }
+        if (!IsPointerEvent(type))
+            return false;
+        if (!input::IsEnabled())
+            return true;
+        if (auto* mouse = dynamic_cast<QMouseEvent*>(event); mouse && type != QEvent::MouseButtonDblClick) {
+            input::Observe(mouse->position(), mouse->buttons() & Qt::LeftButton, type == QEvent::MouseButtonPress,
+                           type == QEvent::MouseButtonRelease);
+        }
+        if (auto* key = dynamic_cast<QKeyEvent*>(event); key && type == QEvent::KeyPress) {
+            if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
+                onBack.Raise();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+Application::Application(const Options& options) : d(std::make_unique<Private>())
+{
+    Q_ASSERT(!g_application);
+    g_application = this;
+    d->options = options;
+    if (options.isStepped) {
+        clock::UseSteppedWallTime(options.steppedStartUnixMilliseconds);
+        d->animationDriver = std::make_unique<SteppedAnimationDriver>();
+        d->animationDriver->install();
+    }
+    qml_register_types_Trelm_Engine();
+    d->qml.addImportPath("qrc:/");
+    d->window = std::make_unique<QQuickWindow>();
+    d->window->setTitle(options.title);
+    d->window->resize(options.windowSize);
+    d->window->setColor(Qt::black);
+    d->canvas = new QQuickItem(d->window->contentItem());
+    d->canvas->setObjectName("canvas");
+    d->Layout();
+    QObject::connect(d->window.get(), &QWindow::widthChanged, d.get(), [this] { d->Layout(); });
+    QObject::connect(d->window.get(), &QWindow::heightChanged, d.get(), [this] { d->Layout(); });
+    QObject::connect(d->window.get(), &QWindow::visibilityChanged, d.get(),
+                     [this](QWindow::Visibility visibility) { SetPaused(visibility == QWindow::Minimized); });
+    d->window->installEventFilter(d.get());
+
+    d->timer.setTimerType(Qt::PreciseTimer);
+    d->timer.setInterval(1000 / 60);
+    QObject::connect(&d->timer, &QTimer::timeout, d.get(), [this] {
+        const double seconds = std::min(d->sinceFrame.restart() / 1000.0, kLongestFrame);
+        if (!d->isPaused)
+            d->Frame(seconds);
+    });
+}
+
+Application::~Application()
+{
+    http::Shutdown();
+    // Scenes go before the engine that made them.
+    for (QQuickItem* child : d->canvas->childItems())
+        delete child;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    d->window.reset();
+    if (d->animationDriver)
+        d->animationDriver->uninstall();
+    g_application = nullptr;
+}
+
+Application& Application::Get()
+{
+    Q_ASSERT(g_application);
+    return *g_application;
+}
+
+bool Application::Exists()
+{
+    return g_application != nullptr;
+}
+
+QQmlEngine& Application::Qml()
+{
+    return d->qml;
+}
+
+QQuickWindow& Application::Window()
+{
+    return *d->window;
+}
+
+QQuickItem& Application::Canvas()
+{
+    return *d->canvas;
+}
+
+double Application::CanvasHeight() const
+{
+    return d->canvas->height();
+}
+
+double Application::Scale() const
+{
+    return d->canvas->scale();
+}
+
+void Application::Show()
+{
+    d->window->show();
+}
+
+int Application::Run()
+{
+    d->sinceFrame.start();
+    d->timer.start();
+    QGuiApplication::exec();
+    d->timer.stop();
+    return d->exitCode;
+}
+
+void Application::Step(double seconds)
+{
+    if (d->animationDriver)
+        d->animationDriver->Advance(seconds);
+    if (clock::IsStepped())
+        clock::AdvanceWallTime(seconds);
+    if (!d->isPaused)
+        d->Frame(seconds);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Application::Quit(int exitCode)
+{
+    if (d->isQuitting)
+        return;
+    d->isQuitting = true;
+    d->exitCode = exitCode;
+    ComponentLoop::BroadcastQuit();
+    QCoreApplication::exit(exitCode);
+}
+
+bool Application::IsQuitting() const
+{
+    return d->isQuitting;
+}
+
+void Application::SetPaused(bool paused)
+{
+    if (d->isPaused == paused || d->isQuitting)
+        return;
+    d->isPaused = paused;
+    ComponentLoop::BroadcastPause(paused);
+    onPause.Raise(paused);
+}
+
+bool Application::IsPaused() const
+{
+    return d->isPaused;
+}
+
+void Application::Resize(QSize windowSize)
+{
+    d->window->resize(windowSize);
+    d->Layout();
+}
+
+} // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace engine {
+
+namespace theme {
+/// "#RRGGBB" or "#RRGGBBAA", as the app's tables write colours; none for anything else.
+std::optional<QColor> ParseColor(const QString& text);
+} // namespace theme
+
+/// Colours, type and spacing, for light and dark. No view spells out a colour or a font.
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool isDark READ IsDark NOTIFY changed)
+
+    Q_PROPERTY(QColor background READ background NOTIFY changed)
+    Q_PROPERTY(QColor surface READ surface NOTIFY changed)
+    Q_PROPERTY(QColor surfaceRaised READ surfaceRaised NOTIFY changed)
+    Q_PROPERTY(QColor surfacePressed READ surfacePressed NOTIFY changed)
+    Q_PROPERTY(QColor divider READ divider NOTIFY changed)
+    Q_PROPERTY(QColor text READ text NOTIFY changed)
+    Q_PROPERTY(QColor textMuted READ textMuted NOTIFY changed)
+    Q_PROPERTY(QColor textDisabled READ textDisabled NOTIFY changed)
+    Q_PROPERTY(QColor accent READ accent NOTIFY changed)
+    Q_PROPERTY(QColor accentPressed READ accentPressed NOTIFY changed)
+    Q_PROPERTY(QColor onAccent READ onAccent NOTIFY changed)
+    Q_PROPERTY(QColor gold READ gold NOTIFY changed)
+    Q_PROPERTY(QColor success READ success NOTIFY changed)
+    Q_PROPERTY(QColor warning READ warning NOTIFY changed)
+    Q_PROPERTY(QColor danger READ danger NOTIFY changed)
+    Q_PROPERTY(QColor scrim READ scrim NOTIFY changed)
+
+    Q_PROPERTY(QFont display READ display CONSTANT)
+    Q_PROPERTY(QFont title READ title CONSTANT)
+    Q_PROPERTY(QFont heading READ heading CONSTANT)
+    Q_PROPERTY(QFont body READ body CONSTANT)
+    Q_PROPERTY(QFont bodyStrong READ bodyStrong CONSTANT)
+    Q_PROPERTY(QFont caption READ caption CONSTANT)
+    /// Tabular figures, for prices, scores and countdowns.
+    Q_PROPERTY(QFont figures READ figures CONSTANT)
+    Q_PROPERTY(QFont figuresLarge READ figuresLarge CONSTANT)
+
+    Q_PROPERTY(double grid MEMBER kGrid CONSTANT)
+    Q_PROPERTY(double gap MEMBER kGap CONSTANT)
+    Q_PROPERTY(double margin MEMBER kMargin CONSTANT)
+    Q_PROPERTY(double radius MEMBER kRadius CONSTANT)
+    Q_PROPERTY(double touch MEMBER kTouch CONSTANT)
+
+public:
+    static Theme& Get();
+    static Theme* create(QQmlEngine*, QJSEngine*);
+
+    bool IsDark() const { return m_isDark; }
+    void SetDark(bool dark);
+
+    QColor background() const;
+    QColor surface() const;
+    QColor surfaceRaised() const;
+    QColor surfacePressed() const;
+    QColor divider() const;
+    QColor text() const;
+    QColor textMuted() const;
+    QColor textDisabled() const;
+    QColor accent() const;
+    QColor accentPressed() const;
+    QColor onAccent() const;
+    QColor gold() const;
+    QColor success() const;
+    QColor warning() const;
+    QColor danger() const;
+    QColor scrim() const;
+
+    static QFont display();
+    static QFont title();
+    static QFont heading();
+    static QFont body();
+    static QFont bodyStrong();
+    static QFont caption();
+    static QFont figures();
+    static QFont figuresLarge();
+
+    static constexpr double kGrid = 12;
+    static constexpr double kGap = 24;
+    static constexpr double kMargin = 42;
+    static constexpr double kRadius = 36;
+    static constexpr double kTouch = 120;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Theme() = default;
+    QColor Pick(const char* light, const char* dark) const;
+
+    bool m_isDark = true;
+};
+
+} // namespace engine

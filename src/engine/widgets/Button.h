@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace engine {
+
+/// A control that is tapped: pressed while a pointer is down on it, clicked when that pointer is lifted on it.
+/// A scroll view around it takes the pointer over once it drags. A disabled button takes no input.
+class Button : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
+    Q_PROPERTY(bool interactable READ IsInteractable WRITE SetInteractable NOTIFY interactableChanged)
+
+public:
+    explicit Button(QQuickItem* parent = nullptr);
+
+    bool IsPressed() const { return m_isPressed; }
+    bool IsInteractable() const { return isEnabled(); }
+    void SetInteractable(bool interactable);
+
+    /// Runs the click as a tap would.
+    void Click();
+
+    /// Raised on every click, before `clicked`.
+    Event<> onClick;
+
+Q_SIGNALS:
+    void pressedChanged();
+    void interactableChanged();
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    void SetPressed(bool pressed);
+
+    bool m_isPressed = false;
+};
+
+} // namespace engine

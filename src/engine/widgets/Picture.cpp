@@ -1,0 +1,161 @@
+#include "engine/widgets/Picture.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+QString AssetPath(const QString& source)
+{
+    if (source.startsWith(':') || QFileInfo(source).isAbsolute())
+        return source;
+    return ":/assets/" + source;
+}
+
+} // namespace
+
+Picture::Picture(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void Picture::SetSource(const QString& source)
+{
+    if (source == m_source && m_image.isNull())
+        return;
+    m_source = source;
+    m_image = {};
+    m_isDirty = true;
+    update();
+    Q_EMIT sourceChanged();
+    Q_EMIT imageChanged();
+}
+
+void Picture::SetImage(const QImage& image)
+{
+    m_image = image;
+    if (!m_source.isEmpty()) {
+        m_source.clear();
+        Q_EMIT sourceChanged();
+    }
+    m_isDirty = true;
+    update();
+    Q_EMIT imageChanged();
+}
+
+void Picture::Clear()
+{
+    SetImage({});
+}
+
+void Picture::SetFillMode(FillMode mode)
+{
+    if (mode == m_fillMode)
+        return;
+    m_fillMode = mode;
+    m_isDirty = true;
+    update();
+    Q_EMIT fillModeChanged();
+}
+
+void Picture::SetTint(const QColor& tint)
+{
+    if (tint == m_tint)
+        return;
+    m_tint = tint;
+    m_isDirty = true;
+    update();
+    Q_EMIT tintChanged();
+}
+
+void Picture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        m_isDirty = true;
+        update();
+    }
+}
+
+QImage Picture::Rendered(QSize pixels) const
+{
+    QImage picture = m_image;
+    if (picture.isNull() && !m_source.isEmpty()) {
+        const QString path = AssetPath(m_source);
+        if (path.endsWith(".svg", Qt::CaseInsensitive)) {
+            QSvgRenderer svg(path);
+            QSizeF size = svg.defaultSize();
+            size.scale(pixels, m_fillMode == Crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+            picture = QImage(size.toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            svg.render(&painter);
+        } else {
+            QImageReader reader(path);
+            picture = reader.read();
+            if (picture.isNull())
+                log::Warning("[Picture] {0}: {1}", m_source, reader.errorString());
+        }
+    }
+    if (picture.isNull())
+        return {};
+    if (m_tint.alpha() > 0) {
+        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(picture.rect(), m_tint);
+    }
+    return picture;
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
+{
+    auto* imageNode = static_cast<QSGImageNode*>(node);
+    if (width() <= 0 || height() <= 0 || !HasImage()) {
+        delete imageNode;
+        return nullptr;
+    }
+    const double pixelsPerUnit =
+        window()->effectiveDevicePixelRatio() * std::abs(mapToScene({1, 0}).x() - mapToScene({0, 0}).x());
+    if (!imageNode) {
+        imageNode = window()->createImageNode();
+        imageNode->setOwnsTexture(true);
+        imageNode->setFiltering(QSGTexture::Linear);
+        m_isDirty = true;
+    }
+    if (m_isDirty) {
+        m_isDirty = false;
+        const QImage picture = Rendered((size() * pixelsPerUnit).toSize());
+        if (picture.isNull()) {
+            delete imageNode;
+            return nullptr;
+        }
+        imageNode->setTexture(window()->createTextureFromImage(picture));
+    }
+    const QSizeF source = imageNode->texture()->textureSize();
+    QRectF target = boundingRect();
+    QRectF sourceRect(QPointF(), source);
+    if (m_fillMode == Fit) {
+        const QSizeF fitted = source.scaled(size(), Qt::KeepAspectRatio);
+        target = QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+    } else if (m_fillMode == Crop) {
+        const QSizeF cropped = size().scaled(source, Qt::KeepAspectRatio);
+        sourceRect =
+            QRectF(QPointF((source.width() - cropped.width()) / 2, (source.height() - cropped.height()) / 2), cropped);
+    }
+    imageNode->setRect(target);
+    imageNode->setSourceRect(sourceRect);
+    return imageNode;
+}
+
+} // namespace engine

@@ -1,0 +1,383 @@
+#include "driver/Driver.h"
+
+#include "engine/app/Application.h"
+#include "engine/http/Http.h"
+#include "engine/input/Input.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+#include <QtQuick/private/qquicktext_p.h>
+#include <QtQuick/private/qquicktextinput_p.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace driver {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+struct Target {
+    QString text;
+    bool isText = false;
+    int index = 1;
+};
+
+Target Parse(const QString& target)
+{
+    static const QRegularExpression indexed(R"(^(.*)\[(\d+)\]$)");
+    Target parsed;
+    QString body = target.trimmed();
+    if (const auto match = indexed.match(body); match.hasMatch()) {
+        body = match.captured(1).trimmed();
+        parsed.index = std::max(1, match.captured(2).toInt());
+    }
+    if (body.size() >= 2 && body.startsWith('"') && body.endsWith('"')) {
+        parsed.isText = true;
+        body = body.mid(1, body.size() - 2);
+    }
+    parsed.text = body;
+    return parsed;
+}
+
+QString TextOf(const QQuickItem* item)
+{
+    if (const auto* text = qobject_cast<const QQuickText*>(item))
+        return text->text();
+    if (const auto* input = qobject_cast<const QQuickTextInput*>(item))
+        return input->text();
+    return {};
+}
+
+QList<QQuickItem*> InPaintOrder(QQuickItem* item)
+{
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    return children;
+}
+
+// Shown: visible, not faded out, and at least partly inside the window and every clipping ancestor.
+bool IsShown(const QQuickItem* item)
+{
+    if (!item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    // The item's own box: a text's bounding box is only as wide as what it holds.
+    QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (const QQuickItem* each = item; each; each = each->parentItem()) {
+        if (each->opacity() <= 0.01)
+            return false;
+        if (each->clip() && each != item)
+            area &= each->mapRectToScene(QRectF(0, 0, each->width(), each->height()));
+    }
+    area &= QRectF(QPointF(), item->window()->size());
+    return area.width() > 0.5 && area.height() > 0.5;
+}
+
+void Collect(QQuickItem* item, QList<QQuickItem*>& into)
+{
+    if (!item->isVisible())
+        return;
+    into.append(item);
+    for (QQuickItem* child : InPaintOrder(item))
+        Collect(child, into);
+}
+
+QQuickItem* TopmostAt(QQuickItem* item, QPointF scenePoint)
+{
+    if (!item->isVisible() || item->opacity() <= 0.01)
+        return nullptr;
+    const QPointF local = item->mapFromScene(scenePoint);
+    if (item->clip() && !item->contains(local))
+        return nullptr;
+    const QList<QQuickItem*> children = InPaintOrder(item);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* hit = TopmostAt(*child, scenePoint))
+            return hit;
+    }
+    if (item->isEnabled() && (item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local))
+        return item;
+    return nullptr;
+}
+
+bool IsWithin(const QQuickItem* item, const QQuickItem* ancestor)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == ancestor)
+            return true;
+    }
+    return false;
+}
+
+QString Describe(const QQuickItem* item)
+{
+    if (!item)
+        return "nothing";
+    QString name = item->objectName();
+    if (name.isEmpty())
+        name = TextOf(item).isEmpty() ? QString(item->metaObject()->className()) : '"' + TextOf(item) + '"';
+    return name;
+}
+
+} // namespace
+
+struct Driver::Messages {
+    std::mutex mutex;
+    QStringList warnings;
+    QtMessageHandler previous = nullptr;
+};
+
+namespace {
+Driver::Messages* g_messages = nullptr;
+}
+
+Driver::Driver(engine::Application& application) : m_application(application), m_messages(std::make_unique<Messages>())
+{
+    g_messages = m_messages.get();
+    m_messages->previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            const bool isQml = message.contains(".qml") || message.contains("qrc:/") ||
+                               QByteArray(context.category ? context.category : "").startsWith("qt.qml");
+            if (g_messages && type >= QtWarningMsg && isQml) {
+                const std::lock_guard lock(g_messages->mutex);
+                g_messages->warnings.append(message);
+            }
+            if (g_messages && g_messages->previous)
+                g_messages->previous(type, context, message);
+        });
+}
+
+Driver::~Driver()
+{
+    qInstallMessageHandler(m_messages->previous);
+    g_messages = nullptr;
+}
+
+void Driver::Wait(double seconds)
+{
+    const int frames = std::max(1, static_cast<int>(std::ceil(seconds / kFrame - 1e-9)));
+    for (int i = 0; i < frames; ++i) {
+        if (engine::http::InFlight() > 0)
+            engine::http::WaitForActivity(10);
+        m_application.Step(kFrame);
+    }
+}
+
+void Driver::Settle(double seconds)
+{
+    int quiet = 0;
+    for (double waited = 0; waited < seconds && quiet < 6; waited += kFrame) {
+        quiet = engine::http::InFlight() > 0 ? 0 : quiet + 1;
+        Wait(kFrame);
+    }
+    CheckHealth();
+}
+
+QQuickItem* Driver::Find(const QString& target) const
+{
+    const Target wanted = Parse(target);
+    QList<QQuickItem*> all;
+    Collect(m_application.Window().contentItem(), all);
+    int seen = 0;
+    for (QQuickItem* item : all) {
+        const bool matches = wanted.isText ? TextOf(item) == wanted.text : item->objectName() == wanted.text;
+        if (matches && IsShown(item) && ++seen == wanted.index)
+            return item;
+    }
+    return nullptr;
+}
+
+bool Driver::Shows(const QString& target)
+{
+    return Find(target) != nullptr;
+}
+
+QPointF Driver::CentreOf(QQuickItem* item) const
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+QQuickItem* Driver::Reachable(const QString& target)
+{
+    CheckHealth();
+    QQuickItem* item = Find(target);
+    if (!item)
+        Fail(QString("%1 is not on screen").arg(target));
+    if (!engine::input::IsEnabled())
+        Fail(QString("%1 cannot be reached: input is switched off").arg(target));
+    const QPointF centre = CentreOf(item);
+    if (!QRectF(QPointF(), m_application.Window().size()).contains(centre))
+        Fail(QString("%1 is off screen").arg(target));
+    QQuickItem* hit = TopmostAt(m_application.Window().contentItem(), centre);
+    if (!hit || !(IsWithin(hit, item) || IsWithin(item, hit)))
+        Fail(QString("%1 is covered by %2").arg(target, Describe(hit)));
+    for (const QQuickItem* each = hit; each; each = each->parentItem()) {
+        if (!each->isEnabled())
+            Fail(QString("%1 is disabled").arg(target));
+    }
+    return item;
+}
+
+void Driver::Tap(const QString& target)
+{
+    const QPoint at = CentreOf(Reachable(target)).toPoint();
+    QTest::mousePress(&m_application.Window(), Qt::LeftButton, {}, at);
+    Wait(kFrame * 4);
+    QTest::mouseRelease(&m_application.Window(), Qt::LeftButton, {}, at);
+    Settle();
+}
+
+void Driver::Type(const QString& target, const QString& text)
+{
+    QQuickItem* field = Reachable(target);
+    Tap(target);
+    if (!field->hasActiveFocus())
+        field->forceActiveFocus(Qt::MouseFocusReason);
+    for (const QChar character : text) {
+        for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QGuiApplication::sendEvent(&m_application.Window(), &key);
+        }
+    }
+    Settle();
+}
+
+void Driver::Drag(const QString& target, double dx, double dy)
+{
+    const QPointF from = CentreOf(Reachable(target));
+    const QPointF by = QPointF(dx, dy) * m_application.Scale();
+    constexpr int kSteps = 12;
+    QTest::mousePress(&m_application.Window(), Qt::LeftButton, {}, from.toPoint());
+    for (int i = 1; i <= kSteps; ++i) {
+        Wait(kFrame);
+        QTest::mouseMove(&m_application.Window(), (from + by * i / kSteps).toPoint(), 16);
+    }
+    Wait(kFrame);
+    QTest::mouseRelease(&m_application.Window(), Qt::LeftButton, {}, (from + by).toPoint(), 16);
+    Settle();
+}
+
+void Driver::Wheel(const QString& target, double dy)
+{
+    const QPointF at = CentreOf(Reachable(target));
+    // As a wheel turns: a notch of 120 every 30 ms, one notch for each hundred canvas units. The view reads its
+    // speed from the times between them.
+    static ulong timestamp = 0;
+    const int notches = std::max(1, static_cast<int>(std::lround(std::abs(dy) / 100)));
+    const QPoint angle(0, dy > 0 ? -120 : 120);
+    for (int i = 0; i <= notches; ++i) {
+        timestamp += 30;
+        QWindowSystemInterface::handleWheelEvent(&m_application.Window(), timestamp, at,
+                                                 m_application.Window().mapToGlobal(at), QPoint(), angle);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        Wait(kFrame * 2);
+    }
+    Settle();
+}
+
+void Driver::Back()
+{
+    CheckHealth();
+    QTest::keyClick(&m_application.Window(), Qt::Key_Escape);
+    Settle();
+}
+
+void Driver::Pause()
+{
+    m_application.SetPaused(true);
+    Wait(kFrame);
+}
+
+void Driver::Resume()
+{
+    m_application.SetPaused(false);
+    Settle();
+}
+
+void Driver::Expect(const QString& target, double seconds)
+{
+    for (double waited = 0; !Shows(target); waited += kFrame) {
+        if (waited >= seconds)
+            Fail(QString("%1 did not appear").arg(target));
+        Wait(kFrame);
+    }
+    CheckHealth();
+}
+
+void Driver::Absent(const QString& target, double seconds)
+{
+    for (double waited = 0; Shows(target); waited += kFrame) {
+        if (waited >= seconds)
+            Fail(QString("%1 is still shown").arg(target));
+        Wait(kFrame);
+    }
+    CheckHealth();
+}
+
+QStringList Driver::VisibleTexts() const
+{
+    QList<QQuickItem*> all;
+    Collect(m_application.Window().contentItem(), all);
+    QStringList texts;
+    for (QQuickItem* item : all) {
+        if (const QString text = TextOf(item); !text.isEmpty() && IsShown(item))
+            texts.append(text);
+    }
+    return texts;
+}
+
+QString Driver::Look() const
+{
+    QList<QQuickItem*> all;
+    Collect(m_application.Window().contentItem(), all);
+    QStringList lines;
+    for (QQuickItem* item : all) {
+        if (!IsShown(item))
+            continue;
+        const QString text = TextOf(item);
+        if (!item->objectName().isEmpty() && item->objectName() != "canvas")
+            lines.append(QString("[%1]%2%3")
+                             .arg(item->objectName(), item->isEnabled() ? "" : " (disabled)",
+                                  text.isEmpty() ? "" : " \"" + text + '"'));
+        else if (!text.isEmpty())
+            lines.append('"' + text + '"');
+    }
+    return lines.join('\n');
+}
+
+void Driver::Shot(const QString& path)
+{
+    Settle();
+    const QImage picture = m_application.Window().grabWindow();
+    if (picture.isNull() || !picture.save(path))
+        Fail(QString("the picture %1 could not be saved").arg(path));
+}
+
+void Driver::CheckHealth()
+{
+    QStringList warnings;
+    {
+        const std::lock_guard lock(m_messages->mutex);
+        warnings = std::exchange(m_messages->warnings, {});
+    }
+    if (!warnings.isEmpty())
+        Fail("QML warned: " + warnings.join("\n  "));
+    static const QRegularExpression rawKey(R"(^L_[A-Za-z0-9_]+$)");
+    for (const QString& text : VisibleTexts()) {
+        if (rawKey.match(text).hasMatch())
+            Fail(QString("a text key is shown raw: %1").arg(text));
+    }
+}
+
+void Driver::Fail(const QString& message) const
+{
+    throw Failure(QString("%1\nOn screen:\n%2").arg(message, Look()).toStdString());
+}
+
+} // namespace driver

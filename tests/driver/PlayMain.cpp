@@ -1,0 +1,78 @@
+// Plays a script against the real app, offscreen, in a fresh profile.
+#include "driver/Driver.h"
+#include "driver/Script.h"
+
+#include "app/Boot.h"
+#include "app/Startup.h"
+#include "engine/app/Application.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSize>
+#include <QTemporaryDir>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+struct Run {
+    std::unique_ptr<engine::Application> application;
+    std::unique_ptr<driver::Driver> driver;
+
+    driver::Driver& Start(QSize size)
+    {
+        driver.reset();
+        application.reset();
+        engine::Application::Options options;
+        options.isStepped = true;
+        options.windowSize = size;
+        application = std::make_unique<engine::Application>(options);
+        trelm::Boot();
+        application->Show();
+        driver = std::make_unique<driver::Driver>(*application);
+        driver->Settle();
+        return *driver;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    trelm::PrepareProcess(true);
+    QGuiApplication qt(argc, argv);
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addOption({"script", "The steps to play.", "FILE"});
+    options.addOption({"shots", "Where pictures go.", "FOLDER", "."});
+    options.addOption({"sandbox", "The sandbox's address, for fault and requests.", "ORIGIN"});
+    options.addOption({"size", "The window in logical pixels.", "WxH", "405x877"});
+    options.addOption({"keep-profile", "Use the profile that the environment names rather than a fresh one."});
+    options.process(qt);
+
+    QFile file(options.value("script"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::cerr << "trelm-play: cannot read the script " << options.value("script").toStdString() << '\n';
+        return 2;
+    }
+    QTemporaryDir profile;
+    if (!options.isSet("keep-profile")) {
+        for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            qputenv(folder, (profile.path() + '/' + folder).toUtf8());
+    }
+    const QStringList size = options.value("size").split('x');
+    const QSize window(size.value(0).toInt(), size.value(1).toInt());
+
+    Run run;
+    driver::ScriptHost host;
+    host.shotFolder = options.value("shots");
+    if (options.isSet("sandbox"))
+        host.sandboxOrigin = options.value("sandbox");
+    host.restart = [&]() -> driver::Driver& { return run.Start(window); };
+    const int failedLine = driver::PlayScript(run.Start(window), QString::fromUtf8(file.readAll()), host, std::cout);
+    run.driver.reset();
+    run.application.reset();
+    return failedLine == 0 ? 0 : 1;
+}

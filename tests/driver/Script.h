@@ -1,0 +1,34 @@
+#pragma once
+
+#include "driver/Driver.h"
+
+#include <QString>
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+
+namespace driver {
+
+/// What a script may ask beyond the driver: a new app, and the sandbox's control path.
+struct ScriptHost {
+    /// Ends the app and starts it again on the same profile; gives the new app's driver.
+    std::function<Driver&()> restart;
+    /// The sandbox's address, when one is known.
+    std::optional<QString> sandboxOrigin;
+    /// Where `shot` puts relative paths.
+    QString shotFolder = ".";
+};
+
+/// Plays a script, a step a line (`#` starts a comment):
+///
+///     tap TARGET        type TARGET text      drag TARGET DX DY     wheel TARGET DY
+///     back    pause     resume    restart     wait SECONDS
+///     expect TARGET     absent TARGET
+///     look              shot FILE.png
+///     fault COMMAND KIND [VALUE]              requests
+///
+/// Stops at the first step that fails and gives its line's number; 0 when all passed. Says what it does on `out`.
+int PlayScript(Driver& driver, const QString& script, ScriptHost& host, std::ostream& out);
+
+} // namespace driver
