@@ -8,7 +8,7 @@ namespace engine {
 
 /// A horizontal row of pages, each as wide as the pager, that settles on one page after a drag. The view draws
 /// the dots from `pageCount` and `currentPage`.
-class SnapPager : public ScrollView {
+class SnapPager : public engine::ScrollView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int currentPage READ CurrentPage NOTIFY currentPageChanged)

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// A switch that flips when tapped.
-class Toggle : public Button {
+class Toggle : public engine::Button {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isOn READ IsOn WRITE SetIsOn NOTIFY isOnChanged)
