@@ -13,10 +13,10 @@ public:
     WriteStream(Hub& hub, std::shared_ptr<Store> store, std::string key)
         : Object(hub), m_store(std::move(store)), m_key(std::move(key))
     {
-        if (!m_store->keysBeingWritten.insert(m_key).second)
+        if (m_store->keysBeingWritten.contains(m_key))
             throw Failure(Code::PERSISTENCE_STREAM_IN_USE, "The value is being written already");
-        m_isOpen = true;
         m_store->Commit([&] { m_store->Set(m_key, {}); });
+        m_isOpen = m_store->keysBeingWritten.insert(m_key).second;
     }
 
     /// Takes no more bytes than the text holds, whatever size is given beside it.
