@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/bridge/Error.h"
+#include "sdk/foundation/ApplicationLifecycleService.h"
 
 #include <functional>
 #include <span>
@@ -15,6 +16,10 @@ void FailNext(const std::string& entry, velk::foundation::Error error);
 /// Sees each call before its blocks are read: one word for each C argument. It must not call the SDK.
 using Spy = std::function<void(std::string_view entry, std::span<const std::uint64_t> arguments)>;
 void SetSpy(Spy spy);
+
+/// Raises a life-cycle event in every hub, with the attributes that `getEventAttribute` then gives.
+void RaiseLifecycleEvent(velk::foundation::IApplicationLifecycleService::Event event,
+                         std::map<std::string, std::string> attributes = {});
 
 /// How many objects the program could still name by handle.
 std::size_t LiveObjects();

@@ -7,7 +7,12 @@ namespace native {
 using velk::foundation::Error;
 using Code = velk::foundation::FoundationError::Code;
 
-inline constexpr const char* kFoundationDomain = "velk.foundation";
+// The domain of each family of errors.
+inline constexpr char kFoundationDomain[] = "velk.foundation";
+inline constexpr char kGrpcStatusDomain[] = "velk.grpc.status";
+inline constexpr char kSocketDomain[] = "velk.socket";
+inline constexpr char kHttpDomain[] = "velk.http";
+inline constexpr char kSslDomain[] = "velk.ssl";
 
 template <typename AnyCode>
 Error MakeError(const char* domain, AnyCode code, std::string reason)

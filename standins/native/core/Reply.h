@@ -10,6 +10,17 @@ namespace native {
 template <typename T>
 concept ObjectPointer = velk::kIsInstance<T, std::shared_ptr> && std::is_base_of_v<Object, typename T::element_type>;
 
+template <typename T>
+concept MaybeEmptyRecord = velk::kIsInstance<T, std::optional> && std::is_empty_v<typename T::value_type>;
+
+/// A block of one byte, which the program reads as a record without members.
+inline Block NonEmptyBlock()
+{
+    Block block = nullptr;
+    Program::Allocate(1, &block);
+    return block;
+}
+
 /// A value as it crosses to the program: a number, an object's handle, or a new block.
 template <typename T>
 auto ToWire(const T& value)
@@ -20,6 +31,8 @@ auto ToWire(const T& value)
         return value ? value->Publish() : Handle{};
     else if constexpr (std::is_same_v<T, Block>)
         return value;
+    else if constexpr (MaybeEmptyRecord<T>)
+        return value ? NonEmptyBlock() : nullptr; // a record without members has no block, but is there
     else
         return Codec::Write(value);
 }

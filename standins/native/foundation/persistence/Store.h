@@ -3,6 +3,7 @@
 #include "sdk/bridge/Types.h"
 
 #include <filesystem>
+#include <set>
 
 namespace native {
 
@@ -38,6 +39,7 @@ public:
 
     Values values;
     bool isEncrypted;
+    std::set<std::string> keysBeingWritten;
 
 private:
     std::filesystem::path m_file;

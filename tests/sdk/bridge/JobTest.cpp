@@ -1,0 +1,83 @@
+#include "sdk/bridge/Job.h"
+#include "sdk/bridge/interop/ObjectStore.h"
+#include "sdk/support/SdkTest.h"
+
+namespace velk {
+namespace {
+
+using namespace foundation;
+
+/// Done after its third turn.
+class ThreeTurns : public IJob {
+public:
+    void execute() override { ++turns; }
+    bool isDone() override { return turns == 3; }
+
+    void cleanup() override
+    {
+        ++cleanups;
+        IJob::cleanup();
+    }
+
+    int turns = 0;
+    int cleanups = 0;
+};
+
+class Jobs : public support::SdkTest {
+protected:
+    Jobs()
+    {
+        native::control::SetSpy([this](std::string_view entry, std::span<const std::uint64_t>) {
+            destroys += entry == "velk_foundation_IJob_destroy";
+        });
+    }
+
+    int destroys = 0;
+};
+
+TEST_F(Jobs, AHandedOverJobRunsInIdleUntilDoneThenCleansUp)
+{
+    auto job = IJob::Make<ThreeTurns>();
+    const Handle handle = job->GetHandle();
+    hub->addJob(job);
+    const std::weak_ptr<ThreeTurns> watched = job;
+    job.reset();
+    EXPECT_EQ(ObjectStore::Get<IJob>(handle), watched.lock());
+
+    hub->invokeCallbacks();
+    EXPECT_EQ(watched.lock()->turns, 0);
+    hub->idle();
+    hub->idle();
+    const auto running = watched.lock();
+    EXPECT_EQ(running->turns, 2);
+    hub->idle();
+    EXPECT_EQ(running->turns, 3);
+    EXPECT_EQ(running->cleanups, 1);
+    EXPECT_EQ(running->GetHandle(), 0);
+    EXPECT_EQ(ObjectStore::Get<IJob>(handle), nullptr);
+
+    running->cleanup();
+    hub->idle();
+    EXPECT_EQ(running->turns, 3);
+    EXPECT_EQ(destroys, 0);
+}
+
+TEST_F(Jobs, AJobNeverHandedOverDestroysItsNativeJobOnce)
+{
+    IJob::Make<ThreeTurns>().reset();
+    EXPECT_EQ(destroys, 1);
+}
+
+TEST_F(Jobs, AHubThatEndsFirstStillHasItsJobsCleanUp)
+{
+    auto job = IJob::Make<ThreeTurns>();
+    hub->addJob(job);
+    hub->idle();
+    hub.reset();
+    EXPECT_EQ(job->turns, 1);
+    EXPECT_EQ(job->cleanups, 1);
+    EXPECT_EQ(job->GetHandle(), 0);
+}
+
+} // namespace
+} // namespace velk

@@ -1,0 +1,228 @@
+#include "sdk/foundation/persistence/PersistenceService.h"
+#include "sdk/support/SdkTest.h"
+
+namespace velk::foundation {
+namespace {
+
+namespace fs = std::filesystem;
+using Code = FoundationError::Code;
+
+class Persistence : public support::SdkTest {
+protected:
+    Persistence() { Initialize(); }
+
+    void Initialize() { hub->getPersistenceService()->initializeWithStreamDelegate(nullptr); }
+
+    std::shared_ptr<IPersistenceContainer> Container(const Text& name, bool encrypted = false)
+    {
+        support::Reports<IPersistenceContainer, Error> opened;
+        hub->getPersistenceService()->requestContainer(name, encrypted, opened);
+        Pump();
+        auto [container, error] = opened.Take();
+        EXPECT_EQ(error, std::nullopt);
+        return container;
+    }
+
+    std::shared_ptr<IStreamContainer> StreamContainer(const Text& name)
+    {
+        support::Reports<IStreamContainer, Error> opened;
+        hub->getPersistenceService()->requestStreamContainer(name, false, opened);
+        Pump();
+        return std::get<0>(opened.Take());
+    }
+
+    template <typename... Results, typename Operation>
+    auto Answer(Operation operation)
+    {
+        support::Reports<Results...> reports;
+        operation(static_cast<Callback<Results...>>(reports));
+        Pump();
+        return reports.Take();
+    }
+
+    std::set<fs::path> Files() const
+    {
+        std::set<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(profile)) {
+            if (entry.is_regular_file())
+                files.insert(fs::relative(entry.path(), profile));
+        }
+        return files;
+    }
+};
+
+TEST_F(Persistence, AContainerKeepsWhatWasUpdatedAcrossRuns)
+{
+    auto container = Container("settings");
+    container->setValue("volume", "7");
+    container->setValue("empty", "");
+    container->setValue("gone", "x");
+    container->removeKey("gone");
+    EXPECT_EQ(container->update(), std::nullopt);
+    container->setValue("unsaved", "y");
+    container.reset();
+
+    Restart();
+    Initialize();
+    container = Container("settings");
+    EXPECT_EQ(container->getValue("volume"), "7");
+    EXPECT_EQ(container->getValue("empty"), "");
+    EXPECT_EQ(container->getValue("gone"), std::nullopt);
+    EXPECT_EQ(container->getValue("unsaved", "none"), "none");
+    EXPECT_EQ(container->getValue(std::nullopt), std::nullopt);
+    EXPECT_TRUE(container->hasKey("volume"));
+    EXPECT_FALSE(container->isEncrypted());
+
+    container->clear();
+    EXPECT_TRUE(container->empty());
+}
+
+TEST_F(Persistence, AnEncryptedContainerIsUnreadableOnDiskAndRefusedInTheClear)
+{
+    auto container = Container("vault", true);
+    container->setValue("secret", "the goalkeeper's number");
+    support::Reports<Error> updated;
+    EXPECT_EQ(container->update(updated), std::nullopt);
+    Pump();
+    EXPECT_EQ(std::get<0>(updated.Take()), std::nullopt);
+    container.reset();
+
+    EXPECT_THAT(EverythingOnDisk(), testing::Not(testing::HasSubstr("goalkeeper")));
+    EXPECT_THAT(EverythingOnDisk(), testing::Not(testing::HasSubstr("secret")));
+    const auto [refused, error] = Answer<IPersistenceContainer, Error>(
+        [&](auto callback) { hub->getPersistenceService()->requestContainer("vault", false, callback); });
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_THAT(error, support::IsError(Code::PERSISTENCE_ENCRYPTION_MISMATCH));
+
+    Restart({.encryptionSeed = "another seed"});
+    Initialize();
+    const auto [unreadable, wrongSeed] = Answer<IPersistenceContainer, Error>(
+        [&](auto callback) { hub->getPersistenceService()->requestContainer("vault", true, callback); });
+    EXPECT_THAT(wrongSeed, support::IsError(Code::PERSISTENCE_ENCRYPTION));
+}
+
+TEST_F(Persistence, AContainerSurvivesItsFolderBeingDeleted)
+{
+    const auto container = Container("settings");
+    container->setValue("a", "1");
+    ASSERT_EQ(container->update(), std::nullopt);
+    fs::remove_all(profile / "data");
+
+    container->setValue("b", "2");
+    EXPECT_EQ(container->update(), std::nullopt);
+    EXPECT_EQ(Container("settings")->getValue("a"), "1");
+}
+
+TEST_F(Persistence, NamesCannotLeaveTheirFolder)
+{
+    const auto persistence = hub->getPersistenceService();
+    persistence->setPublisherName("../../../publisher");
+    const auto container = Container("../../escaped/../name");
+    container->setValue("k", "v");
+    ASSERT_EQ(container->update(), std::nullopt);
+
+    const fs::path root = persistence->getPersistenceDefaultRootPath().value();
+    for (const fs::path& file : Files())
+        EXPECT_EQ(fs::weakly_canonical(profile / file).parent_path().parent_path(), fs::weakly_canonical(root)) << file;
+    EXPECT_EQ(persistence->getPublisherName(), "../../../publisher");
+    EXPECT_THAT(std::get<0>(Answer<Set<std::string>, Error>(
+                    [&](auto callback) { persistence->listContainerNames("escaped", callback); })),
+                testing::Optional(testing::ElementsAre("../../escaped/../name")));
+}
+
+TEST_F(Persistence, ServiceAnswersThroughItsCallbacks)
+{
+    const auto persistence = hub->getPersistenceService();
+    EXPECT_TRUE(persistence->isInitialized());
+    Container("alpha")->update();
+    Container("beta")->update();
+    StreamContainer("alpha")->clear({[](Maybe<Error>) {}});
+    Pump();
+
+    EXPECT_EQ((Answer<bool, Error>([&](auto callback) { persistence->checkContainerExistence("alpha", callback); })),
+              std::tuple(true, std::nullopt));
+    EXPECT_THAT(std::get<0>(Answer<Set<std::string>, Error>(
+                    [&](auto callback) { persistence->listContainerNames("", callback); })),
+                testing::Optional(testing::ElementsAre("alpha", "beta")));
+    EXPECT_EQ(std::get<0>(Answer<Error>([&](auto callback) { persistence->deleteContainer("alpha", callback); })),
+              std::nullopt);
+    EXPECT_EQ((Answer<bool, Error>([&](auto callback) { persistence->checkContainerExistence("alpha", callback); })),
+              std::tuple(false, std::nullopt));
+    const auto [none, error] = Answer<IPersistenceContainer, Error>(
+        [&](auto callback) { persistence->requestContainer(std::nullopt, false, callback); });
+    EXPECT_THAT(error, support::IsError(Code::INVALID_ARGUMENT));
+}
+
+TEST_F(Persistence, NothingOpensBeforeTheServiceIsInitialised)
+{
+    Restart();
+    support::Reports<IPersistenceService> initialised;
+    hub->getPersistenceService()->listenToInitializationUpdate(initialised);
+    const auto [none, error] = Answer<IPersistenceContainer, Error>(
+        [&](auto callback) { hub->getPersistenceService()->requestContainer("early", false, callback); });
+    EXPECT_THAT(error, support::IsError(Code::NOT_INITIALIZED));
+
+    Initialize();
+    Pump();
+    EXPECT_EQ(std::get<0>(initialised.Take()), hub->getPersistenceService());
+}
+
+TEST_F(Persistence, AWriteStreamTakesNoMoreThanItsTextHolds)
+{
+    auto streams = StreamContainer("replays");
+    auto [stream, opened] =
+        Answer<IWriteStream, Error>([&](auto callback) { streams->openWriteStream("week1", callback); });
+    ASSERT_TRUE(stream);
+    Answer<Error>([&](auto callback) { stream->write("kickoff", 4, callback); });
+    Answer<Error>([&](auto callback) { stream->write("-and-more", 400, callback); });
+    const auto [busy, inUse] =
+        Answer<IWriteStream, Error>([&](auto callback) { streams->openWriteStream("week1", callback); });
+    EXPECT_THAT(inUse, support::IsError(Code::PERSISTENCE_STREAM_IN_USE));
+    stream.reset();
+
+    EXPECT_EQ(streams->getValueSize("week1"), 13u);
+    EXPECT_GT(streams->getValueDate("week1"), 0u);
+    EXPECT_THAT(streams->getKeys(), testing::Optional(testing::ElementsAre("week1")));
+    streams.reset();
+    Restart();
+    Initialize();
+    EXPECT_EQ(StreamContainer("replays")->getValueSize("week1"), 13u);
+}
+
+TEST_F(Persistence, AReadStreamIsThereOnlyForAKeyThatIs)
+{
+    const auto streams = StreamContainer("replays");
+    Answer<IWriteStream, Error>([&](auto callback) { streams->openWriteStream("week1", callback); });
+
+    const auto [present, none] =
+        Answer<IReadStream, Error>([&](auto callback) { streams->openReadStream("week1", callback); });
+    EXPECT_TRUE(present);
+    EXPECT_EQ(none, std::nullopt);
+    const auto [missing, error] =
+        Answer<IReadStream, Error>([&](auto callback) { streams->openReadStream("week2", callback); });
+    EXPECT_EQ(missing, std::nullopt);
+    EXPECT_THAT(error, support::IsError(Code::PERSISTENCE_STREAM_KEY_NOT_FOUND));
+
+    Answer<Error>([&](auto callback) { streams->removeKeys(List<Text>{{"week1", "week9"}}, callback); });
+    EXPECT_TRUE(streams->isEmpty());
+}
+
+TEST_F(Persistence, TheDefaultDelegateKeepsWholeContainers)
+{
+    const auto delegate = PersistenceService::getDefaultStreamDelegate(hub);
+    ASSERT_TRUE(delegate);
+    const auto [stream, error] =
+        Answer<IWriteStream, Error>([&](auto callback) { delegate->openWriteStream("blob", callback); });
+    Answer<Error>([&](auto callback) { stream->write("bytes", 5, callback); });
+    EXPECT_EQ((Answer<bool, Error>([&](auto callback) { delegate->checkDataContainerExistence("blob", callback); })),
+              std::tuple(true, std::nullopt));
+    EXPECT_EQ(
+        std::get<1>(Answer<IReadStream, Error>([&](auto callback) { delegate->openReadStream("blob", callback); })),
+        std::nullopt);
+    Answer<Error>([&](auto callback) { delegate->deleteContainer("blob", callback); });
+    EXPECT_EQ((Answer<bool, Error>([&](auto callback) { delegate->checkDataContainerExistence("blob", callback); })),
+              std::tuple(false, std::nullopt));
+}
+
+} // namespace
+} // namespace velk::foundation
