@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <sstream>
 
 namespace native::files {
 namespace {
@@ -89,6 +90,16 @@ velk::Text Read(const fs::path& file)
     if (!std::ifstream(file, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size)))
         return std::nullopt;
     return content;
+}
+
+velk::Text Setting(std::string_view key)
+{
+    std::istringstream lines(Read(ConfigFolder() / "velk.conf").value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.size() > key.size() && line.starts_with(key) && line[key.size()] == '=')
+            return line.substr(key.size() + 1);
+    }
+    return std::nullopt;
 }
 
 bool Replace(const fs::path& file, std::string_view content)

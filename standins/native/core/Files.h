@@ -19,6 +19,9 @@ std::string Unescape(std::string_view fileName);
 /// Absent when the file cannot be read.
 velk::Text Read(const std::filesystem::path& file);
 
+/// A value of the libraries' configuration file, which holds a `key=value` on each line.
+velk::Text Setting(std::string_view key);
+
 // These make the file's folder when it is missing, and tell whether they succeeded.
 bool Replace(const std::filesystem::path& file, std::string_view content);
 bool Append(const std::filesystem::path& file, std::string_view content);

@@ -8,7 +8,6 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
-#include <sstream>
 
 namespace native {
 namespace {
@@ -45,17 +44,6 @@ std::string NewUuid()
     for (const int position : {8, 13, 18, 23})
         uuid.insert(position, 1, '-');
     return uuid;
-}
-
-/// The file holds a `key=value` on each line.
-Text ConfiguredValue(const std::string& key)
-{
-    std::istringstream lines(files::Read(files::ConfigFolder() / "velk.conf").value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with(key + '='))
-            return line.substr(key.size() + 1);
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -107,7 +95,7 @@ ENTRY(getReleaseType, [](Environment& self) { return self.releaseType; });
 ENTRY(setReleaseType, [](Environment& self, Text type) { self.releaseType = std::move(type); });
 ENTRY(getEnvironmentDetectionCanStart, [](Environment& self) { return self.detectionCanStart; });
 ENTRY(setEnvironmentDetectionCanStart, [](Environment& self) { self.detectionCanStart = true; });
-ENTRY(getValueFromConfigurationFile, [](Environment&, const std::string& key) { return ConfiguredValue(key); });
+ENTRY(getValueFromConfigurationFile, [](Environment&, const std::string& key) { return files::Setting(key); });
 
 ENTRY(getApplicationBundleFolder,
       [](Environment&) { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); });

@@ -1,0 +1,40 @@
+#include "native/authentication/Account.h"
+
+#include "native/core/Files.h"
+
+#include <httplib.h>
+
+namespace native::account {
+
+std::string Address()
+{
+    auto address = files::Setting("AccountService").value_or("");
+    if (address.empty())
+        throw Failure(MakeError(kDomain, kUnreachable, "No account service is set up"));
+    if (!address.ends_with('/'))
+        address += '/';
+    return address;
+}
+
+Json Post(std::string_view path, const Form& form, Error refusal)
+{
+    const auto address = Address();
+    const auto pathStart = address.find('/', address.find("//") + 2);
+    httplib::Client client(address.substr(0, pathStart));
+    client.set_connection_timeout(std::chrono::seconds(5));
+    client.set_read_timeout(std::chrono::seconds(30));
+    const httplib::Params params(form.begin(), form.end());
+    const auto answer = client.Post(address.substr(pathStart) + std::string(path), params);
+    if (!answer)
+        throw Failure(MakeError(kDomain, kUnreachable, "The account service cannot be reached"));
+    const auto json = Json::parse(answer->body, nullptr, false);
+    if (answer->status >= 500 || json.is_discarded() || !json.is_object())
+        throw Failure(MakeError(kDomain, kUnavailable, "The account service is unavailable"));
+    if (answer->status >= 400) {
+        refusal.reason = json.value("error_description", "The account service refused the request");
+        throw Failure(std::move(refusal));
+    }
+    return json;
+}
+
+} // namespace native::account

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "native/core/Errors.h"
+
+#include <nlohmann/json.hpp>
+
+/// The account service that the sign-ins talk to, at the address of the setting "AccountService".
+namespace native::account {
+
+using Json = nlohmann::ordered_json;
+using Form = std::vector<std::pair<std::string, std::string>>;
+
+/// The domain of the two failures below, whose codes the app reads as they are.
+inline constexpr const char* kDomain = "velk.authentication.account";
+/// Nothing answered: the network, or the service, is down.
+inline constexpr std::uint32_t kUnreachable = 2;
+/// The service answered, but with an error or with nothing that it could be.
+inline constexpr std::uint32_t kUnavailable = 3;
+
+/// The service's base address; throws `Failure` when none is set.
+std::string Address();
+
+/// Posts the form to the path below the base address and gives the JSON answer. Throws `Failure`: `kUnreachable`,
+/// `kUnavailable` for a server error or junk, or `refusal` with the service's description when it turned the request
+/// down. Call it without the lock.
+Json Post(std::string_view path, const Form& form, Error refusal);
+
+} // namespace native::account

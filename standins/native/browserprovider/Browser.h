@@ -1,0 +1,40 @@
+#pragma once
+
+#include "native/core/Hub.h"
+
+#include <chrono>
+#include <stop_token>
+
+namespace native {
+
+/// Opens an address in the user's browser: each program of `BROWSER` in turn, else `xdg-open`, never through a
+/// shell. When none can take it, the address is printed for the user to open.
+void OpenInBrowser(const std::string& address);
+
+/// A provider of the system browser. Sign-ins that are handed it show their page through it and wait for the
+/// browser's return; `close` gives up every such wait.
+class BrowserProvider : public Object {
+public:
+    using Clock = std::chrono::steady_clock;
+    using Params = std::map<std::string, std::string>;
+
+    using Object::Object;
+
+    /// Shows the page, whose address `Page` makes from the loopback address that catches the return to `path`, and
+    /// gives the query of the first return that `accepts` takes. None when the time is up, `stop` is asked or the
+    /// provider is closed. Call it without the lock.
+    std::optional<Params> Visit(const std::string& path, const std::function<std::string(const std::string&)>& page,
+                                const std::function<bool(const Params&)>& accepts, Clock::duration limit,
+                                std::stop_token stop);
+
+    void Close() { ++m_closings; }
+
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint32_t control = 0;
+
+private:
+    std::uint64_t m_closings = 0;
+};
+
+} // namespace native
