@@ -1,5 +1,6 @@
 #include "Probe.h"
 #include "driver/Driver.h"
+#include "driver/Script.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/Event.h"
@@ -11,6 +12,8 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QTemporaryDir>
+
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,36 @@ TEST_F(SceneTest, NothingIsTappedWhileInputIsOff)
     engine::input::SetEnabled(true);
     driver->Tap("tapButton");
     driver->Expect("\"Tapped 1\"");
+}
+
+TEST_F(SceneTest, AScriptPlaysItsStepsAndStopsAtTheFirstThatFails)
+{
+    ASSERT_NE(Make("Playground.qml"), nullptr);
+    const QTemporaryDir folder;
+    driver::ScriptHost host;
+    host.shotFolder = folder.path();
+    std::ostringstream out;
+    const QString script = R"(# every kind of step that needs no sandbox
+tap tapButton
+expect "Tapped 1"
+type nameField Ada
+drag list 0 -1400
+wheel list -3000
+back
+pause
+resume
+wait 0.5
+absent "Tapped 0"
+shot playground.png
+look
+tap coveredButton
+tap tapButton
+)";
+    EXPECT_EQ(driver::PlayScript(*driver, script, host, out), 14) << out.str();
+    EXPECT_NE(out.str().find("coveredButton is covered by cover"), std::string::npos) << out.str();
+    EXPECT_TRUE(QFileInfo(folder.filePath("playground.png")).size() > 1000);
+    EXPECT_EQ(driver->Find("nameField")->property("text").toString(), "Ada");
+    EXPECT_TRUE(driver->Shows("\"Tapped 1\""));
 }
 
 } // namespace
