@@ -5,25 +5,26 @@
 #include "engine/scene/Component.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-
-#include <memory>
 
 namespace engine {
 namespace {
 
 QQmlComponent* Compiled(const QString& path)
 {
-    static QHash<QString, std::shared_ptr<QQmlComponent>> compiled;
+    // Each belongs to the engine that compiled it and goes with it, as a restarted app has a new engine.
+    static QHash<QString, QPointer<QQmlComponent>> compiled;
     auto& component = compiled[path];
     if (!component) {
         const QUrl url = path.startsWith(':') ? QUrl("qrc" + path) : QUrl(path);
-        component = std::make_shared<QQmlComponent>(&Application::Get().Qml(), url, QQmlComponent::PreferSynchronous);
+        QQmlEngine* engine = &Application::Get().Qml();
+        component = new QQmlComponent(engine, url, QQmlComponent::PreferSynchronous, engine);
     }
-    return component.get();
+    return component.data();
 }
 
 } // namespace
