@@ -1,0 +1,137 @@
+#include "sandbox/core/Accounts.h"
+#include "sandbox/core/Client.h"
+#include "sdk/authentication/SignInTest.h"
+#include "sdk/foundation/IdentityService.h"
+#include "sdk/foundation/LoggingService.h"
+
+#include <sys/stat.h>
+
+namespace velk::authentication {
+namespace {
+
+using Status = foundation::IIdentityService::Status;
+using support::IsError;
+using testing::HasSubstr;
+using testing::Not;
+using AppSignIn = support::SignInTest;
+
+constexpr std::uint32_t kCancelled = 4001;
+constexpr std::uint32_t kOffline = 2;
+
+TEST_F(AppSignIn, SignsInThroughThePageAndRestoresItOnRestartUntilLogout)
+{
+    const auto [response, error] = AppLogin("account-full");
+    EXPECT_EQ(error, std::nullopt);
+    ASSERT_TRUE(response);
+    EXPECT_TRUE(response->success);
+    const auto identity = hub->getIdentityService();
+    EXPECT_EQ(identity->getStatus(0), Status::READY);
+    EXPECT_EQ(identity->getUserId(0), std::to_string(sandbox::FindAccount("full")->id));
+    EXPECT_EQ(identity->getPersonaInfoList(0)->size(), 3u);
+    EXPECT_FALSE(identity->getTokenInfo(0)->anonymous);
+    EXPECT_EQ(server->Requests("signin-choice").size(), 1u);
+
+    service.reset();
+    Restart();
+    EXPECT_EQ(hub->getIdentityService()->getStatus(0), Status::UNUSED);
+    EXPECT_EQ(std::get<1>(AppLogin("")), std::nullopt);
+    EXPECT_EQ(browser.TakeAddress(), std::nullopt);
+    EXPECT_EQ(hub->getIdentityService()->getStatus(0), Status::READY);
+
+    support::Reports<AuthenticationService::Response, foundation::Error> loggedOut;
+    service->logout(0, loggedOut.InGroup(396));
+    EXPECT_TRUE(std::get<0>(Await(loggedOut))->success);
+    EXPECT_EQ(hub->getIdentityService()->getStatus(0), Status::UNUSED);
+    service.reset();
+    Restart();
+    EXPECT_EQ(std::get<1>(AppLogin("account-cards")), std::nullopt);
+    EXPECT_EQ(hub->getIdentityService()->getUserId(0), std::to_string(sandbox::FindAccount("cards")->id));
+}
+
+TEST_F(AppSignIn, StatusIsReadyBeforeTheLoginIsReported)
+{
+    std::vector<std::string> heard;
+    hub->getIdentityService()->addStatusUpdateCallback(
+        {[&](Status status, std::uint32_t) { heard.push_back("status " + std::to_string(int(status))); }});
+    service = MakeAppService();
+    service->login(AuthenticationService::LoginQuickCodeRequest{}, {[&](auto, auto) {
+                       heard.push_back("login, " + std::to_string(int(hub->getIdentityService()->getStatus(0))));
+                   }});
+    ChooseOnThePage("account-leagues");
+    PumpUntil([&] { return !heard.empty() && heard.back().starts_with("login"); });
+    EXPECT_THAT(heard, testing::ElementsAre("status 1", "status 2", "status 6", "login, 6"));
+}
+
+TEST_F(AppSignIn, CancellingOrAbandoningThePageEndsAsCancelled)
+{
+    EXPECT_THAT(std::get<1>(AppLogin("cancel")), IsError(kCancelled));
+    EXPECT_EQ(hub->getIdentityService()->getStatus(0), Status::UNUSED);
+
+    Configure(server->Origin() + "/account/", 1);
+    EXPECT_THAT(std::get<1>(AppLogin("")), IsError(kCancelled));
+    EXPECT_TRUE(browser.TakeAddress());
+}
+
+TEST_F(AppSignIn, ARedirectWithAnotherStateIsRefusedAndTheRightOneStillCounts)
+{
+    service = MakeAppService();
+    support::Reports<AuthenticationService::Response, foundation::Error> reports;
+    service->login(AuthenticationService::LoginQuickCodeRequest{}, reports.InGroup(396));
+    const auto address = browser.AwaitAddress();
+    const auto state = address.find("state=");
+    auto forged = address;
+    forged.replace(state + 6, forged.find('&', state) - state - 6, "forged");
+
+    const auto refused = support::Follow(forged, "account-full");
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_THAT(refused.body, HasSubstr("refused"));
+    Pump();
+    EXPECT_TRUE(reports.all.empty());
+
+    EXPECT_EQ(support::Follow(address, "account-full").status, 200);
+    EXPECT_EQ(std::get<1>(Await(reports)), std::nullopt);
+}
+
+TEST_F(AppSignIn, AStoppedAccountServiceIsOffline)
+{
+    ASSERT_EQ(std::get<1>(AppLogin("account-full")), std::nullopt);
+    service.reset();
+    Restart();
+    server.reset();
+    EXPECT_THAT(std::get<1>(AppLogin("")), IsError(kOffline));
+    EXPECT_NE(hub->getIdentityService()->getStatus(0), Status::READY);
+}
+
+TEST_F(AppSignIn, ALoginWhileSignedInSaysSoAndLogoutIsSafeAtAnyTime)
+{
+    support::Reports<AuthenticationService::Response, foundation::Error> loggedOut;
+    AuthenticationService::createService(hub)->logout(0, loggedOut);
+    EXPECT_TRUE(std::get<0>(Await(loggedOut))->success);
+
+    ASSERT_EQ(std::get<1>(AppLogin("account-full")), std::nullopt);
+    EXPECT_THAT(std::get<1>(AppLogin("")), IsError(foundation::FoundationError::Code::INVALID_STATUS));
+}
+
+TEST_F(AppSignIn, NoTokenOrSecretIsInTheClearOnDiskOrInTheLog)
+{
+    const auto logging = hub->getLoggingService();
+    logging->setThresholdLogLevel(foundation::ILoggingService::LogLevel::VERBOSE);
+    logging->enableFileLogging(true);
+    logging->enableConsoleLogging(false);
+    ASSERT_EQ(std::get<1>(AppLogin("account-full")), std::nullopt);
+    const auto token = *hub->getIdentityService()->getAccessToken(0);
+    service.reset();
+    Restart();
+
+    const auto everything = EverythingOnDisk();
+    EXPECT_THAT(everything, HasSubstr("signed in"));
+    EXPECT_THAT(everything, Not(HasSubstr(token)));
+    EXPECT_THAT(everything, Not(HasSubstr(std::string(sandbox::client::kSecret))));
+    EXPECT_THAT(everything, Not(HasSubstr("refresh.")));
+    struct stat saved {};
+    ASSERT_EQ(stat((profile / "data" / "trelm" / "sdk" / "signin").c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_mode & 0777, 0600u);
+}
+
+} // namespace
+} // namespace velk::authentication
