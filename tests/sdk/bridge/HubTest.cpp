@@ -32,7 +32,7 @@ TEST(NativeEntries, AMissingLibraryOrEntryIsNamed)
 
 TEST(SdkLifetime, StartUseAndQuitLeaveNoBlockTokenOrNativeObject)
 {
-    auto hub = SdkManager::StartSdk({.clientId = "trelm", .encryptionSeed = "seed"});
+    auto hub = SdkManager::StartSdk(HubConfig{.clientId = "trelm", .encryptionSeed = "seed"});
     auto logging = hub->getLoggingService();
     auto persistence = hub->getPersistenceService();
     auto environment = hub->getEnvironmentService();
