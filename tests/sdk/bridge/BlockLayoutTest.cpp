@@ -154,6 +154,20 @@ TEST_F(BlockLayout, EachKindIsWrittenAsItsBytes)
     }
 }
 
+TEST(ByteConverter, WritesPrimitivesLittleEndianAndReadsAnyNonZeroFlagAsTrue)
+{
+    const auto bytesOf = [](auto value) {
+        std::vector<std::byte> bytes(sizeof value);
+        ByteConverter::ConvertObjectToBytes(value, bytes.data());
+        return bytes;
+    };
+    EXPECT_EQ(bytesOf(std::int32_t{1}), (std::vector{std::byte{1}, std::byte{0}, std::byte{0}, std::byte{0}}));
+    EXPECT_EQ(bytesOf(true), std::vector{std::byte{1}});
+    EXPECT_EQ(bytesOf(u'A'), (std::vector{std::byte{0x41}, std::byte{0}}));
+    const std::byte two{2};
+    EXPECT_TRUE(ByteConverter::ConvertBytesToPrimitiveObject<bool>(&two));
+}
+
 TEST_F(BlockLayout, NestedBlocksHangFromTheirSlots)
 {
     const Block map = MarshalUtility::Serialize(Map<std::int32_t, Text>{{{42, "z"}}});
