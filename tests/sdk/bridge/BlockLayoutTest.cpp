@@ -182,6 +182,15 @@ TEST_F(BlockLayout, NestedBlocksHangFromTheirSlots)
     EXPECT_TRUE(HasBytes(AddressAt(error, 20), "- 09 00 00 00 - -"));
     EXPECT_EQ(MarshalUtility::Deserialize<Error>(error)->cause->code, 9u);
 
+    ClientContext context;
+    context.metaData.emplace()["trace"];
+    const Block withMetaData = MarshalUtility::Serialize(context);
+    const Block metaData = AddressAt(withMetaData, 0);
+    EXPECT_TRUE(HasBytes(metaData, "01 00 00 00 @ @"));
+    EXPECT_TRUE(HasBytes(AddressAt(metaData, 12), "00 00 00 00"));
+    EXPECT_THAT(MarshalUtility::Deserialize<ClientContext>(withMetaData)->metaData->GetValues("trace"),
+                testing::IsEmpty());
+
     const Block status = MarshalUtility::Serialize(rpc::Status{.details = std::vector<protobuf::Any>{}});
     EXPECT_TRUE(HasBytes(AddressAt(status, 12), "00 00 00 00"));
     MarshalUtility::Deserialize<rpc::Status>(status);

@@ -1,5 +1,6 @@
 #include "sdk/bridge/interop/CallbackHelper.h"
 #include "sdk/bridge/interop/ObjectStore.h"
+#include "sdk/foundation/DirectorService.h"
 #include "sdk/foundation/IdentityService.h"
 #include "sdk/foundation/LoggingService.h"
 #include "sdk/foundation/PlatformUser.h"
@@ -59,6 +60,30 @@ TEST_F(Threads, CallbacksRegisteredOnOtherThreadsAreDeliveredToThePump)
     EXPECT_EQ(immediate, 100);
     EXPECT_GT(reports, 100);
     EXPECT_EQ(CallbackHelper::PinnedCount(), 101u);
+}
+
+TEST_F(Threads, ReportsOfAWrapperAreDeliveredWhileOtherThreadsGetAndDropItsClass)
+{
+    std::atomic<int> reports = 0;
+    std::atomic<bool> isDone = false;
+    auto director = hub->getDirectorService();
+    director->listenToConfigurationUpdate(
+        {[&](std::shared_ptr<IDirectorService> service) { reports += service != nullptr; }});
+    director->finalizeConfigurationCustomization(true);
+    director.reset();
+
+    std::thread pump([&] {
+        while (!isDone)
+            Pump();
+    });
+    OnThreads(3, [&](int) {
+        for (int round = 0; round < 100; ++round)
+            DirectorService::getService(hub)->updateConfiguration();
+    });
+    isDone = true;
+    pump.join();
+    Pump();
+    EXPECT_EQ(reports, 300);
 }
 
 } // namespace
