@@ -154,6 +154,20 @@ TEST_F(BlockLayout, EachKindIsWrittenAsItsBytes)
     }
 }
 
+TEST(ByteConverter, WritesPrimitivesLittleEndianAndReadsAnyNonZeroFlagAsTrue)
+{
+    const auto bytesOf = [](auto value) {
+        std::vector<std::byte> bytes(sizeof value);
+        ByteConverter::ConvertObjectToBytes(value, bytes.data());
+        return bytes;
+    };
+    EXPECT_EQ(bytesOf(std::int32_t{1}), (std::vector{std::byte{1}, std::byte{0}, std::byte{0}, std::byte{0}}));
+    EXPECT_EQ(bytesOf(true), std::vector{std::byte{1}});
+    EXPECT_EQ(bytesOf(u'A'), (std::vector{std::byte{0x41}, std::byte{0}}));
+    const std::byte two{2};
+    EXPECT_TRUE(ByteConverter::ConvertBytesToPrimitiveObject<bool>(&two));
+}
+
 TEST_F(BlockLayout, NestedBlocksHangFromTheirSlots)
 {
     const Block map = MarshalUtility::Serialize(Map<std::int32_t, Text>{{{42, "z"}}});
@@ -167,6 +181,15 @@ TEST_F(BlockLayout, NestedBlocksHangFromTheirSlots)
     const Block error = MarshalUtility::Serialize(Error{.cause = std::make_shared<Error>(Error{.code = 9})});
     EXPECT_TRUE(HasBytes(AddressAt(error, 20), "- 09 00 00 00 - -"));
     EXPECT_EQ(MarshalUtility::Deserialize<Error>(error)->cause->code, 9u);
+
+    ClientContext context;
+    context.metaData.emplace()["trace"];
+    const Block withMetaData = MarshalUtility::Serialize(context);
+    const Block metaData = AddressAt(withMetaData, 0);
+    EXPECT_TRUE(HasBytes(metaData, "01 00 00 00 @ @"));
+    EXPECT_TRUE(HasBytes(AddressAt(metaData, 12), "00 00 00 00"));
+    EXPECT_THAT(MarshalUtility::Deserialize<ClientContext>(withMetaData)->metaData->GetValues("trace"),
+                testing::IsEmpty());
 
     const Block status = MarshalUtility::Serialize(rpc::Status{.details = std::vector<protobuf::Any>{}});
     EXPECT_TRUE(HasBytes(AddressAt(status, 12), "00 00 00 00"));

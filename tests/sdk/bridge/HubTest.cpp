@@ -2,7 +2,10 @@
 #include "sdk/bridge/Error.h"
 #include "sdk/bridge/interop/CallbackHelper.h"
 #include "sdk/foundation/DirectorService.h"
+#include "sdk/foundation/EnvironmentService.h"
 #include "sdk/foundation/IdentityService.h"
+#include "sdk/foundation/LoggingService.h"
+#include "sdk/foundation/persistence/PersistenceService.h"
 #include "sdk/support/SdkTest.h"
 
 namespace velk {
@@ -25,6 +28,34 @@ TEST(NativeEntries, AMissingLibraryOrEntryIsNamed)
     EXPECT_THAT([] { FindEntry("VelkFoundation", "velk_foundation_IThing_do"); },
                 testing::ThrowsMessage<MissingEntry>(
                     testing::EndsWith("VelkFoundation has no entry velk_foundation_IThing_do")));
+}
+
+TEST(SdkLifetime, StartUseAndQuitLeaveNoBlockTokenOrNativeObject)
+{
+    auto hub = SdkManager::StartSdk(HubConfig{.clientId = "trelm", .encryptionSeed = "seed"});
+    auto logging = hub->getLoggingService();
+    auto persistence = hub->getPersistenceService();
+    auto environment = hub->getEnvironmentService();
+    auto identity = hub->getIdentityService();
+    logging->setThresholdLogLevel(ILoggingService::LogLevel::NONE);
+    persistence->initializeWithStreamDelegate(nullptr);
+    environment->setReleaseType("release");
+    identity->addStatusUpdateCallback({[](IIdentityService::Status, std::uint32_t) {}});
+    identity->updateStatus(IIdentityService::Status::AUTHENTICATING, 0);
+    EXPECT_NE(identity->getStatus(0), IIdentityService::Status::READY);
+    EXPECT_EQ(identity->getTokenInfo(0), std::nullopt);
+    hub->idle();
+    hub->invokeCallbacks();
+
+    logging.reset();
+    persistence.reset();
+    environment.reset();
+    identity.reset();
+    hub.reset();
+    SdkManager::StopSdk();
+    EXPECT_EQ(support::ledger::LiveBlocks(), 0u);
+    EXPECT_EQ(CallbackHelper::PinnedCount(), 0u);
+    EXPECT_EQ(native::control::LiveObjects(), 0u);
 }
 
 TEST_F(Hubs, KeepTheirConfigurationAndGiveItAnewEachTime)
