@@ -20,7 +20,7 @@ QQmlComponent* Compiled(const QString& path)
     static QHash<QString, QPointer<QQmlComponent>> compiled;
     auto& component = compiled[path];
     if (!component) {
-        const QUrl url = path.startsWith(':') ? QUrl("qrc" + path) : QUrl(path);
+        const QUrl url = path.startsWith(QLatin1Char(':')) ? QUrl("qrc" + path) : QUrl::fromLocalFile(path);
         QQmlEngine* engine = &Application::Get().Qml();
         component = new QQmlComponent(engine, url, QQmlComponent::PreferSynchronous, engine);
     }
