@@ -11,3 +11,12 @@ endfunction()
 trelm_secret(TRELM_CLIENT_SECRET)
 trelm_secret(TRELM_CRYPT_SECRET)
 trelm_secret(TRELM_ENCRYPTION_SEED)
+
+# The key of the packaged environment: 32 bytes as Base64. The environment tool encrypts with the same setting.
+if(NOT TRELM_ENVIRONMENT_KEY)
+    set(base64 "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+    string(RANDOM LENGTH 42 ALPHABET ${base64} body)
+    # The last digit carries two bits of padding, which must be zero.
+    string(RANDOM LENGTH 1 ALPHABET "AEIMQUYcgkosw048" last)
+    set(TRELM_ENVIRONMENT_KEY "${body}${last}=" CACHE STRING "The key of the packaged environment" FORCE)
+endif()
