@@ -1,5 +1,11 @@
 #include "gateway/protocol/Environment.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 #include "gateway/protocol/EncryptionUtil.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +56,35 @@ TEST(Environment, OnlyAnEnvironmentWithSettingsIsEncrypted)
         EXPECT_EQ(EncryptEnvironment(json, &error), std::nullopt) << json.toStdString();
         EXPECT_FALSE(error.isEmpty());
     }
+}
+
+TEST(Environment, TheToolWritesWhatTheAppReadsAndRefusesAMisspeltFile)
+{
+    const QTemporaryDir folder;
+    const auto run = [&](const QByteArray& json) {
+        EXPECT_TRUE(engine::files::WriteAtomically(folder.filePath("env.json"), json));
+        QProcess tool;
+        tool.start(ENCRYPT_ENVIRONMENT_TOOL, {folder.filePath("env.json"), folder.filePath("envProd")});
+        EXPECT_TRUE(tool.waitForFinished());
+        return tool.exitCode();
+    };
+
+    ASSERT_EQ(run(R"({"Settings":{"VelkClientId":"trelm-phone"},"UserPlatform":{"PC":{}}})"), 0);
+    const auto environment = DecryptEnvironment(engine::files::Read(folder.filePath("envProd")).value());
+    ASSERT_TRUE(environment);
+    EXPECT_EQ(environment->Settings->VelkClientId, "trelm-phone");
+    EXPECT_NE(run(R"({"Setings":{}})"), 0);
+}
+
+TEST(Environment, AMissingResourceIsReportedByName)
+{
+    QStringList lines;
+    engine::log::SetEnabled(true);
+    engine::log::SetSink([&](engine::log::Level, const QString& line) { lines << line; });
+    EXPECT_EQ(LoadEnvironment(EnvironmentType::Test), std::nullopt);
+    engine::log::SetSink({});
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains("Environments/envTest")) << lines[0].toStdString();
 }
 
 TEST(EncryptionUtil, NameHashIsTheHashOfTheHexadecimalHash)
