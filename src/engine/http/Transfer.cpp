@@ -73,8 +73,9 @@ void Transfer::SetHeaders()
 size_t Transfer::OnData(char* data, size_t size, size_t count, void* self)
 {
     QByteArray& received = static_cast<Transfer*>(self)->m_received;
-    received.append(data, static_cast<qsizetype>(size * count));
-    return received.size() > kMaxBodySize ? 0 : size * count;
+    const size_t bytes = size * count;
+    received.append(data, static_cast<qsizetype>(bytes));
+    return received.size() > kMaxBodySize ? 0 : bytes;
 }
 
 // When a reused connection dies without an answer, libcurl sends the request again on a new one. The peer may have
