@@ -82,8 +82,7 @@ using IdentityCallsTest = support::SdkTest;
 TEST_F(IdentityCallsTest, EveryCallReachesItsOwnEntryAndIsAnsweredOnceAtThePumpOfItsGroup)
 {
     ASSERT_EQ(Operations().size(), 181u);
-    // Before the client, which reaches the spy once more as it goes.
-    std::vector<Seen> seen;
+    std::vector<Seen> seen; // before the client, whose destruction the spy sees
     const auto client = IIdentityServiceService::createService(hub);
     native::control::SetSpy([&seen](std::string_view entry, std::span<const std::uint64_t> arguments) {
         Seen call{std::string(entry), {arguments.begin(), arguments.end()}};

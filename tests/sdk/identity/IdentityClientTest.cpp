@@ -29,6 +29,10 @@ struct Entries {
         });
     }
 
+    ~Entries() { native::control::SetSpy({}); }
+    Entries(const Entries&) = delete;
+    Entries& operator=(const Entries&) = delete;
+
     std::size_t Count(std::string_view name) const
     {
         return std::ranges::count(seen, name, &decltype(seen)::value_type::first);
