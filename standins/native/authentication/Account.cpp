@@ -16,15 +16,34 @@ std::string Address()
     return address;
 }
 
-Json Post(std::string_view path, const Form& form, Error refusal)
+namespace {
+
+/// A client of the service's host, and the path of the base address on it.
+std::pair<httplib::Client, std::string> Connect()
 {
     const auto address = Address();
     const auto pathStart = address.find('/', address.find("//") + 2);
-    httplib::Client client(address.substr(0, pathStart));
-    client.set_connection_timeout(std::chrono::seconds(5));
-    client.set_read_timeout(std::chrono::seconds(30));
+    std::pair<httplib::Client, std::string> connection{httplib::Client(address.substr(0, pathStart)),
+                                                       address.substr(pathStart)};
+    connection.first.set_connection_timeout(std::chrono::seconds(5));
+    connection.first.set_read_timeout(std::chrono::seconds(30));
+    return connection;
+}
+
+} // namespace
+
+void Reach(std::string_view path)
+{
+    auto [client, base] = Connect();
+    if (!client.Get(base + std::string(path)))
+        throw Failure(MakeError(kDomain, kUnreachable, "The account service cannot be reached"));
+}
+
+Json Post(std::string_view path, const Form& form, Error refusal)
+{
+    auto [client, base] = Connect();
     const httplib::Params params(form.begin(), form.end());
-    const auto answer = client.Post(address.substr(pathStart) + std::string(path), params);
+    const auto answer = client.Post(base + std::string(path), params);
     if (!answer)
         throw Failure(MakeError(kDomain, kUnreachable, "The account service cannot be reached"));
     const auto json = Json::parse(answer->body, nullptr, false);

@@ -20,6 +20,10 @@ inline constexpr std::uint32_t kUnavailable = 3;
 /// The service's base address; throws `Failure` when none is set.
 std::string Address();
 
+/// Asks the service for the page at the path and throws `kUnreachable` when nothing answers. Whatever it answers
+/// will do. Call it without the lock.
+void Reach(std::string_view path);
+
 /// Posts the form to the path below the base address and gives the JSON answer. Throws `Failure`: `kUnreachable`,
 /// `kUnavailable` for a server error or junk, or `refusal` with the service's description when it turned the request
 /// down. Call it without the lock.

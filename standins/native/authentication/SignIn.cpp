@@ -227,6 +227,8 @@ account::Json BrowserGrant(Handle provider, const Client& client, std::stop_toke
     }
     if (!browser)
         throw Failure(Code::IDENTITY_BROWSER_ERROR, "No browser provider was given");
+    // Offline is told at once, rather than by a page that cannot load and a wait that ends as cancelled.
+    account::Reach("authorize");
     const auto proof = verifier.value_or(Base64Url(cipher::RandomBytes(32)));
     const auto state = Base64Url(cipher::RandomBytes(16));
     const auto authorize = account::Address() + "authorize";

@@ -102,6 +102,14 @@ TEST_F(AppSignIn, AStoppedAccountServiceIsOffline)
     EXPECT_NE(hub->getIdentityService()->getStatus(0), Status::READY);
 }
 
+TEST_F(AppSignIn, AStoppedAccountServiceIsOfflineBeforeAnyBrowserOpens)
+{
+    server.reset();
+    EXPECT_THAT(std::get<1>(AppLogin("")), IsError(kOffline));
+    EXPECT_EQ(browser.TakeAddress(), std::nullopt);
+    EXPECT_EQ(hub->getIdentityService()->getStatus(0), Status::UNUSED);
+}
+
 TEST_F(AppSignIn, ALoginWhileSignedInSaysSoAndLogoutIsSafeAtAnyTime)
 {
     support::Reports<AuthenticationService::Response, foundation::Error> loggedOut;
