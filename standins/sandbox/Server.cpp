@@ -55,11 +55,11 @@ public:
         std::unique_lock lock(mutex);
         const auto current = world;
         const auto* route = command ? nullptr : current->router.FindRoute(request);
-        const auto exchange = std::make_shared<Exchange>(request,
-                                                         command ? command->name
-                                                         : route ? route->name
-                                                                 : "unknown",
-                                                         command ? command->payload : request.body);
+        const auto exchange = std::make_shared<Exchange>(Exchange{request,
+                                                                  command ? command->name
+                                                                  : route ? route->name
+                                                                          : "unknown",
+                                                                  command ? command->payload : request.body});
         if (record.size() == kRecordLimit)
             record.pop_front();
         record.push_back(exchange);

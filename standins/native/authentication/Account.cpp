@@ -46,7 +46,7 @@ Json Post(std::string_view path, const Form& form, Error refusal)
     const auto answer = client.Post(base + std::string(path), params);
     if (!answer)
         throw Failure(MakeError(kDomain, kUnreachable, "The account service cannot be reached"));
-    const auto json = Json::parse(answer->body, nullptr, false);
+    auto json = Json::parse(answer->body, nullptr, false);
     if (answer->status >= 500 || json.is_discarded() || !json.is_object())
         throw Failure(MakeError(kDomain, kUnavailable, "The account service is unavailable"));
     if (answer->status >= 400) {

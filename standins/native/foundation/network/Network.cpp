@@ -84,7 +84,7 @@ ENTRY(closeStream, [](RpcHandler&, std::int32_t /*streamId*/, Handle /*delegator
 ENTRY(getCertificateInfo, [](RpcHandler& self) { return self.certificate; });
 ENTRY(getBaseUrl, [](RpcHandler& self) { return self.baseUrl; });
 ENTRY(setGrpcCompressionOption,
-      [](RpcHandler& self, Maybe<GrpcCompressionOption> option) { self.compression = std::move(option); });
+      [](RpcHandler& self, Maybe<GrpcCompressionOption> option) { self.compression = option; });
 ENTRY(getGrpcCompressionOption, [](RpcHandler& self) { return self.compression; });
 ENTRY(idle, [](RpcHandler&) {});
 ENTRY(getHub, [](RpcHandler& self) { return self.hub().Shared(&self.hub()); });

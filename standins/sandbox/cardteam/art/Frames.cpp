@@ -77,8 +77,9 @@ void DrawFlames(Canvas& canvas, Colour light)
 {
     Dice dice(0, 5);
     for (int i = 0; i < 16; ++i) {
+        const int row = i / 8;
         canvas.Placed(
-            {{i % 8 * 56.0, 230.0 + i / 8 * 150 + dice.Between(-70, 50)}, dice.Between(22, 38) / 10.0, 0, i % 2 == 0},
+            {{i % 8 * 56.0, 230.0 + row * 150.0 + dice.Between(-70, 50)}, dice.Between(22, 38) / 10.0, 0, i % 2 == 0},
             [&] {
                 canvas.Fill(kFlame, Paint::Linear({0, -50}, {0, 50}, {light.Faded(0.45), light.Faded(0)}));
             });

@@ -35,8 +35,10 @@ void DrawStadium(Canvas& canvas, const Item& item)
     canvas.BothSides([&] {
         canvas.Stroke("M122 -10 L132 -116", 7, Colour::Rgb(0x39415A));
         canvas.Fill(RoundedBox(104, -142, 160, -108, 6), Colour::Rgb(0x232838));
-        for (int lamp = 0; lamp < 6; ++lamp)
-            canvas.Fill(Circle({116.0 + lamp % 3 * 16, -132.0 + lamp / 3 * 14}, 5.5), kWhite);
+        for (int lamp = 0; lamp < 6; ++lamp) {
+            const int row = lamp / 3;
+            canvas.Fill(Circle({116.0 + lamp % 3 * 16, -132.0 + row * 14.0}, 5.5), kWhite);
+        }
     });
     const Shape wall = "M-172 20 L-158 96 C-120 172 120 172 158 96 L172 20 Z";
     canvas.Fill(

@@ -40,7 +40,8 @@ struct SortKey {
     double number = 0;
     std::string text;
 
-    auto operator<=>(const SortKey&) const = default;
+    // The linter of clang 14 takes a defaulted comparison for a literal 0.
+    auto operator<=>(const SortKey&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// Sort codes come in pairs: the even one ascends and the odd one after it descends.

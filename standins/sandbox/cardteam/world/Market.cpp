@@ -106,7 +106,7 @@ Auction& Market::Open(Auction auction)
 {
     auction.id = kHugeId + 2 * std::ssize(m_auctions);
     auction.card.place = Card::Place::Auction;
-    return m_auctions.emplace_back(std::move(auction));
+    return m_auctions.emplace_back(auction);
 }
 
 Auction& Market::List(const Item& item, std::chrono::seconds left)
