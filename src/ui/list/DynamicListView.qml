@@ -41,17 +41,20 @@ DynamicScroll {
             radius: width / 2
             color: goToTop.pressed ? Theme.accentPressed : Theme.accent
         }
-        // An upward chevron.
-        Rectangle {
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: Theme.gap / 2
-            width: Theme.touch * 0.3
-            height: width
-            rotation: 45
-            color: "transparent"
-            border.width: Theme.gap / 2
-            border.color: Theme.onAccent
-            clip: true
+        // An upward chevron: two strokes meeting at the top.
+        Repeater {
+            model: [-45, 45]
+
+            Rectangle {
+                required property real modelData
+                x: goToTop.width / 2 - width / 2 + (modelData < 0 ? -1 : 1) * width * 0.32
+                y: goToTop.height / 2 - height / 2
+                width: goToTop.width * 0.3
+                height: Theme.gap / 2
+                radius: height / 2
+                rotation: modelData
+                color: Theme.onAccent
+            }
         }
     }
 }

@@ -1,20 +1,13 @@
 #include "TextRow.h"
-#include "driver/Driver.h"
+#include "UiTest.h"
 
 #include "ui/gestures/GestureData.h"
 #include "ui/list/DynamicScroll.h"
 #include "ui/list/EmptyStateScreen.h"
 
-#include "engine/app/Application.h"
 #include "engine/scene/Template.h"
-#include "engine/theme/Theme.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-extern void qml_register_types_Trelm_Ui();
-extern void qml_register_types_Trelm_UiTests();
 
 namespace {
 
@@ -32,63 +25,17 @@ Items Numbered(int count, int from = 1)
     return items;
 }
 
-class DynamicScrollTest : public testing::Test {
+class DynamicScrollTest : public UiTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        qml_register_types_Trelm_Ui();
-        qml_register_types_Trelm_UiTests();
-    }
-
-    DynamicScrollTest()
-    {
-        engine::Application::Options options;
-        options.isStepped = true;
-        application = std::make_unique<engine::Application>(options);
-        application->Show();
-        driver = std::make_unique<driver::Driver>(*application);
-        // With a folder named, the pictures stay there to be looked at.
-        folder.setAutoRemove(!qEnvironmentVariableIsSet("TRELM_SHOTS"));
-    }
-
-    ~DynamicScrollTest() override
-    {
-        engine::Theme::Get().SetDark(true);
-        driver.reset();
-        application.reset();
-    }
-
     DynamicScroll* Open(const QString& scene)
     {
-        root = engine::Template(":/Trelm/UiTests/ui/list/" + scene).Instantiate(&application->Canvas());
-        root->setSize(application->Canvas().size());
-        driver->Settle();
-        return root->findChild<DynamicScroll*>("list");
+        return UiTest::Open("list/" + scene)->findChild<DynamicScroll*>("list");
     }
-
-    void Frame() { application->Step(1.0 / 60); }
 
     int Shown(DynamicScroll* list) const
     {
         return int(std::ranges::count_if(list->Pool(), [](auto* tuple) { return tuple->isVisible(); }));
     }
-
-    /// Shots in both colour modes, checked to have been drawn.
-    void ShotBoth(const QString& name)
-    {
-        for (const bool dark : {true, false}) {
-            engine::Theme::Get().SetDark(dark);
-            driver->Wait(0.1);
-            const QString path = folder.filePath(name + (dark ? "-dark.png" : "-light.png"));
-            driver->Shot(path);
-            EXPECT_GT(QFileInfo(path).size(), 1000) << path.toStdString();
-        }
-    }
-
-    std::unique_ptr<engine::Application> application;
-    std::unique_ptr<driver::Driver> driver;
-    QQuickItem* root = nullptr;
-    QTemporaryDir folder{qEnvironmentVariable("TRELM_SHOTS", QDir::tempPath()) + "/ui-XXXXXX"};
 };
 
 TEST_F(DynamicScrollTest, FillsTenRowsAFrameAfterTheFirst)
