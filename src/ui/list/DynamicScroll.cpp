@@ -1,6 +1,6 @@
 #include "DynamicScroll.h"
 
-#include "gestures/GestureData.h"
+#include "ui/gestures/GestureData.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
