@@ -34,7 +34,7 @@ InfoPopup {
             font: Theme.body
             color: Theme.textMuted
         }
-        PopupButton { id: done; objectName: "doneButton"; label.text: "OK" }
+        PopupButton { id: done; objectName: "doneButton"; label.key: "L_ok_CTA" }
     }
 
     CloseButton {

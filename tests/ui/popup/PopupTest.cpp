@@ -2,6 +2,7 @@
 
 #include "ui/popup/GenericPopup.h"
 #include "ui/popup/PopupHost.h"
+#include "ui/popup/SelectionPopup.h"
 
 #include "engine/widgets/Button.h"
 
@@ -21,6 +22,8 @@ public:
     PopUpWindowBase* Open(const QString& view, std::shared_ptr<trelm::PopUpData> request)
     {
         auto* window = engine::Template(":/Trelm/Ui/popup/" + view).Instantiate<PopUpWindowBase>(m_parent);
+        if (!window)
+            throw std::runtime_error("could not open " + view.toStdString());
         windows.push_back(window);
         window->OnPopupOpen(std::move(request));
         return window;
@@ -158,6 +161,57 @@ TEST_F(PopupTest, WithoutARetryActionTheButtonIsAPlainOk)
     Slide();
     driver->Tap("\"OK\"");
     EXPECT_EQ(stack.closes, 1);
+}
+
+std::shared_ptr<trelm::SelectionPopupData> Positions(trelm::EPopupType type, std::vector<int>& reported)
+{
+    auto request = std::make_shared<trelm::SelectionPopupData>(type);
+    request->PopupTitle = "Position";
+    request->Options = {"Quarterback", "Running back", "Wide receiver", "Linebacker"};
+    request->OnOptionSelected = [&reported](int index) { reported.push_back(index); };
+    return request;
+}
+
+TEST_F(PopupTest, ATapOnAnOptionReportsItAndCloses)
+{
+    std::vector<int> reported;
+    auto request = Positions(trelm::EPopupType::SelectionPopup, reported);
+    request->currentActiveIndex = 1;
+    auto* window = static_cast<trelm::SelectionPopup*>(stack.Open("SelectionPopupView.qml", request));
+    Slide();
+    EXPECT_EQ(window->Rows()[1]->isSelected(), true);
+    EXPECT_EQ(window->Rows()[0]->isSelected(), false);
+    ShotBoth("selection-popup");
+
+    driver->Tap("\"Wide receiver\"");
+    driver->Tap("\"Linebacker\""); // closing: no second report
+    EXPECT_EQ(reported, std::vector<int>{2});
+    EXPECT_EQ(stack.closes, 1);
+}
+
+TEST_F(PopupTest, TheConfirmingVariantReportsOnConfirmOrAtOnce)
+{
+    struct Case {
+        bool closeOnSelection;
+        QStringList taps;
+    };
+    for (const Case& each : {Case{false, {"\"Linebacker\"", "confirmButton"}}, Case{true, {"\"Linebacker\""}}}) {
+        SCOPED_TRACE(each.closeOnSelection);
+        std::vector<int> reported;
+        auto request = Positions(trelm::EPopupType::SelectionPopupWithConfirmation, reported);
+        request->ConfirmationButtonText = "Choose";
+        request->closeOnSelection = each.closeOnSelection;
+        stack.Open("SelectionPopupWithConfirmationView.qml", request);
+        Slide();
+        EXPECT_FALSE(driver->Find("confirmButton")->property("interactable").toBool()) << "nothing is chosen yet";
+        if (!each.closeOnSelection)
+            ShotBoth("confirm-popup");
+        for (const QString& tap : each.taps)
+            driver->Tap(tap);
+        EXPECT_EQ(reported, std::vector<int>{3});
+        EXPECT_TRUE(stack.windows.isEmpty());
+        Slide();
+    }
 }
 
 } // namespace
