@@ -344,9 +344,29 @@ engine::Routine DynamicScroll::Arrange()
         m_tuplePool[k]->SetActive(true);
     }
     co_await engine::Seconds(m_delayBeforeAnimationStart);
-    if (m_contentType != ContentType::Grid || count == 0)
+    // Cards may have been taken out meanwhile.
+    const int spread = std::min<int>(m_totalCount, int(m_tuplePool.size()));
+    if (m_contentType != ContentType::Grid || spread == 0)
         co_return;
 
+    for (int k = 0; k < spread; ++k) {
+        DynamicScrollTupleBase* tuple = m_tuplePool[k];
+        const QList<QQuickItem*> siblings = content()->childItems();
+        if (!siblings.isEmpty() && siblings.front() != tuple)
+            tuple->stackBefore(siblings.front());
+        const QPointF from(tuple->x(), tuple->y());
+        PutAtCentreOffset(tuple, SpreadTarget(k, spread));
+        const QPointF to(tuple->x(), tuple->y());
+        tuple->setPosition(from);
+        engine::Tween::Value(tuple, 0, 1, m_arrangementDuration,
+                             [tuple, from, to](double t) { tuple->setPosition(from + (to - from) * t); })
+            .SetEase(QEasingCurve::OutCubic)
+            .SetDelay(m_arrangementStagger * k);
+    }
+}
+
+QPointF DynamicScroll::SpreadTarget(int k, int count) const
+{
     const int c = std::max(1, m_columnCount);
     const double cw = m_tupleWidth, ch = m_tupleHeight, sx = m_columnSpacing, sy = m_tupleSpacing;
     const double viewport = viewPort()->height();
@@ -356,25 +376,55 @@ engine::Routine DynamicScroll::Arrange()
     if (m_expandDownwards && count <= c)
         top = m_centerIfSingleRow ? 0 : std::min(top, viewport * 0.5 - ch * 0.5 - m_paddingTop);
 
-    for (int k = 0; k < count; ++k) {
-        DynamicScrollTupleBase* tuple = m_tuplePool[k];
-        const int row = k / c;
-        const int column = k % c;
-        const int inRow = row == rows - 1 ? count - c * row : c;
-        const QPointF target(column * (cw + sx) + cw * 0.5 - (cw * inRow + sx * (inRow - 1)) * 0.5,
-                             top - row * (ch + sy));
-        const QList<QQuickItem*> siblings = content()->childItems();
-        if (!siblings.isEmpty() && siblings.front() != tuple)
-            tuple->stackBefore(siblings.front());
-        const QPointF from(tuple->x(), tuple->y());
-        PutAtCentreOffset(tuple, target);
-        const QPointF to(tuple->x(), tuple->y());
-        tuple->setPosition(from);
-        engine::Tween::Value(tuple, 0, 1, m_arrangementDuration,
-                             [tuple, from, to](double t) { tuple->setPosition(from + (to - from) * t); })
-            .SetEase(QEasingCurve::OutCubic)
-            .SetDelay(m_arrangementStagger * k);
+    const int row = k / c;
+    const int column = k % c;
+    // Every row is centred, a short last row too.
+    const int inRow = row == rows - 1 ? count - c * row : c;
+    return {column * (cw + sx) + cw * 0.5 - (cw * inRow + sx * (inRow - 1)) * 0.5, top - row * (ch + sy)};
+}
+
+void DynamicScroll::MoveToElement(int index)
+{
+    if (index < 0 || index >= m_totalCount || size_t(index) >= m_tuplePool.size() || !scrollRect())
+        return;
+    const bool isHorizontal = m_scrollDirection == ScrollDirection::Horizontal;
+    double target = 0;
+    if (isHorizontal) {
+        // The content moves left as the list scrolls right, hence the signs.
+        target = -(m_tupleSpacing * 0.5 - m_paddingLeft - m_tupleWidth * index - m_tupleSpacing * (index - 1));
+    } else {
+        target = m_paddingTop + m_tupleHeight * index + m_tupleSpacing * (index - 1);
+        if (index == m_totalCount - 1)
+            target += m_paddingBottom;
     }
+    scrollRect()->StopMovement();
+    engine::Tween::Property(scrollRect(), isHorizontal ? "contentX" : "contentY", target, 0.5)
+        .SetEase(QEasingCurve::OutCubic);
+    m_tuplePool[index]->OnFocus();
+}
+
+void DynamicScroll::RemoveCard(DynamicScrollTupleBase* tuple)
+{
+    const auto found = std::ranges::find(m_tuplePool, tuple);
+    if (found == m_tuplePool.end())
+        return;
+    tuple->SetActive(false);
+    m_tuplePool.erase(found);
+    const int count = std::min<int>(m_totalCount, int(m_tuplePool.size()));
+    for (int k = 0; k < count; ++k) {
+        engine::Tween::KillAll(m_tuplePool[k]);
+        PutAtCentreOffset(m_tuplePool[k], SpreadTarget(k, count));
+    }
+}
+
+void DynamicScroll::RemoveAt(int index, Items data)
+{
+    if (index < 0)
+        return;
+    if (!data.empty())
+        m_dataList = std::move(data);
+    m_totalCount = int(m_dataList.size());
+    UpdateContent();
 }
 
 } // namespace trelm

@@ -92,8 +92,19 @@ public:
         AddRange(Erase(newItems), insertAtStart, std::move(onInitialized));
     }
 
+    /// Takes the item at the index out: the caller hands the remaining items, in order.
+    template <typename TTuple>
+    void RemoveDataAt(int index, const std::vector<std::shared_ptr<typename TTuple::DataType>>& data)
+    {
+        RemoveAt(index, Erase(data));
+    }
+
     /// Hides every row and empties the list.
     void Clear();
+    /// Glides the row at the index into view and focuses it; any other index does nothing.
+    void MoveToElement(int index);
+    /// Takes a card out of the grid and closes the gap at once.
+    void RemoveCard(DynamicScrollTupleBase* tuple);
     /// Glides back to the start, then runs the action.
     void ScrollToTop(std::function<void()> onTopReached = {});
     /// The go-to-top button's action.
@@ -138,6 +149,7 @@ private:
     void Initialize(Items data, const engine::Template& prefab, MakeTuple make, std::function<void()> onInitialized,
                     bool animateArrangement, bool changeArrangement);
     void AddRange(Items newItems, bool insertAtStart, std::function<void()> onInitialized);
+    void RemoveAt(int index, Items data);
     engine::Routine FillPool(std::function<void()> onComplete);
     /// Makes or reuses the row for index i and binds it.
     void SpawnTuple(int index);
@@ -149,6 +161,8 @@ private:
     void RaiseRefresh();
     void HideAll();
     engine::Routine Arrange();
+    /// Where the card at index k of a spread grid of `count` cards goes, as an offset from the content's centre.
+    QPointF SpreadTarget(int k, int count) const;
     /// Where a card's centre sits, in the content's frame with y pointing up from its centre.
     void PutAtCentreOffset(DynamicScrollTupleBase* tuple, QPointF offset) const;
 

@@ -217,4 +217,57 @@ TEST_F(DynamicScrollTest, TheGoToTopButtonShowsWhenScrolledDownAndTakesTheListBa
     EXPECT_FALSE(driver->Shows("listGoToTop"));
 }
 
+TEST_F(DynamicScrollTest, TheArrangementSpreadsASingleRowAboutTheCentre)
+{
+    DynamicScroll* list = Open("GridScene.qml");
+    list->InitializeScroll<TextRow>(Numbered(2), kCell, {}, true, true);
+    driver->Wait(0.3);
+    const auto centreOffset = [list](QQuickItem* card) {
+        const QPointF centre = card->position() + QPointF(card->width(), card->height()) / 2;
+        return QPointF(centre.x() - list->Content()->width() / 2, list->Content()->height() / 2 - centre.y());
+    };
+    EXPECT_EQ(centreOffset(list->Pool()[0]), centreOffset(list->Pool()[1])) << "stacked before the spread";
+
+    driver->Wait(1.5);
+    const double step = (300 + list->property("columnSpacing").toDouble()) / 2;
+    EXPECT_EQ(centreOffset(list->Pool()[0]), QPointF(-step, 0));
+    EXPECT_EQ(centreOffset(list->Pool()[1]), QPointF(step, 0));
+    ShotBoth("arranged");
+
+    list->RemoveCard(list->Pool()[0]);
+    EXPECT_EQ(centreOffset(list->Pool()[0]), QPointF(0, 0)) << "the one card left is centred";
+}
+
+TEST_F(DynamicScrollTest, MovingToAnElementBringsItIntoViewAndFocusesIt)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    list->InitializeScroll<TextRow>(Numbered(30), kRow);
+    driver->Settle();
+    list->MoveToElement(30); // past the end: nothing
+    list->MoveToElement(-1);
+    driver->Wait(0.6);
+    EXPECT_EQ(list->scrollRect()->contentY(), 0);
+
+    list->MoveToElement(12);
+    driver->Wait(0.6);
+    driver->Expect("\"Item 13\"");
+    EXPECT_EQ(static_cast<TextRow*>(list->Pool()[12])->focuses, 1);
+    EXPECT_FALSE(driver->Shows("\"Item 1\""));
+}
+
+TEST_F(DynamicScrollTest, RemovingAnItemShrinksTheContentAfterTheFrame)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    Items items = Numbered(30);
+    list->InitializeScroll<TextRow>(items, kRow);
+    driver->Settle();
+    const double before = list->Content()->height();
+    items.erase(items.begin() + 4);
+    list->RemoveDataAt<TextRow>(4, items);
+    EXPECT_EQ(list->Count(), 29);
+    EXPECT_EQ(list->Content()->height(), before) << "resized at the frame's end";
+    Frame();
+    EXPECT_DOUBLE_EQ(list->Content()->height(), before - 144 - list->property("tupleSpacing").toDouble());
+}
+
 } // namespace

@@ -23,7 +23,10 @@ public:
         ++binds;
     }
 
+    void OnFocus() override { ++focuses; }
+
     std::shared_ptr<QString> item;
     int boundIndex = -1;
     int binds = 0;
+    int focuses = 0;
 };
