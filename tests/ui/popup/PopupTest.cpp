@@ -206,8 +206,10 @@ TEST_F(PopupTest, TheConfirmingVariantReportsOnConfirmOrAtOnce)
         EXPECT_FALSE(driver->Find("confirmButton")->property("interactable").toBool()) << "nothing is chosen yet";
         if (!each.closeOnSelection)
             ShotBoth("confirm-popup");
-        for (const QString& tap : each.taps)
+        for (const QString& tap : each.taps) {
+            driver->Expect(tap);
             driver->Tap(tap);
+        }
         EXPECT_EQ(reported, std::vector<int>{3});
         EXPECT_TRUE(stack.windows.isEmpty());
         Slide();
