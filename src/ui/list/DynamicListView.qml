@@ -1,0 +1,60 @@
+import QtQuick
+import Trelm.Engine
+import Trelm.Ui
+
+// A list or grid that fills its parent, with a go-to-top button that shows once the list is scrolled down.
+DynamicScroll {
+    id: list
+    scrollRect: scroll
+    content: body
+    viewPort: scroll
+    goToTopButton: goToTop
+
+    ScrollView {
+        id: scroll
+        objectName: list.objectName + "Scroll"
+        anchors.fill: parent
+        clip: true
+        contentWidth: width
+        contentHeight: body.height
+
+        Item {
+            id: body
+            width: scroll.width
+        }
+    }
+
+    Button {
+        id: goToTop
+        objectName: list.objectName + "GoToTop"
+        Accessible.name: "Back to top"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        width: Theme.touch
+        height: Theme.touch
+        visible: false
+        onClicked: list.GoToTop()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: goToTop.pressed ? Theme.accentPressed : Theme.accent
+        }
+        // An upward chevron: two strokes meeting at the top.
+        Repeater {
+            model: [-45, 45]
+
+            Rectangle {
+                required property real modelData
+                x: goToTop.width / 2 - width / 2 + (modelData < 0 ? -1 : 1) * width * 0.32
+                y: goToTop.height / 2 - height / 2
+                width: goToTop.width * 0.3
+                height: Theme.gap / 2
+                radius: height / 2
+                rotation: modelData
+                color: Theme.onAccent
+            }
+        }
+    }
+}

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "DynamicScrollTuple.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/ScrollView.h"
+
+#include <QHash>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace trelm {
+
+struct SwipeGestureData;
+
+/// The app's one list and grid. It makes or reuses a row per item, binds it, sizes the content, and tells the
+/// screen when the list is scrolled past its bottom (the next page) or pulled down past its top (a reload).
+class DynamicScroll : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
+
+public:
+    enum class ScrollDirection { Vertical, Horizontal };
+    Q_ENUM(ScrollDirection)
+    enum class ContentType { Vertical, Horizontal, Grid };
+    Q_ENUM(ContentType)
+
+private:
+    SCENE_REF(engine::ScrollView, scrollRect)
+    SCENE_REF(QQuickItem, content)
+    SCENE_REF(QQuickItem, viewPort)
+    SCENE_OPTIONAL_REF(QQuickItem, goToTopButton)
+    SCENE_VALUE(ScrollDirection, scrollDirection, ScrollDirection::Vertical)
+    SCENE_VALUE(ContentType, contentType, ContentType::Vertical)
+    /// Cells in a row of a grid, and the gap between two cells of a row.
+    SCENE_VALUE(int, columnCount, 3)
+    SCENE_VALUE(double, columnSpacing, 0)
+    SCENE_VALUE(bool, disableScrollBarWhenNotNeeded, false)
+    SCENE_VALUE(bool, isElasticScroll, true)
+    SCENE_VALUE(double, paddingLeft, 0)
+    SCENE_VALUE(double, paddingRight, 0)
+    SCENE_VALUE(double, paddingTop, 0)
+    SCENE_VALUE(double, paddingBottom, 0)
+    SCENE_VALUE(double, tupleSpacing, 0)
+    SCENE_VALUE(bool, forceExpandWidth, false)
+    SCENE_VALUE(bool, forceExpandHeight, false)
+    SCENE_VALUE(double, goToTopOffset, 1)
+    SCENE_VALUE(double, overScrollThreshold, 0.05)
+    SCENE_VALUE(double, topRefreshThreshold, -100)
+    SCENE_VALUE(bool, canReset, true)
+    SCENE_VALUE(double, arrangementDuration, 0.6)
+    SCENE_VALUE(double, arrangementStagger, 0.04)
+    SCENE_VALUE(double, delayBeforeAnimationStart, 0.5)
+    SCENE_VALUE(bool, expandDownwards, true)
+    SCENE_VALUE(bool, centerIfSingleRow, true)
+
+public:
+    using Items = std::vector<std::shared_ptr<void>>;
+
+    using Component::Component;
+
+    /// Binds the list to new data. The rows are made from the template and must be of type TTuple.
+    template <typename TTuple>
+    void InitializeScroll(const std::vector<std::shared_ptr<typename TTuple::DataType>>& data,
+                          const engine::Template& prefab, std::function<void()> onInitialized = {},
+                          bool animateArrangement = false, bool changeArrangement = true)
+    {
+        Initialize(Erase(data), prefab, Maker<TTuple>(), std::move(onInitialized), animateArrangement,
+                   changeArrangement);
+    }
+
+    /// Starts again at the top with new data and the same template.
+    template <typename TTuple>
+    void UpdateData(const std::vector<std::shared_ptr<typename TTuple::DataType>>& newData,
+                    std::function<void()> onInitialized = {})
+    {
+        ResetScrollPosition();
+        InitializeScroll<TTuple>(newData, m_prefab, std::move(onInitialized), false, true);
+    }
+
+    /// Appends a page of items.
+    template <typename TTuple>
+    void AddDataRange(const std::vector<std::shared_ptr<typename TTuple::DataType>>& newItems,
+                      bool insertAtStart = false, std::function<void()> onInitialized = {})
+    {
+        AddRange(Erase(newItems), insertAtStart, std::move(onInitialized));
+    }
+
+    /// Takes the item at the index out: the caller hands the remaining items, in order.
+    template <typename TTuple>
+    void RemoveDataAt(int index, const std::vector<std::shared_ptr<typename TTuple::DataType>>& data)
+    {
+        RemoveAt(index, Erase(data));
+    }
+
+    /// Hides every row and empties the list.
+    void Clear();
+    /// Glides the row at the index into view and focuses it; any other index does nothing.
+    void MoveToElement(int index);
+    /// Takes a card out of the grid and closes the gap at once.
+    void RemoveCard(DynamicScrollTupleBase* tuple);
+    /// Glides back to the start, then runs the action.
+    void ScrollToTop(std::function<void()> onTopReached = {});
+    /// The go-to-top button's action.
+    Q_INVOKABLE void GoToTop() { ScrollToTop(); }
+    /// The pull-to-refresh decision for a swipe that the screen hands on.
+    void OnSwipeHandler(const SwipeGestureData& swipeGestureData);
+    /// Puts the list at its start at once.
+    void ResetScrollPosition();
+
+    QQuickItem* Content() const { return content(); }
+    int Count() const { return m_totalCount; }
+    /// The rows made so far, shown or hidden; the row at index i serves item i.
+    const std::vector<DynamicScrollTupleBase*>& Pool() const { return m_tuplePool; }
+
+    engine::Event<> onLastIndexReached;
+    engine::Event<> onUpRefresh;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    using MakeTuple = std::function<DynamicScrollTupleBase*(QQuickItem*)>;
+
+    template <typename T>
+    static Items Erase(const std::vector<std::shared_ptr<T>>& data)
+    {
+        return {data.begin(), data.end()};
+    }
+
+    template <typename TTuple>
+    static MakeTuple Maker()
+    {
+        return [](QQuickItem* item) -> DynamicScrollTupleBase* {
+            auto* tuple = qobject_cast<TTuple*>(item);
+            if (!tuple)
+                engine::log::Error("Prefab missing component {0}", TTuple::staticMetaObject.className());
+            return tuple;
+        };
+    }
+
+    void Initialize(Items data, const engine::Template& prefab, MakeTuple make, std::function<void()> onInitialized,
+                    bool animateArrangement, bool changeArrangement);
+    void AddRange(Items newItems, bool insertAtStart, std::function<void()> onInitialized);
+    void RemoveAt(int index, Items data);
+    engine::Routine FillPool(std::function<void()> onComplete);
+    /// Makes or reuses the row for index i and binds it.
+    void SpawnTuple(int index);
+    void Place(DynamicScrollTupleBase* tuple, int index) const;
+    void UpdateContentSize();
+    void UpdateContent();
+    void OnValueChanged(QPointF position);
+    void OnEndDrag();
+    void RaiseRefresh();
+    void HideAll();
+    engine::Routine Arrange();
+    /// Where the card at index k of a spread grid of `count` cards goes, as an offset from the content's centre.
+    QPointF SpreadTarget(int k, int count) const;
+    /// Where a card's centre sits, in the content's frame with y pointing up from its centre.
+    void PutAtCentreOffset(DynamicScrollTupleBase* tuple, QPointF offset) const;
+
+    Items m_dataList;
+    std::vector<DynamicScrollTupleBase*> m_tuplePool;
+    engine::Template m_prefab;
+    MakeTuple m_make;
+    engine::RoutineHandle m_fill;
+    double m_tupleWidth = 100;
+    double m_tupleHeight = 100;
+    int m_totalCount = 0;
+    bool m_initialized = false;
+    bool m_hasTriggeredTop = false;
+    bool m_hasTriggeredBottom = false;
+    bool m_isLayoutEnabled = true;
+    bool m_canPlaySpreadAnimation = false;
+    bool m_isResizePending = false;
+    bool m_hasTemplateSize = false;
+    /// Set once a pull has asked for its reload; a new press clears it.
+    bool m_isRefreshSpent = false;
+    double m_lastVerticalPosition = 0;
+};
+
+} // namespace trelm

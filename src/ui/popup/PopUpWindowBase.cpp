@@ -1,0 +1,143 @@
+#include "PopUpWindowBase.h"
+
+#include "PopupHost.h"
+
+#include "engine/core/Tween.h"
+
+#include <QMouseEvent>
+
+namespace trelm {
+
+PopUpWindowBase::PopUpWindowBase(QQuickItem* parent) : Component(parent)
+{
+    // Modal: a tap on the scrim goes no further down.
+    setAcceptedMouseButtons(Qt::AllButtons);
+    setAcceptTouchEvents(true);
+    setFiltersChildMouseEvents(true);
+}
+
+void PopUpWindowBase::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
+{
+    m_popupType = popUpData->PopupType;
+    On();
+}
+
+void PopUpWindowBase::OnClick_Close()
+{
+    if (IPopupHost* host = PopupHost())
+        host->ClosePopUp(true);
+}
+
+void PopUpWindowBase::OnPopupClose()
+{
+    Off();
+}
+
+void PopUpWindowBase::OnSwipeHandler(const SwipeGestureData& gestureData)
+{
+    if (swipeTabController() && swipeTabController()->CanUse())
+        swipeTabController()->OnSwipeHandler(gestureData);
+}
+
+void PopUpWindowBase::OnDragHandler(const DragGestureData& dragData)
+{
+    if (dragGesture() && dragGesture()->CanUse())
+        dragGesture()->OnDragHandler(dragData);
+}
+
+void PopUpWindowBase::OnGestureComplete(SwipeDirection direction)
+{
+    if (direction == SwipeDirection::Down && !m_isClosing)
+        OnClick_Close();
+}
+
+void PopUpWindowBase::SetPanelOffset(double offset)
+{
+    if (offset == m_panelOffset)
+        return;
+    m_panelOffset = offset;
+    Q_EMIT panelOffsetChanged();
+}
+
+void PopUpWindowBase::On()
+{
+    QQuickItem* panel = popupContent();
+    if (!panel)
+        return;
+    switch (m_animationType) {
+    case EPopUpAnimationType::OnFromBottom:
+        engine::Tween::Property(this, "panelOffset", 0, m_onAnimationDuration)
+            .SetEase(engine::OutBack(m_amplitude))
+            .OnComplete([this] { OnAnimationComplete(); });
+        return;
+    case EPopUpAnimationType::PivotInOut:
+    case EPopUpAnimationType::CenterInOut:
+        panel->setTransformOrigin(m_animationType == EPopUpAnimationType::PivotInOut ? QQuickItem::TopRight
+                                                                                     : QQuickItem::Center);
+        panel->setScale(0);
+        engine::Tween::Property(panel, "scale", 1, m_onAnimationDuration)
+            .SetEase(engine::OutBack(m_amplitude))
+            .OnComplete(Guarded([this] { OnAnimationComplete(); }));
+        return;
+    }
+}
+
+void PopUpWindowBase::Off()
+{
+    QQuickItem* panel = popupContent();
+    if (!panel)
+        return;
+    // From here on the window takes no input: a second tap would repeat its action or reach the window beneath.
+    SetClosing(true);
+    engine::Tween::KillAll(this);
+    engine::Tween::KillAll(panel);
+    if (m_animationType == EPopUpAnimationType::OnFromBottom) {
+        engine::Tween::Property(this, "panelOffset", ScreenHeight(), m_offAnimationDuration)
+            .SetEase(QEasingCurve::InCubic)
+            .OnComplete([this] { End(); });
+    } else {
+        engine::Tween::Property(panel, "scale", 0, m_offAnimationDuration)
+            .SetEase(QEasingCurve::InCubic)
+            .OnComplete(Guarded([this] { End(); }));
+    }
+}
+
+void PopUpWindowBase::End()
+{
+    if (m_destroyOnClose) {
+        engine::Destroy(this);
+        return;
+    }
+    SetActive(false);
+    SetClosing(false);
+}
+
+double PopUpWindowBase::ScreenHeight() const
+{
+    return parentItem() ? parentItem()->height() : height();
+}
+
+bool PopUpWindowBase::childMouseEventFilter(QQuickItem* /*item*/, QEvent* event)
+{
+    if (!m_isClosing || !event->isPointerEvent())
+        return false;
+    event->accept();
+    return true;
+}
+
+void PopUpWindowBase::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void PopUpWindowBase::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+}
+
+void PopUpWindowBase::touchEvent(QTouchEvent* event)
+{
+    event->accept();
+}
+
+} // namespace trelm

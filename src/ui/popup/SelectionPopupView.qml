@@ -1,0 +1,57 @@
+import QtQuick
+import Trelm.Engine
+import Trelm.Ui
+
+// A list of options on a sheet; a tap on one chooses it.
+SelectionPopup {
+    id: window
+    anchors.fill: parent
+    popupContent: panel
+    panelOffset: height
+    popupTitle: title
+    optionsTuplePrefab: ":/Trelm/Ui/popup/SelectionOptionView.qml"
+    optionsContainer: options
+    closeButtons: [close]
+    scrollArea: scroll
+    maximumScrollHeight: 1400
+
+
+    PopupScrim { window: window }
+
+    PopupPanel {
+        id: panel
+        window: window
+
+        Label {
+            id: title
+            objectName: "popupTitle"
+            width: parent.width - Theme.touch
+            font: Theme.title
+            color: Theme.text
+        }
+        ScrollView {
+            id: scroll
+            width: parent.width
+            height: Theme.touch
+            clip: true
+            contentWidth: width
+            contentHeight: options.height
+
+            Column {
+                id: options
+                width: scroll.width
+                spacing: Theme.gap
+            }
+        }
+
+    }
+
+    CloseButton {
+        id: close
+        objectName: "closeButton"
+        anchors.right: panel.right
+        anchors.top: panel.top
+        anchors.margins: Theme.gap
+        transform: Translate { y: window.panelOffset }
+    }
+}

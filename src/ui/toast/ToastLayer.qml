@@ -1,0 +1,24 @@
+import QtQuick
+import Trelm.Engine
+import Trelm.Ui
+
+// The toasts' place: a band at the top of the screen, above everything else, that takes no input.
+ToastManager {
+    id: manager
+    toastPanel: panel
+    toastItemPrefab: ":/Trelm/Ui/toast/ToastView.qml"
+    spacing: Theme.gap
+    green: Theme.success
+    orange: Theme.warning
+    red: Theme.danger
+    z: 1000
+
+    Item {
+        id: panel
+        objectName: "toastPanel"
+        x: Theme.margin
+        y: Theme.margin
+        width: manager.width - 2 * Theme.margin
+        height: childrenRect.height
+    }
+}

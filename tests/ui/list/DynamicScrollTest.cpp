@@ -1,0 +1,273 @@
+#include "TextRow.h"
+#include "UiTest.h"
+
+#include "ui/gestures/GestureData.h"
+#include "ui/list/DynamicScroll.h"
+#include "ui/list/EmptyStateScreen.h"
+
+#include "engine/scene/Template.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using trelm::DynamicScroll;
+using Items = std::vector<std::shared_ptr<QString>>;
+
+const engine::Template kRow(":/Trelm/UiTests/ui/list/Row.qml");
+const engine::Template kCell(":/Trelm/UiTests/ui/list/Cell.qml");
+
+Items Numbered(int count, int from = 1)
+{
+    Items items;
+    for (int i = 0; i < count; ++i)
+        items.push_back(std::make_shared<QString>(QString("Item %1").arg(from + i)));
+    return items;
+}
+
+class DynamicScrollTest : public UiTest {
+protected:
+    DynamicScroll* Open(const QString& scene)
+    {
+        return UiTest::Open("list/" + scene)->findChild<DynamicScroll*>("list");
+    }
+
+    int Shown(DynamicScroll* list) const
+    {
+        return int(std::ranges::count_if(list->Pool(), [](auto* tuple) { return tuple->isVisible(); }));
+    }
+};
+
+TEST_F(DynamicScrollTest, FillsTenRowsAFrameAfterTheFirst)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    int initialized = 0;
+    list->InitializeScroll<TextRow>(Numbered(25), kRow, [&] { ++initialized; });
+
+    std::vector<int> shown{Shown(list)};
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(initialized, 0) << "before frame " << frame;
+        Frame();
+        shown.push_back(Shown(list));
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 11, 21, 25}));
+    EXPECT_EQ(initialized, 1);
+    driver->Expect("\"Item 1\"");
+    EXPECT_EQ(list->Pool()[4]->objectName(), "Row_5");
+    ShotBoth("list");
+}
+
+TEST_F(DynamicScrollTest, RowsAreReusedByIndexAcrossFillsAndPages)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    list->InitializeScroll<TextRow>(Numbered(30), kRow);
+    driver->Settle();
+    const std::vector<trelm::DynamicScrollTupleBase*> made = list->Pool();
+
+    const Items twelve = Numbered(12, 101);
+    list->InitializeScroll<TextRow>(twelve, kRow);
+    driver->Settle();
+    EXPECT_EQ(list->Pool(), made);
+    EXPECT_EQ(Shown(list), 12);
+    auto* fifth = static_cast<TextRow*>(list->Pool()[4]);
+    EXPECT_EQ(fifth->item, twelve[4]) << "the row holds the caller's item, not a copy";
+    EXPECT_EQ(fifth->boundIndex, 4);
+
+    // A page appended to the shorter list takes the hidden rows of its indexes; the pool does not grow.
+    list->AddDataRange<TextRow>(Numbered(5, 201));
+    driver->Settle();
+    EXPECT_EQ(list->Pool(), made);
+    EXPECT_EQ(Shown(list), 17);
+    for (int i = 0; i < 17; ++i)
+        EXPECT_EQ(static_cast<TextRow*>(list->Pool()[i])->boundIndex, i);
+    EXPECT_EQ(*static_cast<TextRow*>(list->Pool()[12])->item, "Item 201");
+}
+
+TEST_F(DynamicScrollTest, AGridIsSizedByItsOwnColumnCountAndItsEndIsReachable)
+{
+    struct Case {
+        int columns;
+        int items;
+        int rows;
+    };
+    for (const Case& each : {Case{3, 7, 3}, Case{2, 7, 4}, Case{2, 40, 20}}) {
+        SCOPED_TRACE(each.columns);
+        DynamicScroll* list = Open("GridScene.qml");
+        list->setProperty("columnCount", each.columns);
+        list->InitializeScroll<TextRow>(Numbered(each.items), kCell);
+        driver->Settle();
+        const double spacing = list->property("tupleSpacing").toDouble();
+        const double extent = each.rows * 420 + (each.rows - 1) * spacing + 2 * 42;
+        EXPECT_DOUBLE_EQ(list->Content()->height(), std::max(extent, list->height()));
+
+        driver->Drag("listScroll", 0, -20000);
+        driver->Settle();
+        driver->Expect(QString("\"Item %1\"").arg(each.items));
+        if (each.items == 40)
+            ShotBoth("grid-end");
+        engine::Destroy(root);
+        driver->Settle();
+    }
+}
+
+TEST_F(DynamicScrollTest, OverscrollingAsksForOnePageUntilItIsAppended)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    list->setProperty("overScrollThreshold", 0.02);
+    int pages = 0;
+    list->onLastIndexReached.Add(list, [&] { ++pages; });
+    list->InitializeScroll<TextRow>(Numbered(20), kRow);
+    driver->Settle();
+
+    driver->Drag("listScroll", 0, -6000);
+    driver->Drag("listScroll", 0, -6000);
+    driver->Settle();
+    EXPECT_EQ(pages, 1);
+
+    list->AddDataRange<TextRow>(Numbered(20, 21));
+    driver->Settle();
+    driver->Drag("listScroll", 0, -8000);
+    driver->Settle();
+    EXPECT_EQ(pages, 2);
+    driver->Expect("\"Item 40\"");
+}
+
+TEST_F(DynamicScrollTest, AStraightPullReloadsOnce)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    int reloads = 0;
+    list->onUpRefresh.Add(list, [&] { ++reloads; });
+    list->InitializeScroll<TextRow>(Numbered(20), kRow);
+    driver->Settle();
+
+    driver->Drag("listScroll", 0, 700);
+    // The swipe that the gesture tracker sees for the same pull finds the refresh already done.
+    list->OnSwipeHandler({.direction = trelm::SwipeDirection::Down});
+    driver->Settle();
+    EXPECT_EQ(reloads, 1);
+
+    driver->Drag("listScroll", 0, 60);
+    driver->Settle();
+    EXPECT_EQ(reloads, 1) << "a short pull is no reload";
+}
+
+TEST_F(DynamicScrollTest, ADownSwipeReloadsOnlyBeyondTheThreshold)
+{
+    struct Case {
+        double contentY;
+        int reloads;
+        bool isReset;
+    };
+    for (const Case& each : {Case{-150, 1, false}, Case{-50, 0, true}}) {
+        SCOPED_TRACE(each.contentY);
+        DynamicScroll* list = Open("ListScene.qml");
+        int reloads = 0;
+        list->onUpRefresh.Add(list, [&] { ++reloads; });
+        list->InitializeScroll<TextRow>(Numbered(20), kRow);
+        driver->Settle();
+        list->scrollRect()->setContentY(-150); // a scroll event saw the list past its top
+        list->scrollRect()->setContentY(each.contentY);
+        list->OnSwipeHandler({.direction = trelm::SwipeDirection::Down});
+        EXPECT_EQ(reloads, each.reloads);
+        EXPECT_EQ(list->scrollRect()->contentY() == 0, each.isReset);
+        engine::Destroy(root);
+        driver->Settle();
+    }
+}
+
+TEST_F(DynamicScrollTest, AnEmptyListFillsTheViewAndShowsItsEmptyState)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    int initialized = 0;
+    list->InitializeScroll<TextRow>(Numbered(4), kRow);
+    driver->Settle();
+    list->InitializeScroll<TextRow>({}, kRow, [&] { ++initialized; });
+    EXPECT_EQ(initialized, 1) << "an empty fill completes within the call";
+    EXPECT_EQ(Shown(list), 0);
+    EXPECT_DOUBLE_EQ(list->Content()->height(), list->scrollRect()->height());
+
+    auto* empty = root->findChild<trelm::EmptyStateScreen*>("empty");
+    empty->SetEmptyState("L_NO_ITEMS");
+    driver->Expect("\"Nothing here yet\"");
+    ShotBoth("empty");
+    empty->SetEmptyState("Nothing to trade");
+    driver->Expect("\"Nothing to trade\"");
+    EXPECT_TRUE(empty->isVisible());
+
+    list->Clear(); // already empty: nothing to do, nothing to fail
+    EXPECT_EQ(list->Count(), 0);
+}
+
+TEST_F(DynamicScrollTest, TheGoToTopButtonShowsWhenScrolledDownAndTakesTheListBack)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    bool reached = false;
+    list->InitializeScroll<TextRow>(Numbered(30), kRow);
+    driver->Settle();
+    EXPECT_FALSE(driver->Shows("listGoToTop"));
+    driver->Drag("listScroll", 0, -1500);
+    driver->Settle();
+    ShotBoth("scrolled");
+    driver->Tap("listGoToTop");
+    driver->Settle();
+    driver->Expect("\"Item 1\"");
+    list->ScrollToTop([&] { reached = true; });
+    driver->Wait(0.4);
+    EXPECT_TRUE(reached);
+    EXPECT_FALSE(driver->Shows("listGoToTop"));
+}
+
+TEST_F(DynamicScrollTest, TheArrangementSpreadsASingleRowAboutTheCentre)
+{
+    DynamicScroll* list = Open("GridScene.qml");
+    list->InitializeScroll<TextRow>(Numbered(2), kCell, {}, true, true);
+    driver->Wait(0.3);
+    const auto centreOffset = [list](QQuickItem* card) {
+        const QPointF centre = card->position() + QPointF(card->width(), card->height()) / 2;
+        return QPointF(centre.x() - list->Content()->width() / 2, list->Content()->height() / 2 - centre.y());
+    };
+    EXPECT_EQ(centreOffset(list->Pool()[0]), centreOffset(list->Pool()[1])) << "stacked before the spread";
+
+    driver->Wait(1.5);
+    const double step = (300 + list->property("columnSpacing").toDouble()) / 2;
+    EXPECT_EQ(centreOffset(list->Pool()[0]), QPointF(-step, 0));
+    EXPECT_EQ(centreOffset(list->Pool()[1]), QPointF(step, 0));
+    ShotBoth("arranged");
+
+    list->RemoveCard(list->Pool()[0]);
+    EXPECT_EQ(centreOffset(list->Pool()[0]), QPointF(0, 0)) << "the one card left is centred";
+}
+
+TEST_F(DynamicScrollTest, MovingToAnElementBringsItIntoViewAndFocusesIt)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    list->InitializeScroll<TextRow>(Numbered(30), kRow);
+    driver->Settle();
+    list->MoveToElement(30); // past the end: nothing
+    list->MoveToElement(-1);
+    driver->Wait(0.6);
+    EXPECT_EQ(list->scrollRect()->contentY(), 0);
+
+    list->MoveToElement(12);
+    driver->Wait(0.6);
+    driver->Expect("\"Item 13\"");
+    EXPECT_EQ(static_cast<TextRow*>(list->Pool()[12])->focuses, 1);
+    EXPECT_FALSE(driver->Shows("\"Item 1\""));
+}
+
+TEST_F(DynamicScrollTest, RemovingAnItemShrinksTheContentAfterTheFrame)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    Items items = Numbered(30);
+    list->InitializeScroll<TextRow>(items, kRow);
+    driver->Settle();
+    const double before = list->Content()->height();
+    items.erase(items.begin() + 4);
+    list->RemoveDataAt<TextRow>(4, items);
+    EXPECT_EQ(list->Count(), 29);
+    EXPECT_EQ(list->Content()->height(), before) << "resized at the frame's end";
+    Frame();
+    EXPECT_DOUBLE_EQ(list->Content()->height(), before - 144 - list->property("tupleSpacing").toDouble());
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/list/DynamicScrollTuple.h"
+
+#include "engine/widgets/Label.h"
+
+#include <QString>
+
+/// A row that shows one text and counts how often it was bound.
+class TextRow : public trelm::DynamicScrollTuple<QString> {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(engine::Label, title)
+
+public:
+    using DynamicScrollTuple::DynamicScrollTuple;
+
+    void UpdateTuple(const std::shared_ptr<QString>& data, int index) override
+    {
+        title()->SetText(*data);
+        item = data;
+        boundIndex = index;
+        ++binds;
+    }
+
+    void OnFocus() override { ++focuses; }
+
+    std::shared_ptr<QString> item;
+    int boundIndex = -1;
+    int binds = 0;
+    int focuses = 0;
+};

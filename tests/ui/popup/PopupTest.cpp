@@ -1,0 +1,219 @@
+#include "UiTest.h"
+
+#include "ui/popup/GenericPopup.h"
+#include "ui/popup/PopupHost.h"
+#include "ui/popup/SelectionPopup.h"
+
+#include "engine/widgets/Button.h"
+
+#include <QPointer>
+
+namespace {
+
+using trelm::GenericPopupData;
+using trelm::PopUpWindowBase;
+
+/// Keeps the open windows as the popup manager does: the last opened on top, closed from the top.
+class WindowStack : public trelm::IPopupHost {
+public:
+    explicit WindowStack(QQuickItem* parent) : m_parent(parent) { trelm::SetPopupHost(this); }
+    ~WindowStack() override { trelm::SetPopupHost(nullptr); }
+
+    PopUpWindowBase* Open(const QString& view, std::shared_ptr<trelm::PopUpData> request)
+    {
+        auto* window = engine::Template(":/Trelm/Ui/popup/" + view).Instantiate<PopUpWindowBase>(m_parent);
+        if (!window)
+            throw std::runtime_error("could not open " + view.toStdString());
+        windows.push_back(window);
+        window->OnPopupOpen(std::move(request));
+        return window;
+    }
+
+    void ClosePopUp(bool /*showNextPopup*/) override
+    {
+        ++closes;
+        if (windows.isEmpty())
+            return;
+        const QPointer<PopUpWindowBase> top = windows.takeLast();
+        if (top)
+            top->OnPopupClose();
+    }
+
+    QList<QPointer<PopUpWindowBase>> windows;
+    int closes = 0;
+
+private:
+    QQuickItem* m_parent;
+};
+
+class PopupTest : public UiTest {
+protected:
+    PopupTest() : stack(UiTest::Open("popup/PopupScene.qml")) {}
+
+    /// Runs the opening or closing slide to its end.
+    void Slide() { driver->Wait(0.6); }
+
+    WindowStack stack;
+};
+
+TEST_F(PopupTest, AClosingWindowTakesNoInput)
+{
+    int kept = 0;
+    int sold = 0;
+    auto beneath = std::make_shared<GenericPopupData>("Keep the card?", "It stays in your binder.",
+                                                      trelm::ButtonInfo{"Keep", [&] { ++kept; }});
+    beneath->closeOnAction = false;
+    stack.Open("GenericPopupView.qml", beneath);
+    Slide();
+    QPointer<PopUpWindowBase> top = stack.Open(
+        "GenericPopupView.qml", std::make_shared<GenericPopupData>("Quick sell", "Sell this card for 250 coins?",
+                                                                   trelm::ButtonInfo{"Sell", [&] { ++sold; }}));
+    Slide();
+    ShotBoth("generic-popup");
+
+    top->setProperty("offAnimationDuration", 4); // slow enough that the button has not yet moved off its place
+    driver->Tap("\"Sell\"");
+    EXPECT_EQ(sold, 1);
+    ASSERT_TRUE(top && top->isClosing());
+    // While it slides away its own button does nothing, and the window beneath stays out of reach.
+    driver->Tap("\"Sell\"");
+    EXPECT_THROW(driver->Tap("\"Keep\""), driver::Failure);
+    EXPECT_EQ(sold, 1);
+    EXPECT_EQ(kept, 0);
+    EXPECT_EQ(stack.closes, 1);
+    driver->Wait(4);
+    EXPECT_TRUE(top.isNull());
+
+    driver->Tap("\"Keep\"");
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(stack.windows.size(), 1);
+}
+
+TEST_F(PopupTest, CloseButtonsCloseFirstAndThenRunTheirAction)
+{
+    QStringList journal;
+    auto request = std::make_shared<GenericPopupData>("Auction ended", "You were outbid.");
+    request->onCloseAction = [&] { journal << "closed"; };
+    request->onCloseButtonAction = [&] { journal << "close button"; };
+    stack.Open("GenericPopupView.qml", request);
+    Slide();
+    EXPECT_FALSE(driver->Shows("button1"));
+    EXPECT_FALSE(driver->Shows("button2"));
+
+    driver->Tap("closeButton");
+    EXPECT_EQ(journal, (QStringList{"closed", "close button"}));
+    Slide();
+    EXPECT_TRUE(stack.windows.isEmpty());
+}
+
+TEST_F(PopupTest, AWindowWithoutCloseButtonsClosesOnlyByBackOrASwipeDown)
+{
+    auto request = std::make_shared<GenericPopupData>("Update ready", "Restart to finish.");
+    request->hideCloseBtn = true;
+    PopUpWindowBase* window = stack.Open("GenericPopupView.qml", request);
+    Slide();
+    EXPECT_FALSE(driver->Shows("closeButton"));
+
+    window->OnGestureComplete(trelm::SwipeDirection::Up);
+    EXPECT_EQ(stack.closes, 0);
+    window->OnGestureComplete(trelm::SwipeDirection::Down);
+    EXPECT_EQ(stack.closes, 1);
+    EXPECT_TRUE(window->isClosing());
+}
+
+TEST_F(PopupTest, AnInfoPopupGivenAnotherRequestClosesAtOnce)
+{
+    stack.Open("InfoPopupView.qml", std::make_shared<trelm::InfoPopupData>("Trading", "Cards you list stay yours "
+                                                                                      "until a bid wins them."));
+    Slide();
+    driver->Expect("\"Trading\"");
+    ShotBoth("info-popup");
+    driver->Tap("doneButton");
+    Slide();
+    EXPECT_TRUE(stack.windows.isEmpty());
+
+    stack.Open("InfoPopupView.qml", std::make_shared<GenericPopupData>("Wrong", "Kind"));
+    EXPECT_EQ(stack.closes, 2);
+}
+
+TEST_F(PopupTest, RetryUnlocksAfterItsCountdown)
+{
+    int retries = 0;
+    stack.Open("NoInternetPopupView.qml", std::make_shared<trelm::NoInternetPopupData>([&] { ++retries; }));
+    Slide();
+    driver->Expect("\"Retry (6s)\"");
+    EXPECT_FALSE(driver->Find("retryButton")->property("interactable").toBool());
+    driver->Wait(2);
+    EXPECT_TRUE(driver->Shows("\"Retry (4s)\""));
+    ShotBoth("no-internet");
+    driver->Wait(4);
+    driver->Expect("\"Retry\"");
+
+    driver->Tap("retryButton");
+    driver->Tap("retryButton"); // the window is already closing
+    EXPECT_EQ(retries, 1);
+    EXPECT_EQ(stack.closes, 1);
+}
+
+TEST_F(PopupTest, WithoutARetryActionTheButtonIsAPlainOk)
+{
+    stack.Open("NoInternetPopupView.qml", std::make_shared<trelm::NoInternetPopupData>());
+    Slide();
+    driver->Tap("\"OK\"");
+    EXPECT_EQ(stack.closes, 1);
+}
+
+std::shared_ptr<trelm::SelectionPopupData> Positions(trelm::EPopupType type, std::vector<int>& reported)
+{
+    auto request = std::make_shared<trelm::SelectionPopupData>(type);
+    request->PopupTitle = "Position";
+    request->Options = {"Quarterback", "Running back", "Wide receiver", "Linebacker"};
+    request->OnOptionSelected = [&reported](int index) { reported.push_back(index); };
+    return request;
+}
+
+TEST_F(PopupTest, ATapOnAnOptionReportsItAndCloses)
+{
+    std::vector<int> reported;
+    auto request = Positions(trelm::EPopupType::SelectionPopup, reported);
+    request->currentActiveIndex = 1;
+    auto* window = static_cast<trelm::SelectionPopup*>(stack.Open("SelectionPopupView.qml", request));
+    Slide();
+    EXPECT_EQ(window->Rows()[1]->isSelected(), true);
+    EXPECT_EQ(window->Rows()[0]->isSelected(), false);
+    ShotBoth("selection-popup");
+
+    driver->Tap("\"Wide receiver\"");
+    driver->Tap("\"Linebacker\""); // closing: no second report
+    EXPECT_EQ(reported, std::vector<int>{2});
+    EXPECT_EQ(stack.closes, 1);
+}
+
+TEST_F(PopupTest, TheConfirmingVariantReportsOnConfirmOrAtOnce)
+{
+    struct Case {
+        bool closeOnSelection;
+        QStringList taps;
+    };
+    for (const Case& each : {Case{false, {"\"Linebacker\"", "confirmButton"}}, Case{true, {"\"Linebacker\""}}}) {
+        SCOPED_TRACE(each.closeOnSelection);
+        std::vector<int> reported;
+        auto request = Positions(trelm::EPopupType::SelectionPopupWithConfirmation, reported);
+        request->ConfirmationButtonText = "Choose";
+        request->closeOnSelection = each.closeOnSelection;
+        stack.Open("SelectionPopupWithConfirmationView.qml", request);
+        Slide();
+        EXPECT_FALSE(driver->Find("confirmButton")->property("interactable").toBool()) << "nothing is chosen yet";
+        if (!each.closeOnSelection)
+            ShotBoth("confirm-popup");
+        for (const QString& tap : each.taps) {
+            driver->Expect(tap);
+            driver->Tap(tap);
+        }
+        EXPECT_EQ(reported, std::vector<int>{3});
+        EXPECT_TRUE(stack.windows.isEmpty());
+        Slide();
+    }
+}
+
+} // namespace
