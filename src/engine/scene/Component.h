@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -57,12 +58,16 @@ private:                                                                        
 
 /// Items that the scene lists, in its order.
 #define SCENE_LIST(Type, name)                                                                                         \
-    Q_PROPERTY(QList<Type*> name MEMBER m_##name)                                                                      \
+    Q_PROPERTY(QQmlListProperty<Type> name READ name##_qmlList)                                                        \
                                                                                                                        \
 public:                                                                                                                \
     const QList<Type*>& name() const                                                                                   \
     {                                                                                                                  \
         return m_##name;                                                                                               \
+    }                                                                                                                  \
+    QQmlListProperty<Type> name##_qmlList()                                                                            \
+    {                                                                                                                  \
+        return {this, &m_##name};                                                                                      \
     }                                                                                                                  \
                                                                                                                        \
 private:                                                                                                               \

@@ -15,9 +15,12 @@ public:
     virtual void OnSelected() = 0;
 };
 
-/// A row or cell of a list, untyped: the list keeps these and binds them through `Bind`.
+/// A row or cell of a list, untyped: the list keeps these and binds them through `Bind`. A row of one data type
+/// says so with `DYNAMIC_SCROLL_TUPLE(T)` and implements `UpdateTuple`.
 class DynamicScrollTupleBase : public engine::Component, public IDynamicScrollTuple {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A row is made by its list.")
 
 public:
     using Component::Component;
@@ -30,20 +33,18 @@ public:
     virtual void Bind(const std::shared_ptr<void>& item, int index) = 0;
 };
 
-/// A row or cell bound to one item of type T. Every `UpdateTuple` fully refreshes what it shows; the item is the
-/// caller's own object, shared, not copied.
-template <typename T>
-class DynamicScrollTuple : public DynamicScrollTupleBase {
-public:
-    using DataType = T;
-    using DynamicScrollTupleBase::DynamicScrollTupleBase;
-
-    virtual void UpdateTuple(const std::shared_ptr<T>& data, int index) = 0;
-
-    void Bind(const std::shared_ptr<void>& item, int index) final
-    {
-        UpdateTuple(std::static_pointer_cast<T>(item), index);
-    }
-};
-
 } // namespace trelm
+
+/// Binds a row of `DynamicScrollTupleBase` to items of type T, which it shows in
+/// `void UpdateTuple(const std::shared_ptr<T>& data, int index)`. Every `UpdateTuple` fully refreshes what it shows;
+/// the item is the caller's own object, shared, not copied. (A macro rather than a template base, so that the QML
+/// tooling knows every row's base type.)
+#define DYNAMIC_SCROLL_TUPLE(T)                                                                                        \
+public:                                                                                                                \
+    using DataType = T;                                                                                                \
+    void Bind(const std::shared_ptr<void>& item, int index) final                                                      \
+    {                                                                                                                  \
+        UpdateTuple(std::static_pointer_cast<T>(item), index);                                                         \
+    }                                                                                                                  \
+                                                                                                                       \
+private:

@@ -22,7 +22,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: Theme.radius
-        color: parent.color
+        color: panel.color
     }
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -7,15 +7,16 @@
 #include <QString>
 
 /// A row that shows one text and counts how often it was bound.
-class TextRow : public trelm::DynamicScrollTuple<QString> {
+class TextRow : public trelm::DynamicScrollTupleBase {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::Label, title)
+    DYNAMIC_SCROLL_TUPLE(QString)
 
 public:
-    using DynamicScrollTuple::DynamicScrollTuple;
+    using DynamicScrollTupleBase::DynamicScrollTupleBase;
 
-    void UpdateTuple(const std::shared_ptr<QString>& data, int index) override
+    void UpdateTuple(const std::shared_ptr<QString>& data, int index)
     {
         title()->SetText(*data);
         item = data;
