@@ -57,10 +57,11 @@ GatewayTest::GatewayTest()
     hooks.openGenericPopup = [this](const GenericPopupRequest& popup) { shell.popups.push_back(popup); };
     hooks.openNoInternetPopup = [this](std::function<void()> retry) {
         ++shell.noInternetPopups;
+        shell.noInternetOnTop = true;
         shell.retry = std::move(retry);
     };
     hooks.isPopupShowing = [] { return false; };
-    hooks.isNoInternetPopupOnTop = [this] { return bool(shell.retry); };
+    hooks.isNoInternetPopupOnTop = [this] { return shell.noInternetOnTop; };
     hooks.showToast = [this](const QString& text, ToastType type) { shell.toasts.emplace_back(text, type); };
     hooks.exitToRoot = [this](ExitToRootReason reason) { shell.exits.push_back(reason); };
     hooks.currentStateKey = [] { return EStateKey::Menu; };
@@ -157,6 +158,21 @@ void GatewayTest::SignInWith(const std::string& accountLink, std::size_t persona
     if (personaRequests > asked)
         Network().ConfirmPersonaSelection(Network().GetPersonaList().at(persona).personaId);
     RunUntil([&] { return serverInitialized.size() > initialized; });
+}
+
+void GatewayTest::StartSignedIn()
+{
+    StartApp();
+    SignInWith();
+    Settle();
+    ASSERT_EQ(State(), STATE::LOGIN_SUCCESS);
+}
+
+void GatewayTest::Settle()
+{
+    application->Step(kFrame);
+    RunUntil([] { return engine::http::InFlight() == 0; });
+    application->Step(kFrame);
 }
 
 std::string GatewayTest::EverythingSaid()

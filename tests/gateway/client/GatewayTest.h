@@ -19,6 +19,7 @@ namespace trelm::testing {
 struct ShellRecord {
     std::vector<GenericPopupRequest> popups;
     int noInternetPopups = 0;
+    bool noInternetOnTop = false;
     std::function<void()> retry;
     std::vector<std::pair<QString, ToastType>> toasts;
     std::vector<ExitToRootReason> exits;
@@ -51,6 +52,11 @@ protected:
     /// An interactive sign-in with that account, choosing the persona at that position when asked; waits for the
     /// first data of the session.
     void SignInWith(const std::string& accountLink = "account-full", std::size_t persona = 0);
+
+    /// Started and signed in, with the session's first data in.
+    void StartSignedIn();
+    /// Frames until no request is in flight.
+    void Settle();
 
     NetworkManager& Network() { return *NetworkManager::Instance(); }
     AuthenticationManager& Auth() { return *Network().GetAuthenticationManager(); }
