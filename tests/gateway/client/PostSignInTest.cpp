@@ -35,13 +35,13 @@ TEST_F(PostSignIn, ACardTeamFetchesItsDataInOrderAndAMissingAnswerKeepsTheEarlie
     StartApp();
     SignInWith("account-full");
     Settle();
-    std::vector<std::string> order;
-    for (const auto& exchange : server->Requests("*")) {
-        if (exchange.name.starts_with("Mobile_Get") && exchange.name != "Mobile_GetMyLeagues")
-            order.push_back(exchange.name);
-    }
-    EXPECT_THAT(order, ::testing::ElementsAre("Mobile_GetStaticInfo", "Mobile_GetChemistryInfo", "Mobile_GetDepthChart",
-                                              "Mobile_GetHubEntryData"));
+    // Sent in this order; they may arrive in any.
+    std::vector<NetworkConfig::NetworkAPIs> order;
+    for (const auto& row : Network().MethodNetworkDetails().Rows())
+        order.push_back(row.networkAPI);
+    using enum NetworkConfig::NetworkAPIs;
+    EXPECT_THAT(order, ::testing::ElementsAre(enterDrav, getMyLeagues, getStaticInfo, getChemistryInfo, getDepthChart,
+                                              getHubEntryData));
     EXPECT_TRUE(Network().IsStaticRPCDone() && Network().IsGetChemistryInfoRPCDone() &&
                 Network().IsGetDepthChartRPCDone() && Network().IsEnterHubDataRPCDone());
     EXPECT_TRUE(data.staticInfo && data.chemistryInfo && data.depthChart && data.wallet);
