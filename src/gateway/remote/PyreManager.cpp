@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "gateway/client/NetworkManager.h"
 #include "gateway/client/ShellHooks.h"
+#include "gateway/protocol/ResponseInterpreter.h"
 #include "gateway/signin/AuthenticationStorage.h"
 
 namespace trelm {
@@ -60,6 +61,12 @@ void PyreManager::SetServiceAddresses(Addresses addresses)
 void PyreManager::Awake()
 {
     WakeSingleton();
+    ResponseInterpreter::JsonParsingErrors().Add(this, [](const ResponseInterpreter::JsonParsingError& error) {
+        const QString api = engine::EnumName(error.api);
+        if (error.live)
+            Telemetry::SendFennickCustomLog("JsonParsingError", {{"api_name", api}, {"error_msg", error.message}});
+        Telemetry::SendErrorJsonParsingErrorEvent(error.message, api);
+    });
 }
 
 void PyreManager::OnDestroy()

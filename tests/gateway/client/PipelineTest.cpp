@@ -75,6 +75,13 @@ TEST_F(Pipeline, EachKindOfAnswerEndsInItsOneOutcome)
         EXPECT_EQ(outcome->error->NetworkAPI, NetworkAPIs::getMyLeagues);
         EXPECT_EQ(Network().MethodNetworkDetails().Rows().back().status, NetworkDetailsStatus::Failed);
     }
+    // Every failure was reported; the unreadable one also as such.
+    Settle();
+    std::string events;
+    for (const auto& exchange : server->Requests("analytics"))
+        events += exchange.body;
+    EXPECT_THAT(events, HasSubstr("JsonParsingError"));
+    EXPECT_THAT(events, HasSubstr("No such league"));
     server->Fault("Mobile_GetMyLeagues", "status", "503");
     auto outcome = std::make_shared<Outcome>();
     Send(Network(), NetworkAPIs::getMyLeagues, outcome);
