@@ -7,7 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/http/Http.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
 
 namespace devtools {
@@ -18,7 +21,11 @@ DevScreenTest::DevScreenTest()
         qputenv(folder, (profile.path() + '/' + folder).toUtf8());
     engine::settings::Reload();
     engine::log::SetEnabled(true);
-    engine::log::SetSink([this](engine::log::Level, const QString& line) { m_log.append(line); });
+    engine::log::SetSink([this](engine::log::Level, const QString& line) {
+        m_log.append(line);
+        if (qEnvironmentVariableIsSet("TRELM_TEST_LOG"))
+            qInfo("%s", qPrintable(line));
+    });
 }
 
 DevScreenTest::~DevScreenTest()
@@ -27,11 +34,20 @@ DevScreenTest::~DevScreenTest()
     engine::log::SetSink({});
 }
 
-void DevScreenTest::Open(const char* name)
+void DevScreenTest::Open(const char* name, bool trustSandbox)
 {
     Close();
     const QString config = profile.filePath("config.json");
     server->WriteConfig(config.toStdString());
+    if (!trustSandbox) {
+        auto json = sandbox::Json::parse(server->Config());
+        json["Developer"].erase("TrustedCertificate");
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray::fromStdString(json.dump()));
+        file.close();
+        engine::http::SetExtraCaFile({});
+    }
     QString error;
     ASSERT_TRUE(trelm::devtools::DevSettings::Load(config, &error)) << error.toStdString();
     const auto* screen = trelm::devtools::FindDevScreen(name);
@@ -70,6 +86,12 @@ bool DevScreenTest::StepUntil(const std::function<bool()>& condition, double sec
         QTest::qWait(1);
     }
     return condition();
+}
+
+void DevScreenTest::Shot(const QString& name)
+{
+    if (const QString folder = qEnvironmentVariable("TRELM_TEST_SHOTS"); !folder.isEmpty())
+        driver->Shot(folder + '/' + name + ".png");
 }
 
 QStringList DevScreenTest::SecretsInTheLog() const

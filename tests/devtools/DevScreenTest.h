@@ -23,8 +23,9 @@ protected:
     DevScreenTest();
     ~DevScreenTest() override;
 
-    /// Loads the sandbox's configuration, then opens the screen.
-    void Open(const char* name);
+    /// Loads the sandbox's configuration, then opens the screen. Without `trustSandbox` the configuration names no
+    /// certificate, so the sandbox's https is not trusted.
+    void Open(const char* name, bool trustSandbox = true);
     /// Closes the app and opens the screen again in the same profile, as a new run would.
     void Restart(const char* name);
 
@@ -35,6 +36,9 @@ protected:
     std::optional<int> RunToTheEnd(double seconds = 30);
 
     QString Log() const { return m_log.join('\n'); }
+    void ForgetLog() { m_log.clear(); }
+    /// Takes a picture of the screen into the folder that `TRELM_TEST_SHOTS` names, when it names one.
+    void Shot(const QString& name);
     /// The client's secrets, the game tokens and every token, code and session key that the sandbox handed out, as
     /// far as the log holds them.
     QStringList SecretsInTheLog() const;

@@ -21,9 +21,13 @@ struct Developer {
     QString AndroidServerClientId;
     QString SampleEmail;
     QString DummyCode;
+    /// The publisher's web, help and terms sites, which the test sign-in's links open.
+    QString WebsiteHost;
+    QString HelpHost;
+    QString TermsHost;
 
     JSON_FIELDS(AccountsHost, AccountGatewayHost, GatewayHost, TrustedCertificate, LoginGameToken, UnlinkGameToken,
-                AndroidServerClientId, SampleEmail, DummyCode)
+                AndroidServerClientId, SampleEmail, DummyCode, WebsiteHost, HelpHost, TermsHost)
 };
 
 /// The configuration file of a run: the app's environment, the SDK's account service and the developer values.
