@@ -65,7 +65,8 @@ Json DeveloperSettings(const std::string& origin)
             {"DummyCode", "00000"},
             {"WebsiteHost", host + "/www"},
             {"HelpHost", host + "/www/help"},
-            {"TermsHost", host + "/www/terms"}};
+            {"TermsHost", host + "/www/terms"},
+            {"ContentHost", host}};
 }
 
 } // namespace

@@ -58,6 +58,7 @@ void DevScreenTest::Open(const char* name, bool trustSandbox)
     trelm::devtools::OpenDevScreen(*screen);
     application->Show();
     driver = std::make_unique<driver::Driver>(*application);
+    application->Step(); // the first frame lays the screen out
 }
 
 void DevScreenTest::Restart(const char* name)

@@ -28,6 +28,7 @@ TEST_P(Samples, RunToTheirEndAndQuitWithZero)
         EXPECT_TRUE(Log().contains("Could not authentication as expected due to using dummy registration code."));
     }
     EXPECT_TRUE(Log().contains("Demo completed successfully")) << Log().toStdString();
+    Shot(GetParam().screen);
 }
 
 TEST_P(Samples, QuitWithMinusOneWhenACallFails)

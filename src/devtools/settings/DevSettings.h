@@ -25,9 +25,11 @@ struct Developer {
     QString WebsiteHost;
     QString HelpHost;
     QString TermsHost;
+    /// The content servers', where card pictures are.
+    QString ContentHost;
 
     JSON_FIELDS(AccountsHost, AccountGatewayHost, GatewayHost, TrustedCertificate, LoginGameToken, UnlinkGameToken,
-                AndroidServerClientId, SampleEmail, DummyCode, WebsiteHost, HelpHost, TermsHost)
+                AndroidServerClientId, SampleEmail, DummyCode, WebsiteHost, HelpHost, TermsHost, ContentHost)
 };
 
 /// The configuration file of a run: the app's environment, the SDK's account service and the developer values.
