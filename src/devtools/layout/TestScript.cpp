@@ -60,7 +60,7 @@ engine::Routine TestScript::DownloadImage(QString address, std::shared_ptr<QImag
         co_return;
     auto response = std::make_shared<std::optional<engine::http::Response>>();
     engine::http::Send(this, {.url = cleaned}, [response](const engine::http::Response& done) { *response = done; });
-    co_await engine::Until([response] { return response->has_value(); });
+    co_await engine::Until([answer = response.get()] { return answer->has_value(); });
     const auto& done = **response;
     QImage image;
     if (!done.Succeeded() || !image.loadFromData(done.body)) {

@@ -52,7 +52,7 @@ engine::Routine TestNetworkManager::Run(engine::http::Request request, QString m
     // The request ends with this component, and with it the routine that waits for it.
     auto response = std::make_shared<std::optional<engine::http::Response>>();
     engine::http::Send(this, std::move(request), [response](const engine::http::Response& done) { *response = done; });
-    co_await engine::Until([response] { return response->has_value(); });
+    co_await engine::Until([answer = response.get()] { return answer->has_value(); });
     const auto& done = **response;
 
     if (!redirectURL.isEmpty()) {
