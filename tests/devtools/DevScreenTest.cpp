@@ -10,6 +10,7 @@
 #include "engine/http/Http.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -77,8 +78,11 @@ void DevScreenTest::Close()
 
 bool DevScreenTest::StepUntil(const std::function<bool()>& condition, double seconds)
 {
-    // The native sign-ins answer from threads of their own, so the bound is of steps, each given real time.
-    for (int step = 0; step < seconds * 100; ++step) {
+    // The native sign-ins answer from threads of their own, so each step gives them real time, and the bound is of
+    // real time too.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < seconds * 1000) {
         if (condition())
             return true;
         if (const auto address = browser.TakeAddress())

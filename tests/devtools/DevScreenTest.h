@@ -30,7 +30,7 @@ protected:
     void Restart(const char* name);
 
     /// Steps until the condition holds, following each sign-in page that the browser is sent to by choosing the
-    /// link with `linkId`. False when the bound passes first.
+    /// link with `linkId`. False when the bound, in real seconds, passes first.
     bool StepUntil(const std::function<bool()>& condition, double seconds = 30);
     /// Steps until the screen quits the app; its exit code, or none when it never did.
     std::optional<int> RunToTheEnd(double seconds = 30);

@@ -1,5 +1,7 @@
 #include "devtools/DevScreenTest.h"
+#include "devtools/samples/KivoAuthNFFExample.h"
 #include "devtools/settings/DevSettings.h"
+#include "engine/scene/Scenes.h"
 
 namespace devtools {
 namespace {
@@ -62,6 +64,49 @@ TEST_F(DevScreenTest, SamplesNeverLogATokenOrTheGameTokens)
     }
     EXPECT_TRUE(Log().contains("Access Token: <"));
     EXPECT_EQ(SecretsInTheLog(), QStringList{});
+}
+
+} // namespace
+} // namespace devtools
+
+namespace devtools {
+namespace {
+
+using trelm::devtools::KivoAuthNFFExample;
+
+TEST_F(DevScreenTest, TheAppsBrowserSampleSignsInAndOutOnRequestAndNeverQuits)
+{
+    Open("app-browser-signin");
+    auto* sample = engine::scenes::FindObjectOfType<KivoAuthNFFExample>();
+    ASSERT_NE(sample, nullptr);
+    sample->Logout();
+    EXPECT_TRUE(Log().contains("[KivoAuthNFFExample] Cannot logout, not logged in."));
+    sample->Login();
+    EXPECT_TRUE(Log().contains("[KivoAuthNFFExample] Cannot login, KivoAuthService is not initialized."));
+
+    ASSERT_TRUE(StepUntil([&] { return sample->_authExampleState == KivoAuthNFFExample::KivoState::INIT_COMPLETE; }))
+        << Log().toStdString();
+    sample->Login();
+    ASSERT_TRUE(StepUntil([&] { return sample->IsLoggedIn(); })) << Log().toStdString();
+    sample->Logout();
+    ASSERT_TRUE(StepUntil([&] { return sample->_authExampleState == KivoAuthNFFExample::KivoState::INIT_COMPLETE; }));
+    EXPECT_FALSE(application->IsQuitting());
+    EXPECT_TRUE(Log().contains("Status READY"));
+}
+
+TEST_F(DevScreenTest, TheAppsBrowserSampleStartsOverWithANewServiceAfterAFailedLogin)
+{
+    Open("app-browser-signin");
+    auto* sample = engine::scenes::FindObjectOfType<KivoAuthNFFExample>();
+    ASSERT_TRUE(StepUntil([&] { return sample->_authExampleState == KivoAuthNFFExample::KivoState::INIT_COMPLETE; }));
+    const auto first = sample->_kivoAuthService->GetHandle();
+    server->Fault("account-token", "status", "503");
+    sample->Login();
+    ASSERT_TRUE(StepUntil([&] { return Log().contains("An error occurred during the Kivo Auth process."); }))
+        << Log().toStdString();
+    ASSERT_TRUE(StepUntil([&] { return sample->_authExampleState == KivoAuthNFFExample::KivoState::INIT_COMPLETE; }));
+    EXPECT_NE(sample->_kivoAuthService->GetHandle(), first);
+    EXPECT_FALSE(application->IsQuitting());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace devtools {
 namespace {
 
@@ -34,9 +36,16 @@ protected:
         ASSERT_TRUE(Reaches(STATE::START));
         driver->Tap("loginLogoutButton");
         ASSERT_TRUE(Reaches(STATE::PERSONA_CONFIRMATION)) << Log().toStdString();
-        driver->Settle(0.1);
+        ChoosePersona(persona);
+    }
+
+    void ChoosePersona(const QString& persona)
+    {
+        driver->Expect(persona);
+        driver->Wait(0.2); // the list lays itself out in the frames after it is filled
         Shot("signin-personas");
         driver->Tap(persona);
+        ASSERT_TRUE(StepUntil([&] { return State() != STATE::PERSONA_CONFIRMATION; })) << driver->Look().toStdString();
     }
 
     std::vector<sandbox::Exchange> SignInRequests() const
@@ -57,6 +66,14 @@ TEST_F(TestSignIn, SendsItsThreeRequestsOverHttpsAndSignsInAgainAfterARestart)
     EXPECT_TRUE(driver->Shows("\"Logout\""));
     EXPECT_TRUE(driver->Shows("changePersonaButton"));
     Shot("signin-signed-in");
+
+    // Each persona is listed with its own platform, not the chosen one's.
+    auto* screen = engine::scenes::FindObjectOfType<KivoQuickCodeUI>();
+    std::set<QString> platforms;
+    for (const auto& persona : screen->authenticationManager()->GetPersonaStaticData())
+        platforms.insert(persona.platformName.value_or("none"));
+    EXPECT_EQ(platforms.size(), screen->authenticationManager()->personaInfos.size());
+    EXPECT_EQ(platforms.count("none"), 0u);
 
     const auto requests = SignInRequests();
     ASSERT_EQ(requests.size(), 3u);
@@ -109,8 +126,7 @@ TEST_F(TestSignIn, AnUntrustedCertificateIsRefused)
     ASSERT_TRUE(Reaches(STATE::START));
     driver->Tap("loginLogoutButton");
     ASSERT_TRUE(Reaches(STATE::PERSONA_CONFIRMATION));
-    driver->Settle(0.1);
-    driver->Tap("\"RobinOnKeys\"");
+    ChoosePersona("\"RobinOnKeys\"");
     ASSERT_TRUE(Reaches(STATE::LOGIN_FAILED));
     EXPECT_TRUE(Log().contains("Did not get persona code"));
     EXPECT_TRUE(server->Requests("persona-code").empty());

@@ -4,6 +4,7 @@
 
 #include <QEasingCurve>
 #include <QPointF>
+#include <QQmlListProperty>
 
 namespace trelm::devtools {
 
@@ -17,7 +18,8 @@ class TestAnimation : public engine::Component {
     SCENE_VALUE(double, arrangementStagger, 0.04)
     SCENE_VALUE(bool, expandDownwards, true)
     SCENE_VALUE(bool, centerIfSingleRow, true)
-    SCENE_LIST(QQuickItem, tuplePoolRect)
+    /// The card tiles, in order.
+    Q_PROPERTY(QQmlListProperty<QQuickItem> tuplePoolRect READ TuplePoolRectProperty)
     SCENE_REF(QQuickItem, viewport)
     SCENE_REF(QQuickItem, content)
     SCENE_OPTIONAL_REF(QQuickItem, removeCardRt)
@@ -40,6 +42,9 @@ public:
     void AnimateCards(bool forceSnap);
     void SetupAtCenter();
 
+    const QList<QQuickItem*>& tuplePoolRect() const { return m_tuplePoolRect; }
+    QQmlListProperty<QQuickItem> TuplePoolRectProperty() { return {this, &m_tuplePoolRect}; }
+
     /// Where the tile of that index goes, from the content's centre with y up.
     QPointF TargetOf(int index, int count) const;
 
@@ -51,6 +56,8 @@ private:
     engine::Routine PlayArrangement();
     /// Places a tile by its anchored position: from the content's centre, y up.
     void Place(QQuickItem* tile, QPointF position) const;
+
+    QList<QQuickItem*> m_tuplePoolRect;
 };
 
 } // namespace trelm::devtools

@@ -58,9 +58,11 @@ engine::Routine TestScript::DownloadImage(QString address, std::shared_ptr<QImag
     const QString cleaned = card_images::CleanAddress(address);
     if (cleaned.isEmpty())
         co_return;
+    // The frame holds the answer; the condition only looks at it, and so holds nothing that it would have to free.
     auto response = std::make_shared<std::optional<engine::http::Response>>();
     engine::http::Send(this, {.url = cleaned}, [response](const engine::http::Response& done) { *response = done; });
-    co_await engine::Until([answer = response.get()] { return answer->has_value(); });
+    const auto* answer = response.get();
+    co_await engine::Until([answer] { return answer->has_value(); });
     const auto& done = **response;
     QImage image;
     if (!done.Succeeded() || !image.loadFromData(done.body)) {

@@ -6,7 +6,7 @@
 namespace trelm::devtools {
 
 /// After the sign-in sample: checks whether user slot 0 is underage where they live.
-class AgeComplianceExample : public VelkAuthenticationExample {
+class AgeComplianceExample : public trelm::devtools::VelkAuthenticationExample {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace trelm::devtools {
 
 /// The app's own copy of the sign-in sample, with the app's client; it logs the identity status every frame.
-class AppAuthenticationExample : public AuthenticationExample {
+class AppAuthenticationExample : public trelm::devtools::AuthenticationExample {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@ namespace trelm::devtools {
 
 /// Signs user slot 0 in through the second-generation sign-in service, then quits: 0 when done, -1 after an error.
 /// The SDK's sample runs it with the demo client; the app's copy with the app's client.
-class AuthenticationExample : public SampleScreen {
+class AuthenticationExample : public trelm::devtools::SampleScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a base")
@@ -55,7 +55,7 @@ private:
 };
 
 /// The SDK's sample, with the demo client.
-class VelkAuthenticationExample : public AuthenticationExample {
+class VelkAuthenticationExample : public trelm::devtools::AuthenticationExample {
     Q_OBJECT
     QML_ELEMENT
 

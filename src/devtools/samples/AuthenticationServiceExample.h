@@ -7,7 +7,7 @@
 namespace trelm::devtools {
 
 /// Signs in through the sign-in service in the browser, out, in again as a guest, and out; then quits.
-class AuthenticationServiceExample : public SampleScreen {
+class AuthenticationServiceExample : public trelm::devtools::SampleScreen {
     Q_OBJECT
     QML_ELEMENT
 

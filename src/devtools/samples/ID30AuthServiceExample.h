@@ -8,7 +8,7 @@ namespace trelm::devtools {
 
 /// Signs in silently through the third-generation service, then with the account in the browser while the user is
 /// still a guest; then quits, unless told not to.
-class ID30AuthServiceExample : public SampleScreen {
+class ID30AuthServiceExample : public trelm::devtools::SampleScreen {
     Q_OBJECT
     QML_ELEMENT
 

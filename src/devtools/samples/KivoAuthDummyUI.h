@@ -10,7 +10,7 @@ namespace trelm::devtools {
 class KivoAuthDummyUI : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_OPTIONAL_REF(KivoAuthNFFExample, kivoAuth)
+    SCENE_OPTIONAL_REF(trelm::devtools::KivoAuthNFFExample, kivoAuth)
     SCENE_OPTIONAL_REF(engine::Label, codeTextInput)
     SCENE_REF(engine::Button, loginLogoutButton)
     SCENE_REF(engine::Button, processButton)

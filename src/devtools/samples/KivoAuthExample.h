@@ -7,7 +7,7 @@ namespace trelm::devtools {
 
 /// After the sign-in sample: registers the sample e-mail with the account service, has a code sent to it, and signs
 /// in with a dummy code, which the service is expected to refuse.
-class KivoAuthExample : public VelkAuthenticationExample {
+class KivoAuthExample : public trelm::devtools::VelkAuthenticationExample {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@ namespace trelm::devtools {
 
 /// After the app's sign-in sample: offers a browser sign-in and sign-out through the account service. It never quits
 /// the app; after an error it starts over.
-class KivoAuthNFFExample : public AppAuthenticationExample {
+class KivoAuthNFFExample : public trelm::devtools::AppAuthenticationExample {
     Q_OBJECT
     QML_ELEMENT
 

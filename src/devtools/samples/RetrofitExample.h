@@ -6,7 +6,7 @@
 namespace trelm::devtools {
 
 /// Signs in through the retrofit service with a game token, unlinks the account of another, then quits.
-class RetrofitExample : public SampleScreen {
+class RetrofitExample : public trelm::devtools::SampleScreen {
     Q_OBJECT
     QML_ELEMENT
 

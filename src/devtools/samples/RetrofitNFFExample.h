@@ -7,7 +7,7 @@
 namespace trelm::devtools {
 
 /// Links the game's user to a publisher account in the browser through the retrofit service, then quits.
-class RetrofitNFFExample : public SampleScreen {
+class RetrofitNFFExample : public trelm::devtools::SampleScreen {
     Q_OBJECT
     QML_ELEMENT
 

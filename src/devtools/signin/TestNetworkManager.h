@@ -9,8 +9,9 @@
 
 namespace trelm::devtools {
 
-/// Runs the test sign-in's requests, one routine each, and can stop at the redirect to the sign-in callback address.
-/// Exactly one of the two callbacks runs for each request, in the frame loop.
+/// Runs the test sign-in's requests and can stop at the redirect to the sign-in callback address. Exactly one of the
+/// two callbacks runs for each request, in the frame loop; a request still running when the component ends is
+/// cancelled, and then neither runs.
 class TestNetworkManager : public engine::Component, public engine::Singleton<TestNetworkManager> {
     Q_OBJECT
     QML_ELEMENT
@@ -27,16 +28,11 @@ public:
     void PostRequest(const QString& url, const engine::http::Headers& headers, const QString& payload,
                      Callback onSuccess, Callback onError, const QString& redirectURL = {});
 
-    engine::Routine GetRoutine(QString url, Callback onSuccess, Callback onError,
-                               std::optional<engine::http::Headers> headers, QString redirectURL);
-    engine::Routine PostRoutine(QString url, engine::http::Headers headers, QString payload, Callback onSuccess,
-                                Callback onError, QString redirectURL);
-
 protected:
     void Awake() override { WakeSingleton(); }
 
 private:
-    engine::Routine Run(engine::http::Request request, QString method, Callback onSuccess, Callback onError);
+    void Send(engine::http::Request request, const QString& method, Callback onSuccess, Callback onError);
 };
 
 /// The address without its query, which may carry a token.
