@@ -3,6 +3,7 @@
 #include "PopupHost.h"
 
 #include "ui/gestures/DragGesture.h"
+#include "ui/gestures/SwipeTabController.h"
 
 #include "engine/core/Tween.h"
 
@@ -26,6 +27,8 @@ void PopUpWindowBase::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
         set_dragGesture(findChild<DragGesture*>());
     if (auto* drag = qobject_cast<DragGesture*>(dragGesture()))
         drag->OnDragGestureComplete.Add(this, &PopUpWindowBase::OnGestureComplete);
+    if (!swipeTabController())
+        set_swipeTabController(findChild<SwipeTabController*>());
 }
 
 void PopUpWindowBase::OnClick_Close()
