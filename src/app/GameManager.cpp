@@ -21,6 +21,20 @@ namespace {
 constexpr auto kUserSharingKey = "userSharingEnabled";
 }
 
+void GameManager::Awake()
+{
+    WakeSingleton();
+    if (Instance() == this)
+        SetShell(&m_shell);
+}
+
+void GameManager::OnDestroy()
+{
+    if (Shell() == &m_shell)
+        SetShell(nullptr);
+    ForgetSingleton();
+}
+
 void GameManager::SwitchState(EStateKey key, const StateAdditionalData& additionalData)
 {
     engine::log::Info("GameManager SwitchState called with State: {0}, additionalData.Key: {1}", engine::EnumName(key),
@@ -113,6 +127,13 @@ UIManager* GameManager::GetUIManager()
 void GameManager::SetUIManager(UIManager* manager)
 {
     m_uiManager = manager;
+}
+
+void GameManager::SetWallet(std::shared_ptr<Wallet> value)
+{
+    CardTeamData::SetWallet(std::move(value));
+    if (UIManager* ui = GetUIManager())
+        ui->topBarDisplay()->UpdateWalletDisplay();
 }
 
 bool GameManager::userSharingEnabled()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppShell.h"
 #include "app/navigation/StateMachine.h"
 #include "app/screens/Loader.h"
 #include "engine/scene/Component.h"
@@ -61,6 +62,9 @@ public:
     UIManager* GetUIManager();
     void SetUIManager(UIManager* manager);
 
+    /// Also shows the new balances in the top bar.
+    void SetWallet(std::shared_ptr<Wallet> value) override;
+
     static bool userSharingEnabled();
     static void SetUserSharingEnabled(bool enabled);
 
@@ -76,11 +80,11 @@ public:
     QString GetAllKeysAsText(const QString& separator) const { return m_keyQueue.join(separator); }
 
 protected:
-    void Awake() override { WakeSingleton(); }
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override { ForgetSingleton(); }
+    void OnDestroy() override;
     void OnApplicationQuit() override;
 
 private:
@@ -91,6 +95,7 @@ private:
     void OnSceneLoaded(const engine::SceneInfo& scene);
 
     StateMachine m_stateMachine{CreateState};
+    AppShell m_shell;
     QPointer<UIManager> m_uiManager;
     QStringList m_keyQueue;
     bool m_isLocalizationDataLoaded = false;

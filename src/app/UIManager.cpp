@@ -28,6 +28,18 @@ void UIManager::Awake()
 void UIManager::Start()
 {
     SwitchMenuScreens(MenuActions::HomeScreen, true);
+    ShowHomeTitle();
+}
+
+void UIManager::ShowHomeTitle()
+{
+    topBarDisplay()->UpdateTitle({}, false);
+}
+
+void UIManager::ToggleTopBarDisplay(bool state)
+{
+    if (topBarDisplay()->isVisible() != state)
+        topBarDisplay()->setVisible(state);
 }
 
 void UIManager::SwitchMenuScreens(MenuActions action, bool state, const StateAdditionalData& /*data*/)
@@ -35,16 +47,19 @@ void UIManager::SwitchMenuScreens(MenuActions action, bool state, const StateAdd
     switch (action) {
     case MenuActions::HomeScreen:
         homeScreen()->setVisible(state);
-        return;
+        break;
     case MenuActions::ProfileScreen:
         if (profileScreen())
             profileScreen()->setVisible(state);
-        return;
+        break;
     case MenuActions::Korbit:
     case MenuActions::ManageFranchise:
         // The card-team and franchise panels live inside the home screen of those modes.
-        return;
+        break;
     }
+    // While signed in, the profile button shows on the home screen only.
+    if (state && m_isSignedIn)
+        topBarDisplay()->ToggleProfileButton(action == MenuActions::HomeScreen);
 }
 
 void UIManager::AnimateHomeScreenTuples()
@@ -78,6 +93,8 @@ void UIManager::OnSessionExpired()
 
 void UIManager::ApplyLoginLook(bool loggedOut, bool announce)
 {
+    m_isSignedIn = !loggedOut;
+    topBarDisplay()->ToggleProfileButton(m_isSignedIn);
     if (!announce || !m_isMenuShown)
         return;
     if (ToastManager* toasts = ToastManager::Instance())

@@ -2,6 +2,7 @@
 
 #include "app/navigation/EStateKey.h"
 #include "engine/scene/Component.h"
+#include "ui/bars/TopBarDisplay.h"
 
 namespace trelm {
 
@@ -16,6 +17,7 @@ NAMED_ENUM(MenuActions, HomeScreen, Korbit, ManageFranchise, ProfileScreen);
 class UIManager : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
+    SCENE_REF(trelm::TopBarDisplay, topBarDisplay)
     SCENE_REF(QQuickItem, homeScreen)
     /// The profile screen, once the menu scene has one.
     SCENE_OPTIONAL_REF(QQuickItem, profileScreen)
@@ -28,6 +30,9 @@ public:
 
     void SwitchMenuScreens(MenuActions action, bool state, const StateAdditionalData& data = {});
     void AnimateHomeScreenTuples();
+    /// The home logo in place of a title, and no back button.
+    void ShowHomeTitle();
+    void ToggleTopBarDisplay(bool state);
 
     /// Switches all user input on or off.
     void ToggleRaycaster(bool state);
@@ -50,6 +55,8 @@ private:
     void ApplyLoginLook(bool loggedOut, bool announce);
 
     bool m_isInputBlocked = false;
+    /// As the last sign-in result left it.
+    bool m_isSignedIn = false;
     /// Set when the start-up hands over to the menu; toasts about the sign-in wait for it.
     bool m_isMenuShown = false;
 };

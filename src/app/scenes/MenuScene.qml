@@ -1,11 +1,13 @@
 import QtQuick
 import Trelm.Engine
+import Trelm.Ui
 import Trelm.App
 
 // Scene 1: the menu's screens, loaded beside the managers.
 UIManager {
     id: ui
     anchors.fill: parent
+    topBarDisplay: topBar
     homeScreen: home
 
     Rectangle {
@@ -16,7 +18,9 @@ UIManager {
     Item {
         id: home
         objectName: "homeScreen"
-        anchors.fill: parent
+        anchors.top: topBar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
 
         Column {
             anchors.centerIn: parent
@@ -36,5 +40,25 @@ UIManager {
                 color: Theme.textMuted
             }
         }
+
+        BuildInfo {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.margin
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: version.implicitWidth
+            height: version.implicitHeight
+            buildInfoText: version
+
+            Label {
+                id: version
+                objectName: "buildInfoText"
+                font: Theme.caption
+                color: Theme.textMuted
+            }
+        }
+    }
+
+    TopBarView {
+        id: topBar
     }
 }

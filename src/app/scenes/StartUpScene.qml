@@ -1,5 +1,4 @@
 import QtQuick
-import Trelm.Engine
 import Trelm.Ui
 import Trelm.App
 
@@ -12,6 +11,7 @@ Item {
         loader: overlay
     }
     AudioManager {}
+    ThemeManager {}
     MonoUtility {}
 
     PopupManager {

@@ -28,7 +28,10 @@ void MenuState::OnEnter(const StateAdditionalData& data)
 void MenuState::OnResume()
 {
     BaseState::OnResume();
-    ShowMenuScreen(MenuActions::HomeScreen, true);
+    if (UIManager* ui = Ui()) {
+        ui->ShowHomeTitle();
+        ui->SwitchMenuScreens(MenuActions::HomeScreen, true);
+    }
 }
 
 void MenuState::OnPause()
