@@ -27,6 +27,8 @@ void UIManager::Awake()
 
 void UIManager::Start()
 {
+    // Nobody is signed in until the sign-in says otherwise.
+    SetLogin(true);
     SwitchMenuScreens(MenuActions::HomeScreen, true);
     ShowHomeTitle();
 }
@@ -80,6 +82,14 @@ void UIManager::SetLogin(bool loggedOut)
         if (GameManager* game = GameManager::Instance())
             game->ExitToRoot(GameManager::EExitToRootOption::None);
     }
+}
+
+void UIManager::OnClick_PersonaSelectionBtn()
+{
+    if (GameManager* game = GameManager::Instance())
+        game->HideLoadingScreen();
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->OpenPopUp(std::make_shared<PersonaPopupData>("L_lets_go_CTA"));
 }
 
 void UIManager::OnSessionExpired()

@@ -40,6 +40,8 @@ public:
 
     /// The signed-in or signed-out look; signing out also returns to the root. Once the menu is up it says so.
     void SetLogin(bool loggedOut);
+    /// The persona choice, over whatever the busy overlay was covering.
+    void OnClick_PersonaSelectionBtn();
     /// An expired session: back to the root with the signed-in look, which a new sign-in is about to earn.
     void OnSessionExpired();
 

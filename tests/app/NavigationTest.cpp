@@ -24,11 +24,13 @@ TEST_F(NavigationTest, TheRootLoadsTheMenuSceneOnceAndShowsHomeWheneverItResumes
     ASSERT_EQ(game->CurrentStateKey(), EStateKey::Menu);
     EXPECT_TRUE(driver->Shows("wordmark"));
 
+    driver->Wait(1.5);
     game->SwitchState(EStateKey::ProfileScreen, {EStateKey::Menu});
     Frame();
     EXPECT_EQ(game->CurrentStateKey(), EStateKey::ProfileScreen);
     EXPECT_FALSE(Home()->isVisible());
-    EXPECT_GT(game->screenTime(), -1);
+    driver->Wait(1);
+    EXPECT_NEAR(game->screenTime(), 2.5, 0.2); // since the menu was last entered
 
     game->ExitToRoot();
     Frame();

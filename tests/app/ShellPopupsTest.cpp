@@ -66,4 +66,44 @@ TEST_F(ShellPopupsTest, SignInToastsWaitForTheMenuAndAnExpiredSessionClaimsNoSuc
     ShotBoth("signed-out-toast");
 }
 
+/// Counts the swipes that reach it.
+class SwipeCounter : public trelm::BaseGesture {
+public:
+    using BaseGesture::BaseGesture;
+    void OnSwipeHandler(const trelm::SwipeGestureData&) override { ++swipes; }
+    void OnDragHandler(const trelm::DragGestureData&) override { ++drags; }
+    int swipes = 0;
+    int drags = 0;
+};
+
+TEST_F(ShellPopupsTest, GesturesReachOnlyTheTopPopup)
+{
+    trelm::PopUpWindowBase* beneath = popups->OpenPopUp(std::make_shared<trelm::InfoPopupData>("", "Beneath"));
+    trelm::PopUpWindowBase* top = popups->OpenPopUp(std::make_shared<trelm::InfoPopupData>("", "On top"));
+    SwipeCounter beneathCounter(beneath);
+    SwipeCounter topCounter(top);
+    beneath->set_swipeTabController(&beneathCounter);
+    top->set_swipeTabController(&topCounter);
+    top->set_dragGesture(&topCounter);
+
+    trelm::UIManager* ui = game->GetUIManager();
+    ui->OnSwipe({trelm::SwipeDirection::Left});
+    ui->OnDrag({});
+    EXPECT_EQ(topCounter.swipes, 1);
+    EXPECT_EQ(topCounter.drags, 1);
+    EXPECT_EQ(beneathCounter.swipes, 0);
+
+    popups->ClosePopUp(false);
+    ui->OnSwipe({trelm::SwipeDirection::Left});
+    EXPECT_EQ(beneathCounter.swipes, 1);
+}
+
+TEST_F(ShellPopupsTest, ThePersonaChoiceHidesTheOverlay)
+{
+    game->ShowLoadingScreen();
+    game->GetUIManager()->OnClick_PersonaSelectionBtn();
+    EXPECT_FALSE(game->loader()->isLoading);
+    EXPECT_TRUE(lines.contains("[PopupManager] Opening Popup of type: PersonaSelectionPopup"));
+}
+
 } // namespace
