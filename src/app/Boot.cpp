@@ -1,7 +1,5 @@
 #include "app/Boot.h"
 
-#include "app/GameManager.h"
-
 #include "engine/scene/Scenes.h"
 
 extern void qml_register_types_Trelm_App();
@@ -16,9 +14,6 @@ void Boot()
     engine::scenes::Register(kStartUpScene, "StartUp", ":/Trelm/App/scenes/StartUpScene.qml");
     engine::scenes::Register(kMenuScene, "Menu", ":/Trelm/App/scenes/MenuScene.qml");
     engine::scenes::Load(kStartUpScene);
-    // The first request makes the menu root, which loads the menu scene.
-    if (GameManager* game = GameManager::Instance())
-        game->ExitToRoot();
 }
 
 } // namespace trelm

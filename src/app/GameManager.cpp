@@ -222,6 +222,8 @@ engine::Routine GameManager::StartUp()
     JsonManager::Initialize();
     co_await PopulateLocalizationDataAsync();
     m_isLocalizationDataLoaded = true;
+    // The first request makes the menu root, which loads the menu scene. No start-up sequence stands before it yet.
+    ExitToRoot();
     engine::Every(this, 0, 1, [] {
         if (onTimerUpdate.HasHandlers())
             onTimerUpdate.Raise(1);

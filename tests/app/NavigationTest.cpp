@@ -1,6 +1,7 @@
 #include "AppTest.h"
 
 #include "app/UIManager.h"
+#include "app/utility/MonoUtility.h"
 #include "app/utility/Utility.h"
 #include "gateway/protocol/Environment.h"
 #include "gateway/protocol/NetworkError.h"
@@ -130,6 +131,28 @@ TEST_F(NavigationTest, DataSharingIsOnUntilRefused)
     trelm::GameManager::SetUserSharingEnabled(false);
     EXPECT_EQ(engine::settings::GetInt("userSharingEnabled", -1), 0);
     EXPECT_FALSE(trelm::GameManager::userSharingEnabled());
+}
+
+TEST_F(NavigationTest, ARestartBringsAFreshGameManagerWhileTheOtherManagersStay)
+{
+    const QPointer<trelm::GameManager> before = game;
+    const QPointer<trelm::PopupManager> popupsBefore = popups;
+    game->AddKey("Settings");
+
+    trelm::MonoUtility::Instance()->RestartApp();
+    driver->Settle();
+
+    ASSERT_TRUE(trelm::GameManager::Instance());
+    EXPECT_FALSE(before);
+    EXPECT_EQ(trelm::GameManager::Instance()->GetAllKeysAsText("/"), "");
+    EXPECT_EQ(trelm::GameManager::Instance()->CurrentStateKey(), EStateKey::Menu);
+    EXPECT_TRUE(driver->Shows("wordmark"));
+    EXPECT_EQ(trelm::PopupManager::Instance(), popupsBefore.data()); // the first instance won
+    EXPECT_EQ(engine::scenes::FindObjectsOfType<trelm::PopupManager>().size(), 1);
+    EXPECT_FALSE(lines.contains("[Singleton] More than one singleton! Something went wrong."));
+    ASSERT_NE(trelm::Shell(), nullptr);
+    trelm::Shell()->AddKey("Again");
+    EXPECT_EQ(trelm::GameManager::Instance()->GetAllKeysAsText("/"), "Again");
 }
 
 } // namespace
