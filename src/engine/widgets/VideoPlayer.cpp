@@ -74,6 +74,7 @@ void VideoPlayer::Prepare(const QString& path)
     m_player = new QMediaPlayer(this);
     m_player->setVideoOutput(m_sink);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &VideoPlayer::OnStatus);
+    connect(m_player, &QMediaPlayer::durationChanged, this, &VideoPlayer::Watch);
     connect(m_player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& message) { End(message); });
     Watch();
@@ -83,7 +84,7 @@ void VideoPlayer::Prepare(const QString& path)
 void VideoPlayer::Play()
 {
     if (m_hasEnded) {
-        m_hasEnded = false; // a clip that cannot play still ends, once
+        m_hasEnded = false; // nothing is there to play, so this play ends at once
         End(m_path.isEmpty() ? QString("nothing was prepared") : QString("the clip has ended"));
         return;
     }
@@ -133,8 +134,8 @@ void VideoPlayer::OnStatus()
     case QMediaPlayer::EndOfMedia:
         End({});
         break;
-    case QMediaPlayer::InvalidMedia:
-        End(m_player->errorString());
+    case QMediaPlayer::InvalidMedia: // reported before the error that says why
+        End(m_player->errorString().isEmpty() ? QString("it cannot be read") : m_player->errorString());
         break;
     default:
         break;
@@ -161,7 +162,7 @@ void VideoPlayer::End(const QString& reason)
     m_isPlaying = false;
     m_watchdog.stop();
     if (!reason.isEmpty())
-        log::Warning("[VideoPlayer] {0} cannot be played: {1}", m_path, reason);
+        log::Warning("[VideoPlayer] {0} cannot be played: {1}", m_path.isEmpty() ? QString("a clip") : m_path, reason);
     // Raised a frame later, so that a caller that prepares and then listens still hears it.
     After(this, 0, [this, clip = m_clip] {
         if (clip == m_clip)

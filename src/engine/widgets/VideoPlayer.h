@@ -31,13 +31,13 @@ public:
     /// Loads a clip: a path under assets/, such as "video/pack-opening.webm", or a file path.
     Q_INVOKABLE void Prepare(const QString& path);
     /// Plays the prepared clip from where it stands; before the preparation ends, playback starts when it does.
+    /// With nothing to play (nothing prepared, or the clip has already ended) the end is raised again.
     Q_INVOKABLE void Play();
     /// Stops playback without ending the clip.
     Q_INVOKABLE void Stop();
     /// Drops the shown frame, so that only black shows until the next one comes.
     Q_INVOKABLE void Clear();
 
-    bool IsPrepared() const { return m_isPrepared; }
     bool IsPlaying() const { return m_isPlaying; }
     bool HasFrame() const;
 
