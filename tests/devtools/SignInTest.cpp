@@ -42,7 +42,6 @@ protected:
     void ChoosePersona(const QString& persona)
     {
         driver->Expect(persona);
-        driver->Wait(0.2); // the list lays itself out in the frames after it is filled
         Shot("signin-personas");
         driver->Tap(persona);
         ASSERT_TRUE(StepUntil([&] { return State() != STATE::PERSONA_CONFIRMATION; })) << driver->Look().toStdString();
