@@ -88,6 +88,7 @@ TEST_F(DevScreenTest, TheAppsBrowserSampleSignsInAndOutOnRequestAndNeverQuits)
         << Log().toStdString();
     sample->Login();
     ASSERT_TRUE(StepUntil([&] { return sample->IsLoggedIn(); })) << Log().toStdString();
+    Shot("app-browser-signin");
     sample->Logout();
     ASSERT_TRUE(StepUntil([&] { return sample->_authExampleState == KivoAuthNFFExample::KivoState::INIT_COMPLETE; }));
     EXPECT_FALSE(application->IsQuitting());

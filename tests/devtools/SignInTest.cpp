@@ -1,4 +1,5 @@
 #include "devtools/DevScreenTest.h"
+#include "devtools/settings/DevSettings.h"
 #include "devtools/signin/AuthenticationStorage.h"
 #include "devtools/signin/KivoQuickCodeUI.h"
 
@@ -42,7 +43,6 @@ protected:
     void ChoosePersona(const QString& persona)
     {
         driver->Expect(persona);
-        driver->Wait(0.2); // the list lays itself out in the frames after it is filled
         Shot("signin-personas");
         driver->Tap(persona);
         ASSERT_TRUE(StepUntil([&] { return State() != STATE::PERSONA_CONFIRMATION; })) << driver->Look().toStdString();
@@ -169,6 +169,30 @@ TEST_F(TestSignIn, AStoredPersonaThatIsGoneEndsInLoginFailed)
     Restart("signin");
     ASSERT_TRUE(Reaches(STATE::LOGIN_FAILED)) << Log().toStdString();
     EXPECT_TRUE(Log().contains("Cannot set persona id 9100200399"));
+}
+
+} // namespace
+} // namespace devtools
+
+namespace devtools {
+namespace {
+
+TEST_F(DevScreenTest, TheLinkButtonsOpenThePublishersPagesInTheBrowser)
+{
+    Open("signin");
+    const QString site = "https://" + trelm::devtools::DevSettings::Get().Values().WebsiteHost;
+    const std::pair<const char*, QString> links[] = {
+        {"newsButton", site + "/games/brennic-tovar/brennic-tovar-25/news"},
+        {"privacyAndCookiePolicyButton", site + "/legal/privacy-and-cookie-policy"},
+        {"userAgreementButton",
+         "https://" + trelm::devtools::DevSettings::Get().Values().TermsHost + "/legalapp/WEBTERMS/US/en/PC/"},
+    };
+    for (const auto& [button, address] : links) {
+        driver->Tap(button);
+        std::optional<std::string> opened;
+        ASSERT_TRUE(StepUntil([&] { return (opened = browser.TakeAddress()).has_value(); }, 10)) << button;
+        EXPECT_EQ(QString::fromStdString(*opened), address);
+    }
 }
 
 } // namespace
