@@ -1,17 +1,10 @@
-#include "cardteam/CardTeamTest.h"
+#include "cardteam/SandboxCardTeam.h"
 
 #include "cardteam/card/UICard.h"
 #include "gateway/records/cardteam/Binder.h"
 #include "ui/list/DynamicScroll.h"
 
-#include "sandbox/Server.h"
-#include "sandbox/core/Accounts.h"
-
-#include "engine/json/Json.h"
 #include "engine/widgets/Label.h"
-
-#include <httplib.h>
-#include <nlohmann/json.hpp>
 
 namespace trelm {
 namespace {
@@ -118,47 +111,13 @@ TEST_F(UICardTest, PicturesArePutOnTogetherAndAMissingFigureAsksNothing)
     EXPECT_EQ(card->playerCard(), nullptr);
 }
 
-/// The sandbox's binder, with its pictures, fetched as the image service would.
-class SandboxCards : public CardTeamTest {
-protected:
-    SandboxCards()
-    {
-        UICard::SetPictureLoader([this](const QString& reference, qint64 id, UICard::PictureDone done) {
-            const QString path = reference.section('|', 0, 0);
-            const auto result = http.Get(path.mid(path.indexOf("/images")).toStdString());
-            QImage picture;
-            if (result && result->status == 200)
-                picture.loadFromData(QByteArray::fromStdString(result->body), "PNG");
-            done(picture, id);
-        });
-        UICard::SetCrestLookup([](qint64 teamId) { return teamId ? QString("teams/harts.svg") : QString(); });
-    }
-    ~SandboxCards() override
-    {
-        UICard::SetPictureLoader({});
-        UICard::SetCrestLookup({});
-    }
-
-    std::vector<std::shared_ptr<PlayerCard>> BinderPage(int count)
-    {
-        const auto page =
-            server.Command(sandbox::MainPersona(), "Mobile_GetBinderPage",
-                           {{"count", count}, {"filterNodeList", sandbox::Json::array()}, {"offset", 0}, {"sort", 3}});
-        BinderData binder;
-        QString error;
-        EXPECT_TRUE(engine::json::Read(QByteArray::fromStdString(page.dump()), binder, &error)) << error.toStdString();
-        binder.Init();
-        return binder.Deck;
-    }
-
-    sandbox::Server server;
-    httplib::Client http{server.Origin()};
-};
-
-TEST_F(SandboxCards, TheBinderLooksCollectible)
+TEST_F(SandboxCardTeam, TheBinderLooksCollectible)
 {
     auto* list = Open("card/CardGridScene.qml")->findChild<DynamicScroll*>("list");
-    const auto cards = BinderPage(9);
+    const auto cards =
+        Reply<BinderData>("Mobile_GetBinderPage",
+                          {{"count", 9}, {"filterNodeList", sandbox::Json::array()}, {"offset", 0}, {"sort", 3}})
+            ->Deck;
     ASSERT_EQ(cards.size(), 9u);
     list->InitializeScroll<UICard>(cards, kCard);
     driver->Settle();
