@@ -1,7 +1,9 @@
 #include "cardteam/card/UICard.h"
 
+#include "devtools/DebugInfo.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 #include <array>
@@ -105,6 +107,7 @@ void UICard::SetBinderCardData(const std::shared_ptr<PlayerCard>& card)
     m_playerCard = card;
     engine::log::Info("Setting UICard data for CardId: {0}, Name: {1} {2}", card->CardId, card->FirstName,
                       card->SecondName);
+    SetText();
 
     LoadPictures();
     const CardFace face = CardFace::Of(*card, CardTeamData::Current());
@@ -167,6 +170,15 @@ void UICard::ShowCrest()
     teamLogo()->SetSource(crest);
     teamLogo()->setVisible(!crest.isEmpty());
     SetHasCrest(!crest.isEmpty());
+}
+
+void UICard::SetText()
+{
+    if (!devtools::showDebugInfo || !m_playerCard || !testText())
+        return;
+    const auto flag = [](bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); };
+    testText()->SetText(engine::Format("IsTradeable: {0}\n", flag(m_playerCard->IsTradeable)) +
+                        engine::Format("Auctionable: {0}\n", flag(m_playerCard->IsAuctionable)));
 }
 
 void UICard::SetTextures(const QImage& player, const QImage& background, const QImage& frame)

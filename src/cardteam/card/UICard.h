@@ -3,6 +3,7 @@
 #include "cardteam/card/CardFace.h"
 #include "ui/list/DynamicScrollTuple.h"
 
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 
 #include <QColor>
@@ -22,6 +23,8 @@ class UICard : public trelm::DynamicScrollTupleBase {
     SCENE_REF(engine::Picture, cardFrameImage)
     SCENE_REF(engine::Picture, stampLogo)
     SCENE_OPTIONAL_REF(engine::Picture, teamLogo)
+    /// Shows whether the card may be traded, while the cheat menu asks for debug data.
+    SCENE_OPTIONAL_REF(engine::Label, testText)
     SCENE_STATE(bool, isFilled, SetIsFilled, false)
     SCENE_STATE(QString, firstName, SetFirstName)
     SCENE_STATE(QString, secondName, SetSecondName)
@@ -56,6 +59,8 @@ public:
     void ResetCard();
     /// Puts the three composite pictures on; a missing figure leaves the template's.
     void SetTextures(const QImage& player, const QImage& background, const QImage& frame);
+    /// Writes the debug text; a change of the flag shows at the next fill.
+    void SetText();
 
     const std::shared_ptr<PlayerCard>& playerCard() const { return m_playerCard; }
 

@@ -12,6 +12,7 @@ UICard {
     cardFrameImage: frame
     stampLogo: stamp
     teamLogo: crest
+    testText: debugText
 
     readonly property real unit: width / 300
 
@@ -175,5 +176,18 @@ UICard {
                 opacity: 0.85
             }
         }
+    }
+
+    Label {
+        id: debugText
+        objectName: "cardDebugText"
+        anchors.centerIn: parent
+        visible: text !== ""
+        horizontalAlignment: Text.AlignHCenter
+        font.family: Theme.caption.family
+        font.pixelSize: 22 * card.unit
+        color: "white"
+        style: Text.Outline
+        styleColor: "black"
     }
 }

@@ -1,6 +1,7 @@
 #include "cardteam/SandboxCardTeam.h"
 
 #include "cardteam/card/UICard.h"
+#include "devtools/DebugInfo.h"
 #include "gateway/records/cardteam/Binder.h"
 #include "ui/list/DynamicScroll.h"
 
@@ -109,6 +110,23 @@ TEST_F(UICardTest, PicturesArePutOnTogetherAndAMissingFigureAsksNothing)
     EXPECT_FALSE(card->cardBackgroundImage()->HasImage());
     EXPECT_EQ(card->ratingText(), "");
     EXPECT_EQ(card->playerCard(), nullptr);
+}
+
+TEST_F(UICardTest, DebugTextIsWrittenOnlyWhileTheFlagIsSet)
+{
+    UICard* card = OpenCard();
+    auto* debugText = card->findChild<engine::Label*>("cardDebugText");
+    ASSERT_NE(debugText, nullptr);
+    auto data = MakeCard(1, "Kettleby", "");
+    data->IsTradeable = true;
+    card->SetBinderCardData(data);
+    EXPECT_EQ(debugText->Text(), "");
+
+    devtools::showDebugInfo = true;
+    EXPECT_EQ(debugText->Text(), "") << "the flag shows at the next fill";
+    card->SetBinderCardData(data);
+    devtools::showDebugInfo = false;
+    EXPECT_EQ(debugText->Text(), "IsTradeable: True\nAuctionable: False\n");
 }
 
 TEST_F(SandboxCardTeam, TheBinderLooksCollectible)
