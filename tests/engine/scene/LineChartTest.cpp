@@ -12,7 +12,7 @@ protected:
         chart->setObjectName("chart");
         chart->setSize({960, 600});
         chart->setPosition({60, 200});
-        const auto style = [this] {
+        const auto style = [chart = chart] {
             const engine::Theme& theme = engine::Theme::Get();
             chart->setProperty("lineColor", theme.accent());
             chart->setProperty("gridColor", theme.divider());
