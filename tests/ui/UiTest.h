@@ -1,23 +1,12 @@
 #pragma once
 
-#include "driver/Driver.h"
-
-#include "engine/app/Application.h"
-#include "engine/scene/Template.h"
-#include "engine/theme/Theme.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QQuickItem>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "support/qt/SceneFixture.h"
 
 extern void qml_register_types_Trelm_Ui();
 extern void qml_register_types_Trelm_UiTests();
 
 /// A stepped app showing one test scene of the widget kit.
-class UiTest : public testing::Test {
+class UiTest : public SceneFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -25,49 +14,5 @@ protected:
         qml_register_types_Trelm_UiTests();
     }
 
-    UiTest()
-    {
-        engine::Application::Options options;
-        options.isStepped = true;
-        application = std::make_unique<engine::Application>(options);
-        application->Show();
-        driver = std::make_unique<driver::Driver>(*application);
-        // With a folder named, the pictures stay there to be looked at.
-        folder.setAutoRemove(!qEnvironmentVariableIsSet("TRELM_SHOTS"));
-    }
-
-    ~UiTest() override
-    {
-        engine::Theme::Get().SetDark(true);
-        driver.reset();
-        application.reset();
-    }
-
-    /// The scene's root, filling the canvas, its first frames run.
-    QQuickItem* Open(const QString& scene)
-    {
-        root = engine::Template(":/Trelm/UiTests/ui/" + scene).Instantiate(&application->Canvas());
-        root->setSize(application->Canvas().size());
-        driver->Settle();
-        return root;
-    }
-
-    void Frame() { application->Step(1.0 / 60); }
-
-    /// Pictures in both colour modes, checked to have been drawn.
-    void ShotBoth(const QString& name)
-    {
-        for (const bool dark : {true, false}) {
-            engine::Theme::Get().SetDark(dark);
-            driver->Wait(0.1);
-            const QString path = folder.filePath(name + (dark ? "-dark.png" : "-light.png"));
-            driver->Shot(path);
-            EXPECT_GT(QFileInfo(path).size(), 1000) << path.toStdString();
-        }
-    }
-
-    std::unique_ptr<engine::Application> application;
-    std::unique_ptr<driver::Driver> driver;
-    QQuickItem* root = nullptr;
-    QTemporaryDir folder{qEnvironmentVariable("TRELM_SHOTS", QDir::tempPath()) + "/ui-XXXXXX"};
+    UiTest() : SceneFixture(":/Trelm/UiTests/ui/", "ui") {}
 };

@@ -1,0 +1,192 @@
+#include "cardteam/card/UICard.h"
+
+#include "devtools/DebugInfo.h"
+#include "gateway/records/cardteam/CardTeamData.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
+#include <array>
+
+namespace trelm {
+namespace {
+
+UICard::PictureLoader& Loader()
+{
+    static UICard::PictureLoader loader;
+    return loader;
+}
+
+UICard::CrestLookup& Crests()
+{
+    static UICard::CrestLookup lookup;
+    return lookup;
+}
+
+/// An empty reference, or no loader, reports none at once and asks nobody.
+void Load(const QString& reference, qint64 id, UICard::PictureDone done)
+{
+    if (reference.isEmpty() || !Loader()) {
+        done({}, id);
+        return;
+    }
+    Loader()(reference, id, [id, done = std::move(done)](const QImage& picture, qint64 reported) {
+        done(reported == id ? picture : QImage(), id);
+    });
+}
+
+} // namespace
+
+void UICard::SetPictureLoader(PictureLoader loader)
+{
+    Loader() = std::move(loader);
+}
+
+void UICard::SetCrestLookup(CrestLookup lookup)
+{
+    Crests() = std::move(lookup);
+}
+
+void UICard::Awake()
+{
+    Initialize();
+}
+
+void UICard::Initialize()
+{
+    if (std::exchange(m_isDefaultInitialized, true))
+        return;
+    m_defaultCharacter = characterImage()->Image();
+    m_defaultCharacterSource = characterImage()->Source();
+    m_defaultStampSource = stampLogo()->Source();
+}
+
+void UICard::UpdateTuple(const std::shared_ptr<PlayerCard>& data, int /*index*/)
+{
+    if (!data) {
+        engine::log::Error("UICard: data is null in UpdateTuple");
+        return;
+    }
+    SetBinderCardData(data);
+}
+
+void UICard::ResetCard()
+{
+    Initialize();
+    ++m_fill;
+    m_playerCard.reset();
+    characterImage()->SetSource(m_defaultCharacterSource);
+    if (m_defaultCharacterSource.isEmpty())
+        characterImage()->SetImage(m_defaultCharacter);
+    stampLogo()->SetSource(m_defaultStampSource);
+    SetTextures({}, {}, {});
+    if (teamLogo()) {
+        teamLogo()->Clear();
+        teamLogo()->setVisible(false);
+    }
+    SetHasCrest(false);
+    SetIsFilled(false);
+    SetShowLineUp(false);
+    SetShowLimited(false);
+    SetShowBound(false);
+    for (auto setter : {&UICard::SetFirstName, &UICard::SetSecondName, &UICard::SetPositionText, &UICard::SetRatingText,
+                        &UICard::SetTitleText})
+        (this->*setter)({});
+    SetRarityColor(RarityColor(0));
+}
+
+void UICard::SetBinderCardData(const std::shared_ptr<PlayerCard>& card)
+{
+    Initialize();
+    if (!card) {
+        engine::log::Warning("PlayerCard is null");
+        return;
+    }
+    SetActive(true);
+    ResetCard();
+    m_playerCard = card;
+    engine::log::Info("Setting UICard data for CardId: {0}, Name: {1} {2}", card->CardId, card->FirstName,
+                      card->SecondName);
+    SetText();
+
+    LoadPictures();
+    const CardFace face = CardFace::Of(*card, CardTeamData::Current());
+    SetFirstName(face.firstName);
+    SetSecondName(face.secondName);
+    SetPositionText(face.position);
+    SetRatingText(face.rating);
+    SetTitleText(face.title);
+    SetShowLineUp(face.showLineUp);
+    SetShowLimited(face.showLimited);
+    SetShowBound(face.showBound);
+    SetPrintColor(face.printColor);
+    SetRarityColor(face.rarityColor);
+    LoadStamp();
+    ShowCrest();
+    SetIsFilled(true);
+}
+
+void UICard::LoadPictures()
+{
+    // The three are put on together, once all have been reported, as one picture.
+    struct Join {
+        std::array<QImage, 3> pictures;
+        int pending = 3;
+    };
+    const auto join = std::make_shared<Join>();
+    const PlayerCard& card = *m_playerCard;
+    const std::array<QString, 3> references{card.MainImage,
+                                            card.GetUIDataString(UIAttribute::UIATTRIBUTE_BACK_BACKGROUND_IMAGE),
+                                            card.GetUIDataString(UIAttribute::UIATTRIBUTE_FRONT_FOREGROUND_IMAGE)};
+    const quint64 fill = m_fill;
+    for (size_t slot = 0; slot < references.size(); ++slot) {
+        Load(references[slot], card.CardId, Guarded([this, join, slot, fill](const QImage& picture, qint64) {
+                 join->pictures[slot] = picture;
+                 if (--join->pending == 0 && fill == m_fill)
+                     SetTextures(join->pictures[0], join->pictures[1], join->pictures[2]);
+             }));
+    }
+}
+
+void UICard::LoadStamp()
+{
+    if (!m_playerCard->Program)
+        return;
+    const trelm::Program& program = *m_playerCard->Program;
+    const quint64 fill = m_fill;
+    Load(program.StampImage, program.ProgramId, Guarded([this, fill](const QImage& picture, qint64) {
+             if (fill != m_fill || picture.isNull())
+                 return;
+             stampLogo()->SetImage(picture);
+             stampLogo()->setVisible(true);
+         }));
+}
+
+void UICard::ShowCrest()
+{
+    if (!teamLogo())
+        return;
+    const QString crest = Crests() ? Crests()(m_playerCard->TeamId) : QString();
+    teamLogo()->SetSource(crest);
+    teamLogo()->setVisible(!crest.isEmpty());
+    SetHasCrest(!crest.isEmpty());
+}
+
+void UICard::SetText()
+{
+    if (!devtools::showDebugInfo || !m_playerCard || !testText())
+        return;
+    const auto flag = [](bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); };
+    testText()->SetText(engine::Format("IsTradeable: {0}\n", flag(m_playerCard->IsTradeable)) +
+                        engine::Format("Auctionable: {0}\n", flag(m_playerCard->IsAuctionable)));
+}
+
+void UICard::SetTextures(const QImage& player, const QImage& background, const QImage& frame)
+{
+    if (!player.isNull())
+        characterImage()->SetImage(player);
+    cardBackgroundImage()->SetImage(background);
+    cardFrameImage()->SetImage(frame);
+}
+
+} // namespace trelm

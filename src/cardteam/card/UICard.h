@@ -1,0 +1,85 @@
+#pragma once
+
+#include "cardteam/card/CardFace.h"
+#include "ui/list/DynamicScrollTuple.h"
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <functional>
+
+namespace trelm {
+
+/// The tile that shows one card wherever cards are shown: backdrop, figure and frame stacked, the program's stamp, a
+/// large rating, the position, the names, the badges and the team's crest.
+class UICard : public trelm::DynamicScrollTupleBase {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(engine::Picture, cardBackgroundImage)
+    SCENE_REF(engine::Picture, characterImage)
+    SCENE_REF(engine::Picture, cardFrameImage)
+    SCENE_REF(engine::Picture, stampLogo)
+    SCENE_OPTIONAL_REF(engine::Picture, teamLogo)
+    /// Shows whether the card may be traded, while the cheat menu asks for debug data.
+    SCENE_OPTIONAL_REF(engine::Label, testText)
+    SCENE_STATE(bool, isFilled, SetIsFilled, false)
+    SCENE_STATE(QString, firstName, SetFirstName)
+    SCENE_STATE(QString, secondName, SetSecondName)
+    SCENE_STATE(QString, positionText, SetPositionText)
+    SCENE_STATE(QString, ratingText, SetRatingText)
+    SCENE_STATE(QString, titleText, SetTitleText)
+    SCENE_STATE(bool, showLineUp, SetShowLineUp, false)
+    SCENE_STATE(bool, showBound, SetShowBound, false)
+    SCENE_STATE(bool, showLimited, SetShowLimited, false)
+    SCENE_STATE(bool, hasCrest, SetHasCrest, false)
+    SCENE_STATE(QColor, printColor, SetPrintColor, Qt::white)
+    SCENE_STATE(QColor, rarityColor, SetRarityColor, RarityColor(0))
+    DYNAMIC_SCROLL_TUPLE(PlayerCard)
+
+public:
+    /// Reports a picture, or a null image, with the id it was asked for; exactly once.
+    using PictureDone = std::function<void(const QImage& picture, qint64 id)>;
+    using PictureLoader = std::function<void(const QString& reference, qint64 id, PictureDone done)>;
+    /// The crest's asset path for a team; empty when it has none.
+    using CrestLookup = std::function<QString(qint64 teamId)>;
+
+    /// Set once by the app before any card is shown.
+    static void SetPictureLoader(PictureLoader loader);
+    static void SetCrestLookup(CrestLookup lookup);
+
+    using DynamicScrollTupleBase::DynamicScrollTupleBase;
+
+    void UpdateTuple(const std::shared_ptr<PlayerCard>& data, int index);
+    /// Binds and shows a card. The card is shared: it is the caller's object.
+    void SetBinderCardData(const std::shared_ptr<PlayerCard>& card);
+    /// Back to the template's look, bound to nothing.
+    void ResetCard();
+    /// Puts the three composite pictures on; a missing figure leaves the template's.
+    void SetTextures(const QImage& player, const QImage& background, const QImage& frame);
+    /// Writes the debug text; a change of the flag shows at the next fill.
+    void SetText();
+
+    const std::shared_ptr<PlayerCard>& playerCard() const { return m_playerCard; }
+
+protected:
+    void Awake() override;
+
+private:
+    void Initialize();
+    void ShowCrest();
+    void LoadPictures();
+    void LoadStamp();
+
+    std::shared_ptr<PlayerCard> m_playerCard;
+    /// Counts the fills, so that a picture asked for by an earlier fill is dropped when it lands.
+    quint64 m_fill = 0;
+    bool m_isDefaultInitialized = false;
+    QImage m_defaultCharacter;
+    QString m_defaultCharacterSource;
+    QString m_defaultStampSource;
+};
+
+} // namespace trelm

@@ -1,0 +1,201 @@
+#include "engine/widgets/LineChart.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/core/Tween.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int kGridLines = 4;
+
+/// 1, 2, 2.5 or 5 times a power of ten, at least the given step, so that the grid reads in round amounts.
+double RoundStep(double step)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(step)));
+    for (const double factor : {1.0, 2.0, 2.5, 5.0}) {
+        if (factor * power >= step)
+            return factor * power;
+    }
+    return 10 * power;
+}
+
+} // namespace
+
+LineChart::LineChart(QQuickItem* parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    connect(this, &LineChart::styleChanged, this, [this] { update(); });
+}
+
+void LineChart::ClearData()
+{
+    m_values.clear();
+    m_labels.clear();
+    m_chosen = -1;
+    Q_EMIT dataChanged();
+    update();
+}
+
+void LineChart::AddXAxisLabel(const QString& label)
+{
+    m_labels.append(label);
+    update();
+}
+
+void LineChart::AddData(double value)
+{
+    m_values.append(value);
+    Q_EMIT dataChanged();
+    update();
+}
+
+void LineChart::ShowTooltip(const QString& itemFormat)
+{
+    m_tooltipFormat = itemFormat;
+    SetTooltipShown(true);
+}
+
+void LineChart::SetTooltipShown(bool shown)
+{
+    m_isTooltipShown = shown;
+    update();
+}
+
+QString LineChart::TooltipText() const
+{
+    if (m_values.isEmpty())
+        return {};
+    QString text = m_tooltipFormat;
+    return text.replace("{c}", FormatN0(m_values[ChosenIndex()]));
+}
+
+void LineChart::PlayFadeIn(double seconds)
+{
+    Tween::KillAll(this);
+    setOpacity(0);
+    Tween::Property(this, "opacity", 1, seconds);
+}
+
+QRectF LineChart::PlotArea() const
+{
+    const QFontMetricsF metrics(m_font);
+    const double labelWidth = metrics.horizontalAdvance(FormatN0(99999999)) + metrics.height() * 0.5;
+    // Room above for the tooltip and below for the axis labels.
+    return QRectF(labelWidth, metrics.height() * 2.2, width() - labelWidth - metrics.height() * 0.8,
+                  height() - metrics.height() * 3.8);
+}
+
+QPointF LineChart::PointAt(int index, const QRectF& area, double low, double high) const
+{
+    const int count = Count();
+    const double x = count == 1 ? area.center().x() : area.left() + area.width() * index / (count - 1);
+    const double share = high > low ? (m_values[index] - low) / (high - low) : 0.5;
+    return {x, area.bottom() - area.height() * share};
+}
+
+void LineChart::paint(QPainter* painter)
+{
+    const QRectF area = PlotArea();
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setFont(m_font);
+    const QFontMetricsF metrics(m_font);
+
+    double low = 0;
+    double high = 1;
+    if (!m_values.isEmpty()) {
+        const auto [least, most] = std::ranges::minmax(m_values);
+        // A little room above and below, so that the line never runs along an edge.
+        const double pad = std::max((most - least) * 0.15, std::max(std::abs(most) * 0.05, 1.0));
+        const double from = std::max(0.0, least - pad);
+        const double to = most + pad;
+        double step = RoundStep((to - from) / kGridLines);
+        low = std::floor(from / step) * step;
+        while (low + step * kGridLines < to) {
+            step = RoundStep(step * 1.01);
+            low = std::floor(from / step) * step;
+        }
+        high = low + step * kGridLines;
+    }
+
+    for (int line = 0; line <= kGridLines; ++line) {
+        const double y = area.bottom() - area.height() * line / kGridLines;
+        painter->setPen(QPen(m_gridColor, std::max(1.0, metrics.height() / 24), Qt::DashLine));
+        painter->drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        painter->setPen(m_labelColor);
+        const QRectF labelBox(0, y - metrics.height() / 2, area.left() - metrics.height() * 0.4, metrics.height());
+        painter->drawText(labelBox, Qt::AlignRight | Qt::AlignVCenter,
+                          FormatN0(low + (high - low) * line / kGridLines));
+    }
+    if (m_values.isEmpty())
+        return;
+
+    QPainterPath line;
+    for (int i = 0; i < Count(); ++i) {
+        const QPointF point = PointAt(i, area, low, high);
+        i == 0 ? line.moveTo(point) : line.lineTo(point);
+        if (i < m_labels.size()) {
+            painter->setPen(m_labelColor);
+            const QRectF labelBox(point.x() - metrics.height() * 2, area.bottom() + metrics.height() * 0.4,
+                                  metrics.height() * 4, metrics.height());
+            painter->drawText(labelBox, Qt::AlignHCenter | Qt::AlignTop, m_labels[i]);
+        }
+    }
+    QPainterPath below = line;
+    below.lineTo(PointAt(Count() - 1, area, low, high).x(), area.bottom());
+    below.lineTo(PointAt(0, area, low, high).x(), area.bottom());
+    below.closeSubpath();
+    QLinearGradient fade(0, area.top(), 0, area.bottom());
+    QColor top = m_lineColor;
+    top.setAlphaF(0.35);
+    QColor bottom = m_lineColor;
+    bottom.setAlphaF(0);
+    fade.setColorAt(0, top);
+    fade.setColorAt(1, bottom);
+    painter->fillPath(below, fade);
+
+    const double stroke = std::max(2.0, metrics.height() / 8);
+    painter->setPen(QPen(m_lineColor, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->drawPath(line);
+    painter->setBrush(m_lineColor);
+    for (int i = 0; i < Count(); ++i)
+        painter->drawEllipse(PointAt(i, area, low, high), stroke * 1.6, stroke * 1.6);
+
+    if (!m_isTooltipShown)
+        return;
+    const QPointF chosen = PointAt(ChosenIndex(), area, low, high);
+    const QString text = TooltipText();
+    const QSizeF size(metrics.horizontalAdvance(text) + metrics.height(), metrics.height() * 1.4);
+    QRectF box(QPointF(chosen.x() - size.width() / 2, chosen.y() - size.height() - stroke * 3), size);
+    box.moveLeft(std::clamp(box.left(), 0.0, width() - box.width()));
+    box.moveTop(std::max(0.0, box.top()));
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(m_tooltipColor);
+    painter->drawRoundedRect(box, size.height() / 2, size.height() / 2);
+    painter->setPen(m_tooltipTextColor);
+    painter->drawText(box, Qt::AlignCenter, text);
+}
+
+void LineChart::mousePressEvent(QMouseEvent* event)
+{
+    if (m_values.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    // The nearest point along the axis.
+    const QRectF area = PlotArea();
+    const double step = Count() > 1 ? area.width() / (Count() - 1) : 1;
+    m_chosen = std::clamp(RoundToInt((event->position().x() - area.left()) / step), 0, Count() - 1);
+    update();
+    event->accept();
+}
+
+} // namespace engine

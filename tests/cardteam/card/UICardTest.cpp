@@ -1,0 +1,152 @@
+#include "cardteam/SandboxCardTeam.h"
+
+#include "cardteam/card/UICard.h"
+#include "devtools/DebugInfo.h"
+#include "gateway/records/cardteam/Binder.h"
+#include "ui/list/DynamicScroll.h"
+
+#include "engine/widgets/Label.h"
+
+namespace trelm {
+namespace {
+
+const engine::Template kCard(":/Trelm/CardTeam/card/UICardView.qml");
+
+/// Holds every picture request until the test answers it.
+struct HeldPictures {
+    struct Request {
+        QString reference;
+        qint64 id;
+        UICard::PictureDone done;
+    };
+
+    HeldPictures()
+    {
+        UICard::SetPictureLoader([this](const QString& reference, qint64 id, UICard::PictureDone done) {
+            requests.push_back({reference, id, std::move(done)});
+        });
+    }
+    ~HeldPictures() { UICard::SetPictureLoader({}); }
+
+    /// Answers, in order, the requests for a card with a picture of that colour.
+    void Answer(qint64 id, QColor colour)
+    {
+        QImage picture(8, 8, QImage::Format_ARGB32);
+        picture.fill(colour);
+        for (auto& request : requests) {
+            if (request.id == id && request.done)
+                std::exchange(request.done, {})(picture, id);
+        }
+    }
+
+    std::vector<Request> requests;
+};
+
+std::shared_ptr<PlayerCard> MakeCard(int cardId, const QString& name, const QString& image)
+{
+    auto card = std::make_shared<PlayerCard>();
+    card->CardId = cardId;
+    card->FirstName = "Ambrose";
+    card->SecondName = name;
+    card->MainImage = image;
+    card->UIDataList = {{UIAttribute::UIATTRIBUTE_BACK_BACKGROUND_IMAGE, "back-" + name},
+                        {UIAttribute::UIATTRIBUTE_FRONT_FOREGROUND_IMAGE, "frame-" + name}};
+    card->Program = trelm::Program{.ProgramId = 7, .StampImage = "stamp"};
+    card->CardData.Value = std::make_shared<PlayerSkills>();
+    card->CardData.Value->OverallRating = 80 + cardId;
+    return card;
+}
+
+class UICardTest : public CardTeamTest {
+protected:
+    UICard* OpenCard()
+    {
+        QQuickItem* item = kCard.Instantiate(&application->Canvas());
+        driver->Settle();
+        return qobject_cast<UICard*>(item);
+    }
+};
+
+TEST_F(UICardTest, APictureThatLandsAfterARefillIsDropped)
+{
+    HeldPictures pictures;
+    UICard* card = OpenCard();
+    ASSERT_NE(card, nullptr);
+    card->SetBinderCardData(MakeCard(1, "Kettleby", "figure-1"));
+    card->SetBinderCardData(MakeCard(2, "Orrin", "figure-2"));
+    EXPECT_EQ(pictures.requests.size(), 8u) << "three pictures and a stamp a fill";
+
+    pictures.Answer(1, Qt::red);
+    EXPECT_FALSE(card->characterImage()->HasImage());
+    EXPECT_FALSE(card->cardFrameImage()->HasImage());
+    EXPECT_FALSE(card->stampLogo()->HasImage());
+
+    pictures.Answer(7, Qt::blue); // the stamp of both fills; only the second's is kept
+    pictures.Answer(2, Qt::green);
+    EXPECT_EQ(card->characterImage()->Image().pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(card->cardFrameImage()->Image().pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(card->stampLogo()->Image().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(card->secondName(), "Orrin");
+}
+
+TEST_F(UICardTest, PicturesArePutOnTogetherAndAMissingFigureAsksNothing)
+{
+    HeldPictures pictures;
+    UICard* card = OpenCard();
+    card->SetBinderCardData(MakeCard(3, "Vale", ""));
+    std::vector<QString> asked;
+    for (const auto& request : pictures.requests)
+        asked.push_back(request.reference);
+    EXPECT_EQ(asked, (std::vector<QString>{"back-Vale", "frame-Vale", "stamp"}));
+
+    pictures.requests[0].done(QImage(4, 4, QImage::Format_ARGB32), 3);
+    EXPECT_FALSE(card->cardBackgroundImage()->HasImage()) << "nothing is put on before the frame has come";
+    pictures.requests[1].done(QImage(), 99); // a picture reported for another id counts as none
+    EXPECT_TRUE(card->cardBackgroundImage()->HasImage());
+    EXPECT_FALSE(card->cardFrameImage()->HasImage());
+    EXPECT_FALSE(card->characterImage()->HasImage());
+
+    card->ResetCard();
+    EXPECT_FALSE(card->cardBackgroundImage()->HasImage());
+    EXPECT_EQ(card->ratingText(), "");
+    EXPECT_EQ(card->playerCard(), nullptr);
+}
+
+TEST_F(UICardTest, DebugTextIsWrittenOnlyWhileTheFlagIsSet)
+{
+    UICard* card = OpenCard();
+    auto* debugText = card->findChild<engine::Label*>("cardDebugText");
+    ASSERT_NE(debugText, nullptr);
+    auto data = MakeCard(1, "Kettleby", "");
+    data->IsTradeable = true;
+    card->SetBinderCardData(data);
+    EXPECT_EQ(debugText->Text(), "");
+
+    devtools::showDebugInfo = true;
+    EXPECT_EQ(debugText->Text(), "") << "the flag shows at the next fill";
+    card->SetBinderCardData(data);
+    devtools::showDebugInfo = false;
+    EXPECT_EQ(debugText->Text(), "IsTradeable: True\nAuctionable: False\n");
+}
+
+TEST_F(SandboxCardTeam, TheBinderLooksCollectible)
+{
+    auto* list = Open("card/CardGridScene.qml")->findChild<DynamicScroll*>("list");
+    const auto cards =
+        Reply<BinderData>("Mobile_GetBinderPage",
+                          {{"count", 9}, {"filterNodeList", sandbox::Json::array()}, {"offset", 0}, {"sort", 3}})
+            ->Deck;
+    ASSERT_EQ(cards.size(), 9u);
+    list->InitializeScroll<UICard>(cards, kCard);
+    driver->Settle();
+
+    auto* first = static_cast<UICard*>(list->Pool()[0]);
+    EXPECT_EQ(first->playerCard(), cards[0]) << "the tile holds the caller's card";
+    EXPECT_TRUE(first->characterImage()->HasImage());
+    EXPECT_TRUE(first->cardFrameImage()->HasImage());
+    driver->Expect(QString("\"%1\"").arg(cards[0]->OverallRating()));
+    ShotBoth("binder-cards");
+}
+
+} // namespace
+} // namespace trelm
