@@ -1,6 +1,7 @@
 #include "ArcScroller.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Numbers.h"
 
 #include <QMouseEvent>
 #include <QtMath>
@@ -53,7 +54,7 @@ void ArcScroller::Finish(const std::function<void()>& onComplete)
 int ArcScroller::Nearest(double position) const
 {
     // Halves to the even neighbour, as the card that the centre is nearest is counted everywhere.
-    return std::clamp(int(std::nearbyint(position)), 0, std::max(Count() - 1, 0));
+    return std::clamp(engine::RoundToInt(position), 0, std::max(Count() - 1, 0));
 }
 
 void ArcScroller::SnapToIndex(int index, bool immediate)
