@@ -9,8 +9,11 @@
 #include "engine/scene/Template.h"
 #include "engine/widgets/ScrollView.h"
 
+#include <fmt/core.h>
+
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 extern void qml_register_types_Trelm_Ui();
 extern void qml_register_types_Trelm_Bench();
@@ -31,7 +34,7 @@ public:
     Grid(engine::Application& application, QQuickItem* root, const char* name, int tiles)
         : m_application(application), m_list(root->findChild<trelm::DynamicScroll*>(name))
     {
-        m_list->InitializeScroll<Tile>(Names(tiles), engine::Template(":/Trelm/Bench/ui/Tile.qml"));
+        m_list->InitializeScroll<Tile>(Names(tiles), engine::Template(":/Trelm/Bench/ui/TileView.qml"));
         m_list->setVisible(true);
         for (int i = 0; i < tiles / 10 + 10; ++i)
             application.Step();
@@ -48,12 +51,18 @@ public:
         m_application.Step();
     }
 
+    /// The frame, drawn at once: offscreen, the window would otherwise draw only when its update timer comes round.
     void ScrollFrame()
     {
         m_step = -m_step;
         m_scroll->setContentY(200 + m_step);
         m_application.Step();
+        QEvent update(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&m_application.Window(), &update);
+        ++frames;
     }
+
+    int frames = 0;
 
 private:
     engine::Application& m_application;
@@ -80,6 +89,8 @@ int main(int argc, char** argv)
 
     Grid many(application, root, "many", 1000);
     Grid few(application, root, "few", 30);
+    int drawn = 0;
+    QObject::connect(&application.Window(), &QQuickWindow::frameSwapped, [&] { ++drawn; });
     const auto timing = bench::Compare(
         [&] {
             many.Show(few);
@@ -90,5 +101,9 @@ int main(int argc, char** argv)
             few.ScrollFrame();
         },
         40);
+    if (drawn < many.frames + few.frames) {
+        fmt::print(stderr, "ui grid scroll frame: {} of {} frames drawn\n", drawn, many.frames + few.frames);
+        return 1;
+    }
     return bench::Report("ui grid scroll frame 1000/30", timing, 1.5) ? 0 : 1;
 }

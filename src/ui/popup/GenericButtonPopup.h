@@ -6,7 +6,7 @@
 namespace trelm {
 
 /// A title, a description and up to three buttons whose actions are handed the window, to close or keep it.
-class GenericButtonPopup : public PopUpWindowBase {
+class GenericButtonPopup : public trelm::PopUpWindowBase {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::Label, headerText)

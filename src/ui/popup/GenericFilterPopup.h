@@ -23,7 +23,7 @@ public:
 };
 
 /// A list of named filters, one row each.
-class GenericFilterPopup : public PopUpWindowBase {
+class GenericFilterPopup : public trelm::PopUpWindowBase {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(QQuickItem, tuppleParent)

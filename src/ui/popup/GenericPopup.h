@@ -6,7 +6,7 @@
 namespace trelm {
 
 /// A title, a message, up to two buttons and close buttons.
-class GenericPopup : public PopUpWindowBase {
+class GenericPopup : public trelm::PopUpWindowBase {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::Label, headerText)

@@ -8,7 +8,7 @@
 namespace trelm {
 
 /// A text to read, with close buttons.
-class InfoPopup : public PopUpWindowBase {
+class InfoPopup : public trelm::PopUpWindowBase {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::Label, popupTitle)

@@ -8,7 +8,7 @@
 namespace trelm {
 
 /// A lost connection. Retry is offered only after a short countdown, so that it is not tapped again at once.
-class NoInternetPopup : public PopUpWindowBase {
+class NoInternetPopup : public trelm::PopUpWindowBase {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::Button, retryBtn)

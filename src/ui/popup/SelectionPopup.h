@@ -9,7 +9,7 @@
 namespace trelm {
 
 /// A list of options; a tap on one reports it and closes.
-class SelectionPopup : public PopUpWindowBase {
+class SelectionPopup : public trelm::PopUpWindowBase {
     Q_OBJECT
     QML_ELEMENT
     SCENE_OPTIONAL_REF(engine::Label, popupTitle)
@@ -46,7 +46,7 @@ private:
 };
 
 /// A list of options and a button that confirms the one chosen.
-class SelectionPopupWithConfirmation : public SelectionPopup {
+class SelectionPopupWithConfirmation : public trelm::SelectionPopup {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::Button, confirmButton)
