@@ -102,7 +102,44 @@ void DynamicScroll::SpawnTuple(int index)
     }
     if (m_isLayoutEnabled)
         Place(tuple, index);
+    const auto [first, last] = RowsInView();
+    tuple->setVisible(index >= first && index < last);
     tuple->Bind(m_dataList[index], index);
+}
+
+std::pair<int, int> DynamicScroll::RowsInView() const
+{
+    // Rows past the data are hidden by the fill and stay so.
+    const int count = std::min(int(m_tuplePool.size()), m_totalCount);
+    const bool isVertical = m_scrollDirection == ScrollDirection::Vertical;
+    const bool followsLayout =
+        m_isLayoutEnabled && !m_canPlaySpreadAnimation && scrollRect() &&
+        (isVertical ? m_contentType != ContentType::Horizontal : m_contentType == ContentType::Horizontal);
+    if (!followsLayout)
+        return {0, count};
+    const double start =
+        isVertical ? scrollRect()->contentY() - m_paddingTop : scrollRect()->contentX() - m_paddingLeft;
+    const double length = isVertical ? viewPort()->height() : viewPort()->width();
+    const double pitch = (isVertical ? m_tupleHeight : m_tupleWidth) + m_tupleSpacing;
+    if (pitch <= 0)
+        return {0, count};
+    const int perLine = m_contentType == ContentType::Grid ? std::max(1, m_columnCount) : 1;
+    const int firstLine = int(std::floor(start / pitch));
+    const int lastLine = int(std::floor((start + length) / pitch)) + 1;
+    return {std::clamp(firstLine * perLine, 0, count), std::clamp(lastLine * perLine, 0, count)};
+}
+
+void DynamicScroll::Cull(bool everyRow)
+{
+    if (everyRow)
+        m_drawn = {0, std::min(int(m_tuplePool.size()), m_totalCount)};
+    const auto [first, last] = RowsInView();
+    const auto [drawnFirst, drawnLast] = std::exchange(m_drawn, {first, last});
+    // Only the rows that came into view or left it change.
+    const int from = std::min(first, drawnFirst);
+    const int to = std::min({int(m_tuplePool.size()), m_totalCount, std::max(last, drawnLast)});
+    for (int i = from; i < to; ++i)
+        m_tuplePool[i]->setVisible(i >= first && i < last);
 }
 
 void DynamicScroll::Place(DynamicScrollTupleBase* tuple, int index) const
@@ -144,6 +181,7 @@ void DynamicScroll::UpdateContentSize()
             scrollRect()->setInteractive(length > viewPort()->height());
         content()->setHeight(std::max(length, viewPort()->height()));
     }
+    Cull(true);
 }
 
 void DynamicScroll::UpdateContent()
@@ -241,6 +279,7 @@ void DynamicScroll::ScrollToTop(std::function<void()> onTopReached)
 
 void DynamicScroll::OnValueChanged(QPointF position)
 {
+    Cull();
     const double v = scrollRect()->VerticalNormalizedPosition();
     const double u = std::exchange(m_lastVerticalPosition, v);
     const double y = scrollRect()->contentY();
@@ -415,6 +454,7 @@ void DynamicScroll::RemoveCard(DynamicScrollTupleBase* tuple)
         engine::Tween::KillAll(m_tuplePool[k]);
         PutAtCentreOffset(m_tuplePool[k], SpreadTarget(k, count));
     }
+    Cull(true);
 }
 
 void DynamicScroll::RemoveAt(int index, Items data)

@@ -157,6 +157,11 @@ private:
     void UpdateContentSize();
     void UpdateContent();
     void OnValueChanged(QPointF position);
+    /// The indices whose rows lie in the viewport, by the layout; every index while rows sit elsewhere.
+    std::pair<int, int> RowsInView() const;
+    /// Hides the rows out of view, which would otherwise each cost a frame its drawing, and shows those that come
+    /// into it; they stay bound. After the rows moved otherwise than by a scroll, every row is looked at again.
+    void Cull(bool everyRow = false);
     void OnEndDrag();
     void RaiseRefresh();
     void HideAll();
@@ -184,6 +189,8 @@ private:
     /// Set once a pull has asked for its reload; a new press clears it.
     bool m_isRefreshSpent = false;
     double m_lastVerticalPosition = 0;
+    /// The indices whose rows the last cull left drawn.
+    std::pair<int, int> m_drawn{0, 0};
 };
 
 } // namespace trelm

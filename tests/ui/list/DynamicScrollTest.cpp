@@ -32,9 +32,13 @@ protected:
         return UiTest::Open("list/" + scene)->findChild<DynamicScroll*>("list");
     }
 
+    /// Rows made and bound for the list's items; those scrolled out of view are hidden but count.
     int Shown(DynamicScroll* list) const
     {
-        return int(std::ranges::count_if(list->Pool(), [](auto* tuple) { return tuple->isVisible(); }));
+        int count = 0;
+        for (int i = 0; i < std::min(int(list->Pool().size()), list->Count()); ++i)
+            count += static_cast<TextRow*>(list->Pool()[i])->item != nullptr;
+        return count;
     }
 };
 
@@ -51,10 +55,29 @@ TEST_F(DynamicScrollTest, FillsTenRowsAFrameAfterTheFirst)
         shown.push_back(Shown(list));
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 11, 21, 25}));
+    // Only the rows in view are drawn.
+    const auto drawn = std::ranges::count_if(list->Pool(), [](auto* tuple) { return tuple->isVisible(); });
+    EXPECT_LT(drawn, 25);
+    EXPECT_GT(drawn, 10);
     EXPECT_EQ(initialized, 1);
     driver->Expect("\"Item 1\"");
     EXPECT_EQ(list->Pool()[4]->objectName(), "Row_5");
     ShotBoth("list");
+}
+
+TEST_F(DynamicScrollTest, RowsComeIntoViewAsTheListScrolls)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    list->InitializeScroll<TextRow>(Numbered(30), kRow);
+    driver->Settle();
+    EXPECT_FALSE(list->Pool()[29]->isVisible());
+    driver->Wheel("listScroll", 6000);
+    driver->Settle();
+    driver->Expect("\"Item 30\"");
+    EXPECT_FALSE(list->Pool()[0]->isVisible());
+    driver->Wheel("listScroll", -6000);
+    driver->Settle();
+    driver->Expect("\"Item 1\"");
 }
 
 TEST_F(DynamicScrollTest, RowsAreReusedByIndexAcrossFillsAndPages)
