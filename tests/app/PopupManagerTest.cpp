@@ -95,6 +95,18 @@ TEST_F(PopupManagerTest, ClosingEverythingRunsEachCloseActionOnceEvenWhenItClose
     EXPECT_FALSE(popups->IsPopupShowing()); // the request that waited was dropped with the rest
 }
 
+TEST_F(PopupManagerTest, AWindowThatEndedElsewhereHoldsNothingUp)
+{
+    engine::Destroy(popups->OpenPopUp(Info("Gone")));
+    const QPointer<trelm::PopUpWindowBase> next = popups->OpenPopUp(Info("Next"), true);
+    EXPECT_TRUE(next) << "opened at once, not queued behind nothing";
+    engine::Destroy(popups->OpenPopUp(Info("Above")));
+
+    popups->ClosePopUp(true); // closes the window beneath the one that ended
+    EXPECT_FALSE(lines.contains("No popup available to close"));
+    EXPECT_TRUE(next && next->isClosing());
+}
+
 TEST_F(PopupManagerTest, TheServerErrorPopupStaysQuietUnderTheNoInternetPopup)
 {
     trelm::NetworkError error;
