@@ -7,6 +7,7 @@
 namespace {
 
 using trelm::EPopupType;
+using trelm::EStateKey;
 using trelm::GenericPopupData;
 using trelm::InfoPopupData;
 
@@ -127,6 +128,35 @@ TEST_F(PopupManagerTest, TheServerErrorPopupStaysQuietUnderTheNoInternetPopup)
     ShotBoth("server-error");
     driver->Tap("\"OK\"");
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PopupManagerTest, BackLeavesThePersonaChoiceAndTheWhatsNewAloneButOnTheProfileScreen)
+{
+    struct Case {
+        EPopupType kind;
+        EStateKey state;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {EPopupType::PersonaSelectionPopup, EStateKey::Menu, true},
+        {EPopupType::PersonaSelectionPopup, EStateKey::ProfileScreen, false},
+        {EPopupType::WhatsNewPopup, EStateKey::ProfileScreen, true},
+        {EPopupType::InfoPopup, EStateKey::Menu, false},
+    };
+    for (const Case& each : cases) {
+        game->SwitchState(each.state, {EStateKey::Menu});
+        Frame();
+        // The window stands in for the kind's own, whose view the manager would have made.
+        popups->OpenPopUp(Info(engine::EnumName(each.kind)))->SetPopupType(each.kind);
+        Settle();
+        EXPECT_EQ(popups->IsForcedBlockPopupShowing(), each.blocked) << engine::EnumName(each.kind).toStdString();
+
+        driver->Back();
+        Settle();
+        EXPECT_EQ(popups->IsPopupShowing(), each.blocked) << engine::EnumName(each.kind).toStdString();
+        popups->ClosePopupAndStopQueue();
+        Settle();
+    }
 }
 
 TEST_F(PopupManagerTest, OfTwoRowsOfOneKindTheFirstCounts)
