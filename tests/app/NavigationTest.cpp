@@ -163,7 +163,8 @@ TEST_F(NavigationTest, AMarkedSceneOutlivesTheLoadsAfterIt)
     QQmlComponent marker(&application->Qml());
     marker.setData("import Trelm.App\nDontDestroyOnLoadObject {}", {});
     auto* made = qobject_cast<QQuickItem*>(marker.create());
-    ASSERT_NE(made, nullptr);
+    ASSERT_NE(made, nullptr) << marker.errorString().toStdString();
+    made->setParent(menu); // owned, and drawn, by the scene
     made->setParentItem(menu);
     const QPointer<QQuickItem> kept = made;
     const QPointer<QQuickItem> scene = menu;
