@@ -52,10 +52,12 @@ TEST_F(ShellPopupsTest, SignInToastsWaitForTheMenuAndAnExpiredSessionClaimsNoSuc
     game->InitializeMenuScreen(); // the start-up hands over
     game->SwitchState(trelm::EStateKey::ProfileScreen);
     Frame();
+    popups->OpenPopUp(std::make_shared<trelm::InfoPopupData>("", "A screen's question"));
     ui->OnSessionExpired();
     driver->Wait(0.5);
     EXPECT_EQ(toasts(), 0);
     EXPECT_EQ(game->CurrentStateKey(), trelm::EStateKey::Menu);
+    EXPECT_FALSE(popups->IsPopupShowing()); // no popup of a screen that has gone survives
 
     game->SwitchState(trelm::EStateKey::ProfileScreen);
     Frame();
