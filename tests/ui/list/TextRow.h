@@ -12,6 +12,7 @@ class TextRow : public trelm::DynamicScrollTupleBase {
     QML_ELEMENT
     SCENE_REF(engine::Label, title)
     DYNAMIC_SCROLL_TUPLE(QString)
+    Q_PROPERTY(int focuses MEMBER focuses NOTIFY focusesChanged)
 
 public:
     using DynamicScrollTupleBase::DynamicScrollTupleBase;
@@ -24,10 +25,17 @@ public:
         ++binds;
     }
 
-    void OnFocus() override { ++focuses; }
+    void OnFocus() override
+    {
+        ++focuses;
+        Q_EMIT focusesChanged();
+    }
 
     std::shared_ptr<QString> item;
     int boundIndex = -1;
     int binds = 0;
     int focuses = 0;
+
+Q_SIGNALS:
+    void focusesChanged();
 };
