@@ -87,13 +87,13 @@ bool AuthNetworkManager::HandleWebRequestResponse(const engine::http::Response& 
 void AuthNetworkManager::TriggerConnectionRetry(std::function<void()> retryAction)
 {
     auto retry = [retryAction = std::move(retryAction)] {
-        CallShell(Shell().showLoadingScreen, QString("L_LOADING"));
+        CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
         retryAction();
     };
     if (auto* network = NetworkManager::Instance())
         network->SetInternetAvailability(false, Guarded(std::move(retry)));
     else
-        CallShell(Shell().openNoInternetPopup, std::function<void()>(Guarded(std::move(retry))));
+        CallShell(Hooks().openNoInternetPopup, std::function<void()>(Guarded(std::move(retry))));
 }
 
 void AuthNetworkManager::LogAndInvokeError(const QString& errorMessage, const TextCallback& onError)

@@ -71,7 +71,7 @@ const Environment* NetworkManager::GetEnvironment()
 
 EStateKey NetworkManager::CurrentStateKey() const
 {
-    return CallShell(Shell().currentStateKey, EStateKey::None);
+    return CallShell(Hooks().currentStateKey, EStateKey::None);
 }
 
 void NetworkManager::TryAutoLogin()
@@ -85,10 +85,10 @@ void NetworkManager::TryAutoLogin()
 void NetworkManager::PerformManualLogin()
 {
     if (auto* pyre = PyreManager::Instance())
-        pyre->TogglePyreAnalytics(CallShell(Shell().userSharingEnabled, true));
+        pyre->TogglePyreAnalytics(CallShell(Hooks().userSharingEnabled, true));
     if (!m_authenticationManager)
         return;
-    CallShell(Shell().showLoadingScreen, QString("L_LOADING"));
+    CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
     m_authenticationManager->PerformLogin();
 }
 
@@ -96,7 +96,7 @@ void NetworkManager::PerformLogout()
 {
     if (!m_authenticationManager)
         return;
-    CallShell(Shell().showLoadingScreen, QString("L_LOADING"));
+    CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
     m_authenticationManager->PerformLogout();
 }
 
@@ -164,7 +164,7 @@ void NetworkManager::LoginStateChanged(bool isLoggedIn)
             [this](bool status, const QString& message) { OnMandatoryRPCsCompleted(status, message); });
         return;
     }
-    CallShell(Shell().hideLoadingScreen);
+    CallShell(Hooks().hideLoadingScreen);
     ServerInitializedCallback.Raise(false);
     CancelRepeatingAction();
 }
@@ -174,7 +174,7 @@ void NetworkManager::OnMandatoryRPCsCompleted(bool status, const QString& messag
     if (!status) {
         engine::log::Error("[NetworkManager] The player's data could not be loaded: {0}", message);
         PerformLogout();
-        CallShell(Shell().openGenericPopup,
+        CallShell(Hooks().openGenericPopup,
                   GenericPopupRequest{"L_Logged_Out_Tittle", "L_Generic_Login_Error_Desc", "L_CLOSE_CTA", {}});
     }
     ServerInitializedCallback.Raise(status);
@@ -186,17 +186,17 @@ void NetworkManager::SetInternetAvailability(bool availability, std::function<vo
     if (availability != m_isInternetConnected) {
         engine::jobs::Enqueue(this, [availability] {
             if (availability)
-                CallShell(Shell().showToast, QString("L_Internet_Back"), ToastType::Success);
+                CallShell(Hooks().showToast, QString("L_Internet_Back"), ToastType::Success);
             else
-                CallShell(Shell().showToast, QString("L_No_Internet_Connection_Title"), ToastType::Error);
+                CallShell(Hooks().showToast, QString("L_No_Internet_Connection_Title"), ToastType::Error);
         });
     }
     m_isInternetConnected = availability;
     if (availability)
         return;
-    CallShell(Shell().hideLoadingScreen);
-    if (!CallShell(Shell().isNoInternetPopupOnTop, false))
-        CallShell(Shell().openNoInternetPopup, std::move(callback));
+    CallShell(Hooks().hideLoadingScreen);
+    if (!CallShell(Hooks().isNoInternetPopupOnTop, false))
+        CallShell(Hooks().openNoInternetPopup, std::move(callback));
     if (m_loggedIn)
         CancelRepeatingAction();
 }
@@ -261,7 +261,7 @@ void NetworkManager::HandleSessionExpiry()
     if (m_isSessionExpiring)
         return;
     m_isSessionExpiring = true;
-    CallShell(Shell().showLoadingScreen, QString("L_LOADING"));
+    CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
     CancelRepeatingAction();
     OnSessionExpired.Raise();
 }
@@ -298,7 +298,7 @@ void NetworkManager::OnApplicationPause(bool paused)
     if (paused) {
         m_applicationPauseTime = engine::clock::UtcNow();
         JsonManager::SaveAllCacheToFile();
-        CallShell(Shell().saveImageCache);
+        CallShell(Hooks().saveImageCache);
         return;
     }
     // A resume without a pause has nothing to catch up on.
@@ -308,22 +308,22 @@ void NetworkManager::OnApplicationPause(bool paused)
         std::exchange(m_applicationPauseTime, std::nullopt)->msecsTo(engine::clock::UtcNow()) / 1000.0;
     engine::log::Info("[NetworkManager] Application resumed after {0} seconds", seconds);
     if (seconds < s_environment->Settings->HeartbeatInterval) {
-        CallShell(Shell().updateTimer, int(seconds));
+        CallShell(Hooks().updateTimer, int(seconds));
         return;
     }
-    CallShell(Shell().showLoadingScreen, QString("L_LOADING"));
+    CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
     DoPingRPC(Guarded([this, seconds](bool alive) {
         if (!alive)
             return HandleSessionExpiry();
-        CallShell(Shell().hideLoadingScreen);
-        CallShell(Shell().updateTimer, int(seconds));
+        CallShell(Hooks().hideLoadingScreen);
+        CallShell(Hooks().updateTimer, int(seconds));
     }));
 }
 
 void NetworkManager::OnApplicationQuit()
 {
     JsonManager::SaveAllCacheToFile();
-    CallShell(Shell().saveImageCache);
+    CallShell(Hooks().saveImageCache);
 }
 
 void NetworkManager::BeforeSend(NetworkConfig::NetworkAPIs api)
@@ -373,7 +373,7 @@ std::pair<bool, QString> NetworkManager::ProcessWebRequestResult(const engine::h
     using engine::http::Result;
     if (!skipConnectivityCheck) {
         if (response.result == Result::ConnectionError)
-            CallShell(Shell().exitToRoot, ExitToRootReason::NoInternet);
+            CallShell(Hooks().exitToRoot, ExitToRootReason::NoInternet);
         else
             SetInternetAvailability(true);
     }

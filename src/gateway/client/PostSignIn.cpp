@@ -61,12 +61,12 @@ void NetworkManager::SetFlag(NetworkAPIs api)
 
 void NetworkManager::RequestMandatoryRPCs(MandatoryRPCCompleted callback)
 {
-    CallShell(Shell().showLoadingScreen, QString("L_LOADING"));
+    CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
     const auto entry = std::make_shared<Entry>();
     const auto finish = [this, entry, callback] {
         if (--entry->pending > 0)
             return;
-        CallShell(Shell().hideLoadingScreen);
+        CallShell(Hooks().hideLoadingScreen);
         if (entry->failure) {
             engine::log::Info("[NetworkManager] RPC failed: " + *entry->failure);
             return callback(false, kLoginError);

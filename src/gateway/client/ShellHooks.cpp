@@ -2,7 +2,7 @@
 
 namespace trelm {
 
-ShellHooks& Shell()
+ShellHooks& Hooks()
 {
     static ShellHooks hooks;
     return hooks;

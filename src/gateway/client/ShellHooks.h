@@ -2,14 +2,13 @@
 
 #include "app/navigation/EStateKey.h"
 #include "engine/json/Enum.h"
+#include "ui/toast/ToastType.h"
 
 #include <QString>
 
 #include <functional>
 
 namespace trelm {
-
-NAMED_ENUM(ToastType, None, Success, Warning, Error);
 
 /// Why the navigation goes back to its root.
 NAMED_ENUM(ExitToRootReason, None, SessionFailure, NoInternet, NetworkError);
@@ -59,7 +58,7 @@ struct ShellHooks {
 };
 
 /// The hooks in force. Main thread only.
-ShellHooks& Shell();
+ShellHooks& Hooks();
 
 /// Calls a hook when it is set; otherwise gives the fallback.
 template <typename Result, typename... Params, typename... Args>

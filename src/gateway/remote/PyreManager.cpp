@@ -97,7 +97,7 @@ void PyreManager::Start()
 
 ForceUpdateData PyreManager::CreateDefaultForceUpdateData() const
 {
-    const ForceUpdatePlatformData entry{CallShell(Shell().appShortVersion, QString("0.0.0")), 0};
+    const ForceUpdatePlatformData entry{CallShell(Hooks().appShortVersion, QString("0.0.0")), 0};
     const ForceUpdateEnvironmentData platforms{entry, entry, entry};
     return {platforms, platforms};
 }
@@ -157,7 +157,7 @@ engine::Routine PyreManager::InitPyre()
     engine::log::Info("[PyreManager] Pyre and Remote Config fully initialized.");
     if (auto* network = NetworkManager::Instance())
         network->SetInternetAvailability(true);
-    CallShell(Shell().remoteServicesReady);
+    CallShell(Hooks().remoteServicesReady);
 }
 
 void PyreManager::Fail(const QString& message)
@@ -168,7 +168,7 @@ void PyreManager::Fail(const QString& message)
     if (auto* network = NetworkManager::Instance())
         network->SetInternetAvailability(false, retry);
     else
-        CallShell(Shell().openNoInternetPopup, std::function<void()>(retry));
+        CallShell(Hooks().openNoInternetPopup, std::function<void()>(retry));
 }
 
 template <typename Record>
@@ -214,7 +214,7 @@ bool PyreManager::ShouldForceUpdate() const
     const auto* entry = GetRelevantForceUpdatePlatformData();
     if (!entry)
         return false;
-    const auto version = CallShell(Shell().appShortVersion, QString("0.0.0"));
+    const auto version = CallShell(Hooks().appShortVersion, QString("0.0.0"));
     engine::log::Info("[PyreManager] Current App Version: {0}, Fetched Version: {1}", version, entry->MarketVersion);
     return IsVersionLess(version, entry->MarketVersion);
 }
@@ -257,9 +257,9 @@ void PyreManager::UpdateCustomExceptionKey()
     const auto state = [](EStateKey key) { return key == EStateKey::None ? QString("NA") : engine::EnumName(key); };
     m_crashReporter->SetCustomKey("PlayerId", AuthenticationStorage::GetUserId());
     m_crashReporter->SetCustomKey("ServerType", engine::EnumName(CurrentServerType()));
-    m_crashReporter->SetCustomKey("UserActionFlow", CallShell(Shell().userActionFlow, QString(), QString("/")));
-    m_crashReporter->SetCustomKey("CurrentState", state(CallShell(Shell().currentStateKey, EStateKey::None)));
-    m_crashReporter->SetCustomKey("PreviousState", state(CallShell(Shell().previousStateKey, EStateKey::None)));
+    m_crashReporter->SetCustomKey("UserActionFlow", CallShell(Hooks().userActionFlow, QString(), QString("/")));
+    m_crashReporter->SetCustomKey("CurrentState", state(CallShell(Hooks().currentStateKey, EStateKey::None)));
+    m_crashReporter->SetCustomKey("PreviousState", state(CallShell(Hooks().previousStateKey, EStateKey::None)));
     m_crashReporter->SetCustomKey("Generic", "NA");
 }
 

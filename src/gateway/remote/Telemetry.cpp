@@ -10,12 +10,12 @@ namespace {
 
 bool HasShell()
 {
-    return bool(Shell().currentStateKey);
+    return bool(Hooks().currentStateKey);
 }
 
 void SendTelemetryEvent(ETelemetryEvents eventType, TelemetryParameters parameters)
 {
-    if (!HasShell() || !CallShell(Shell().userSharingEnabled, true))
+    if (!HasShell() || !CallShell(Hooks().userSharingEnabled, true))
         return;
     for (const auto& [key, value] : GetCurrentScreen())
         parameters[key] = value;
@@ -49,8 +49,8 @@ TelemetryParameters GetCurrentScreen()
 {
     if (!HasShell())
         return {};
-    const auto current = CallShell(Shell().currentStateKey, EStateKey::None);
-    const auto previous = CallShell(Shell().previousStateKey, EStateKey::None);
+    const auto current = CallShell(Hooks().currentStateKey, EStateKey::None);
+    const auto previous = CallShell(Hooks().previousStateKey, EStateKey::None);
     return {{"current_state", engine::EnumName(current)},
             {"previous_state", engine::EnumName(previous)},
             {"player_id", AuthenticationStorage::GetUserId()}};
@@ -58,11 +58,11 @@ TelemetryParameters GetCurrentScreen()
 
 void SendPageOpenedEvent()
 {
-    if (!HasShell() || CallShell(Shell().currentStateKey, EStateKey::None) == EStateKey::None ||
-        CallShell(Shell().previousStateKey, EStateKey::None) == EStateKey::None)
+    if (!HasShell() || CallShell(Hooks().currentStateKey, EStateKey::None) == EStateKey::None ||
+        CallShell(Hooks().previousStateKey, EStateKey::None) == EStateKey::None)
         return;
     SendTelemetryEvent(ETelemetryEvents::PageOpened,
-                       {{"duration_on_previous_page", CallShell(Shell().secondsOnPreviousPage, 0.0)}});
+                       {{"duration_on_previous_page", CallShell(Hooks().secondsOnPreviousPage, 0.0)}});
 }
 
 void SendAuthenticationEvent(bool isSuccess, const QString& message)

@@ -151,7 +151,7 @@ void AuthenticationManager::FetchPersonaList()
 
 void AuthenticationManager::GetPersonaCode(ResultCallback result)
 {
-    CallShell(Shell().showLoadingScreen, QString("L_LOADING"));
+    CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
     const auto& persona = m_currentSessionData.basePersonaInfo;
     if (!IsIdentityReady()) {
         engine::log::Error("[AuthenticationManager] Identity status is not READY. Cannot fetch persona list.");

@@ -187,8 +187,8 @@ void AuthenticationManager::SetState(STATE newState, const QString& message, con
     }
     if (newState != STATE::LOGIN_FAILED)
         return;
-    if (!CallShell(Shell().isPopupShowing, false)) {
-        CallShell(Shell().openGenericPopup,
+    if (!CallShell(Hooks().isPopupShowing, false)) {
+        CallShell(Hooks().openGenericPopup,
                   GenericPopupRequest{popupTitle.isEmpty() ? "L_Generic_Login_Error_Title" : popupTitle,
                                       "L_Logged_Out_Tittle",
                                       "L_ok_CTA",
@@ -273,7 +273,7 @@ void AuthenticationManager::OnLogin(const velk::Maybe<AuthenticationService::Res
     SetInternetAvailability(true);
     if (code == kServerUnavailable) {
         ShowLoginPopup("L_SERVER_UNAVAILABLE_TITLE", "L_SERVER_UNAVAILABLE_DESC");
-        CallShell(Shell().clearAllData);
+        CallShell(Hooks().clearAllData);
     } else if (code == kCancelled) {
         AuthenticationStorage::ClearAll();
         ShowLoginPopup("L_LOGIN_CANCELLED_BY_USER_TITLE", "L_LOGIN_CANCELLED_BY_USER_DESC");
@@ -284,7 +284,7 @@ void AuthenticationManager::OnLogin(const velk::Maybe<AuthenticationService::Res
 
 void AuthenticationManager::ShowLoginPopup(const QString& title, const QString& message)
 {
-    CallShell(Shell().openGenericPopup, GenericPopupRequest{title, message, "L_CLOSE_CTA", {}});
+    CallShell(Hooks().openGenericPopup, GenericPopupRequest{title, message, "L_CLOSE_CTA", {}});
 }
 
 void AuthenticationManager::FetchTokenInfo()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/toast/ToastType.h"
+
 #include "engine/json/Enum.h"
 #include "engine/scene/Singleton.h"
 
@@ -12,8 +14,6 @@
 namespace trelm {
 
 class ToastItem;
-
-NAMED_ENUM(ToastType, None, Success, Warning, Error);
 
 /// The app's toasts: at most three on screen at a time, newest on top, the rest waiting their turn in order.
 class ToastManager : public engine::Component, public engine::Singleton<ToastManager> {

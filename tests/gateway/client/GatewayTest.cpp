@@ -50,7 +50,7 @@ GatewayTest::GatewayTest()
     engine::log::SetEnabled(true);
     engine::log::SetSink([this](engine::log::Level, const QString& line) { m_log << line; });
 
-    auto& hooks = Shell();
+    auto& hooks = Hooks();
     hooks = {};
     hooks.showLoadingScreen = [this](const QString&) { shell.loading = true; };
     hooks.hideLoadingScreen = [this] { shell.loading = false; };
@@ -86,7 +86,7 @@ GatewayTest::~GatewayTest()
         QuitApp();
     application.reset();
     engine::http::Shutdown();
-    Shell() = {};
+    Hooks() = {};
     engine::log::SetSink({});
     server.reset();
 }
