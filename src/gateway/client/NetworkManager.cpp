@@ -1,0 +1,439 @@
+#include "gateway/client/NetworkManager.h"
+
+#include "engine/app/Device.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "gateway/client/ShellHooks.h"
+#include "gateway/protocol/Envelope.h"
+#include "gateway/protocol/JsonManager.h"
+#include "gateway/records/cardteam/Hub.h"
+#include "gateway/remote/PyreManager.h"
+#include "gateway/remote/Telemetry.h"
+#include "gateway/signin/AuthenticationManager.h"
+#include "gateway/signin/AuthenticationStorage.h"
+
+#include <QDir>
+
+namespace trelm {
+namespace {
+
+constexpr auto kCdnEpochKey = "CdnEpoch";
+constexpr auto kDefaultCdnEpoch = "1761996311";
+
+} // namespace
+
+NetworkManager::NetworkManager(QQuickItem* parent) : engine::Component(parent) {}
+
+NetworkManager::~NetworkManager() = default;
+
+void NetworkManager::Awake()
+{
+    WakeSingleton();
+    AuthenticationManager::LoginStateChanged.Add(this, &NetworkManager::LoginStateChanged);
+}
+
+void NetworkManager::Update()
+{
+    if (m_authenticationManager)
+        m_authenticationManager->Update();
+}
+
+void NetworkManager::OnDestroy()
+{
+    AuthenticationManager::LoginStateChanged.Remove(this);
+    if (m_authenticationManager)
+        m_authenticationManager->Cleanup();
+    m_authenticationManager.reset();
+    ForgetSingleton();
+}
+
+void NetworkManager::Init(ServerType type, std::optional<Environment> given)
+{
+    engine::log::Info("[NetworkManager] force the server type to remote prod if its _DIST");
+    s_environment = given ? std::move(given) : LoadEnvironment(EnvironmentType::Production);
+    m_serverType = ServerType::RemoteProduction;
+    engine::log::Info("[NetworkManager] Initializing with server type: {0} (asked for {1})", m_serverType, type);
+    if (!s_environment || !s_environment->Settings) {
+        // Without addresses and client settings there is nobody to sign in with.
+        engine::log::Error("[NetworkManager] The environment cannot be read: no sign-in is possible");
+        s_environment.reset();
+        return;
+    }
+    m_authenticationManager = std::make_unique<AuthenticationManager>(*s_environment, m_serverType);
+}
+
+const Environment* NetworkManager::GetEnvironment()
+{
+    return s_environment ? &*s_environment : nullptr;
+}
+
+EStateKey NetworkManager::CurrentStateKey() const
+{
+    return CallShell(Shell().currentStateKey, EStateKey::None);
+}
+
+void NetworkManager::TryAutoLogin()
+{
+    if (m_authenticationManager)
+        m_authenticationManager->TryAutoLogin();
+    else
+        LoginStateChanged(false);
+}
+
+void NetworkManager::PerformManualLogin()
+{
+    if (auto* pyre = PyreManager::Instance())
+        pyre->TogglePyreAnalytics(CallShell(Shell().userSharingEnabled, true));
+    if (!m_authenticationManager)
+        return;
+    CallShell(Shell().showLoadingScreen, QString("L_LOADING"));
+    m_authenticationManager->PerformLogin();
+}
+
+void NetworkManager::PerformLogout()
+{
+    if (!m_authenticationManager)
+        return;
+    CallShell(Shell().showLoadingScreen, QString("L_LOADING"));
+    m_authenticationManager->PerformLogout();
+}
+
+std::optional<PersonalStaticData> NetworkManager::GetSelectedPersona() const
+{
+    if (m_authenticationManager)
+        return m_authenticationManager->GetSelectedPersonaData();
+    engine::log::Warning("[NetworkManager] AuthenticationManager is not initialized. Cannot get selected persona.");
+    return std::nullopt;
+}
+
+std::vector<PersonalStaticData> NetworkManager::GetPersonaList() const
+{
+    if (m_authenticationManager)
+        return m_authenticationManager->GetPersonaStaticData();
+    engine::log::Warning("[NetworkManager] AuthenticationManager is not initialized. Cannot get persona list.");
+    return {};
+}
+
+void NetworkManager::ConfirmPersonaSelection(const QString& personaId)
+{
+    if (m_authenticationManager)
+        m_authenticationManager->ConfirmPersonaSelection(personaId);
+    else
+        engine::log::Warning("[NetworkManager] AuthenticationManager is not initialized. Cannot set persona ID.");
+}
+
+std::optional<UserPlatform> NetworkManager::GetCurrentUserPlatform() const
+{
+    if (m_authenticationManager)
+        return m_authenticationManager->GetCurrentUserPlatform();
+    engine::log::Warning("[NetworkManager] AuthenticationManager is not initialized. Cannot get user platform.");
+    return std::nullopt;
+}
+
+void NetworkManager::ShowPersonaIfNotSelected()
+{
+    if (m_authenticationManager)
+        m_authenticationManager->ShowPersonaIfNotSelected();
+    else
+        engine::log::Warning(
+            "[NetworkManager] AuthenticationManager is not initialized. Cannot show persona selection.");
+}
+
+QString NetworkManager::GetUserId() const
+{
+    return AuthenticationStorage::GetUserId();
+}
+
+void NetworkManager::OpenURL(const QString& url, bool external)
+{
+    if (m_authenticationManager)
+        m_authenticationManager->OpenURL(url, external);
+}
+
+void NetworkManager::LoginStateChanged(bool isLoggedIn)
+{
+    engine::log::Info("[NetworkManager] Login state changed {0}", isLoggedIn);
+    m_loggedIn = isLoggedIn;
+    m_isSessionExpiring = false;
+    if (isLoggedIn) {
+        m_corvaneSessionId =
+            m_authenticationManager ? m_authenticationManager->GetCorvaneSessionId().value_or("") : QString();
+        RequestMandatoryRPCs(
+            [this](bool status, const QString& message) { OnMandatoryRPCsCompleted(status, message); });
+        return;
+    }
+    CallShell(Shell().hideLoadingScreen);
+    ServerInitializedCallback.Raise(false);
+    CancelRepeatingAction();
+}
+
+void NetworkManager::OnMandatoryRPCsCompleted(bool status, const QString& message)
+{
+    if (!status) {
+        engine::log::Error("[NetworkManager] The player's data could not be loaded: {0}", message);
+        PerformLogout();
+        CallShell(Shell().openGenericPopup,
+                  GenericPopupRequest{"L_Logged_Out_Tittle", "L_Generic_Login_Error_Desc", "L_CLOSE_CTA", {}});
+    }
+    ServerInitializedCallback.Raise(status);
+}
+
+void NetworkManager::SetInternetAvailability(bool availability, std::function<void()> callback)
+{
+    engine::log::Info("[NetworkManager] Internet connectivity changed: {0}", availability);
+    if (availability != m_isInternetConnected) {
+        engine::jobs::Enqueue(this, [availability] {
+            if (availability)
+                CallShell(Shell().showToast, QString("L_Internet_Back"), ToastType::Success);
+            else
+                CallShell(Shell().showToast, QString("L_No_Internet_Connection_Title"), ToastType::Error);
+        });
+    }
+    m_isInternetConnected = availability;
+    if (availability)
+        return;
+    CallShell(Shell().hideLoadingScreen);
+    if (!CallShell(Shell().isNoInternetPopupOnTop, false))
+        CallShell(Shell().openNoInternetPopup, std::move(callback));
+    if (m_loggedIn)
+        CancelRepeatingAction();
+}
+
+void NetworkManager::StartRepeatingAction(std::function<void()> action)
+{
+    CancelRepeatingAction();
+    m_repeatingAction = std::move(action);
+    const double interval = s_environment ? s_environment->Settings->HeartbeatInterval : 0;
+    if (interval <= 0)
+        return;
+    m_repeat = engine::Every(this, interval, interval, [this] {
+        if (m_repeatingAction)
+            m_repeatingAction();
+    });
+}
+
+void NetworkManager::ResetRepeatingAction(std::function<void()> newAction)
+{
+    CancelRepeatingAction();
+    StartRepeatingAction(std::move(newAction));
+}
+
+void NetworkManager::CancelRepeatingAction()
+{
+    m_repeat.Stop();
+    m_repeat = {};
+    m_repeatingAction = nullptr;
+}
+
+void NetworkManager::StartHeartbeatFromNow()
+{
+    if (m_loggedIn)
+        StartRepeatingAction([this] { DoPingRPC(); });
+}
+
+void NetworkManager::DoPingRPC(std::function<void(bool)> callback)
+{
+    engine::log::Info("[NetworkManager] Doing Ping RPC");
+    if (!GetCurrentUserPlatform()) {
+        engine::log::Error("[NetworkManager] DoPingRPC cannot happen: User platform is null");
+        return;
+    }
+    PostJsonRequest<Ping>(
+        NetworkConfig::NetworkAPIs::ping,
+        [callback](const std::shared_ptr<Ping>& ping) {
+            engine::log::Info("[NetworkManager] Heartbeat Ping RPC successful - serverTime {0}",
+                              ping ? ping->serverTime : 0);
+            if (callback)
+                callback(true);
+        },
+        [callback](const NetworkError& error) {
+            engine::log::Info("[NetworkManager] Heartbeat Ping RPC Error {0}", error.ErrorMessage.value_or(""));
+            if (callback)
+                callback(false);
+        });
+}
+
+void NetworkManager::HandleSessionExpiry()
+{
+    // Replies that expire together start one sign-in.
+    if (m_isSessionExpiring)
+        return;
+    m_isSessionExpiring = true;
+    CallShell(Shell().showLoadingScreen, QString("L_LOADING"));
+    CancelRepeatingAction();
+    OnSessionExpired.Raise();
+}
+
+void NetworkManager::ClearCdnCacheIfNeeded()
+{
+    const auto* pyre = PyreManager::Instance();
+    if (!pyre)
+        return;
+    const QString stored = engine::settings::GetString(kCdnEpochKey, kDefaultCdnEpoch);
+    QString remote;
+    if (!pyre->ShouldClearCdnCache(stored.toLongLong(), remote))
+        return;
+    engine::log::Info("[NetworkManager] Clearing CDN cache as per PyreManager indication.");
+    if (!QDir(engine::paths::PersistentData()).removeRecursively())
+        engine::log::Warning("[NetworkManager] The persistent data could not all be deleted");
+    engine::settings::SetString(kCdnEpochKey, remote);
+    engine::log::Info("[SplashScreen] CDN Epoch changed from {0} to {1}. Cleared image cache.", stored, remote);
+}
+
+void NetworkManager::OnApplicationPause(bool paused)
+{
+    if (!s_environment) {
+        engine::log::Info("[NetworkManager] Application focus event received, but there is no environment.");
+        return;
+    }
+    if (AuthenticationStorage::GetUserId().isEmpty()) {
+        engine::log::Info("[NetworkManager] Application focus event received, but no user is logged in.");
+        AuthenticationStorage::ClearAll();
+        return;
+    }
+    if (!GetCurrentUserPlatform())
+        return;
+    if (paused) {
+        m_applicationPauseTime = engine::clock::UtcNow();
+        JsonManager::SaveAllCacheToFile();
+        CallShell(Shell().saveImageCache);
+        return;
+    }
+    // A resume without a pause has nothing to catch up on.
+    if (!m_applicationPauseTime)
+        return;
+    const double seconds =
+        std::exchange(m_applicationPauseTime, std::nullopt)->msecsTo(engine::clock::UtcNow()) / 1000.0;
+    engine::log::Info("[NetworkManager] Application resumed after {0} seconds", seconds);
+    if (seconds < s_environment->Settings->HeartbeatInterval) {
+        CallShell(Shell().updateTimer, int(seconds));
+        return;
+    }
+    CallShell(Shell().showLoadingScreen, QString("L_LOADING"));
+    DoPingRPC(Guarded([this, seconds](bool alive) {
+        if (!alive)
+            return HandleSessionExpiry();
+        CallShell(Shell().hideLoadingScreen);
+        CallShell(Shell().updateTimer, int(seconds));
+    }));
+}
+
+void NetworkManager::OnApplicationQuit()
+{
+    JsonManager::SaveAllCacheToFile();
+    CallShell(Shell().saveImageCache);
+}
+
+void NetworkManager::BeforeSend(NetworkConfig::NetworkAPIs api)
+{
+    if (api != NetworkConfig::NetworkAPIs::ping)
+        CancelRepeatingAction();
+}
+
+std::optional<QByteArray> NetworkManager::DummyReply(NetworkConfig::NetworkAPIs api) const
+{
+    return engine::resources::Load(engine::Format("Data/Dummy{0}ResponseData", api));
+}
+
+std::optional<NetworkManager::Prepared> NetworkManager::Prepare(NetworkConfig::NetworkAPIs api, const RequestBody& body,
+                                                                std::size_t row)
+{
+    QString error;
+    const auto* settings = s_environment ? &*s_environment->Settings : nullptr;
+    const auto address = GetCommandAddress(api, settings, m_corvaneSessionId, &error);
+    const auto posted =
+        address ? GetRPCBody(api, body, engine::Device::Get().Id(), GetClientDevice(settings), &error) : std::nullopt;
+    if (!posted) {
+        engine::log::Error(error);
+        return std::nullopt;
+    }
+    const auto platform = GetCurrentUserPlatform();
+    const auto headers = GetDefaultPostHeaders(platform ? &*platform : nullptr);
+    engine::log::Info("[NetworkManager] POST Start Request Header:");
+    for (const auto& [name, value] : headers)
+        engine::log::Info("[NetworkManager] " + name + ": " + value);
+    engine::log::Info("[NetworkManager] POST End Request Header");
+    m_requestLog.Describe(row, address->loggable, QString::fromUtf8(engine::json::Write(headers)),
+                          QString::fromUtf8(*posted));
+    engine::log::Info("[NetworkManager] Sending POST JSON request to: " + address->loggable +
+                      " with body: " + QString::fromUtf8(*posted));
+    return Prepared{{.url = address->url, .headers = headers, .body = *posted}, address->loggable, *posted};
+}
+
+void NetworkManager::Send(Prepared prepared, std::function<void(const engine::http::Response&)> done)
+{
+    engine::http::Send(this, std::move(prepared.request), std::move(done));
+}
+
+std::pair<bool, QString> NetworkManager::ProcessWebRequestResult(const engine::http::Response& response,
+                                                                 const QString& address, bool skipConnectivityCheck)
+{
+    using engine::http::Result;
+    if (!skipConnectivityCheck) {
+        if (response.result == Result::ConnectionError)
+            CallShell(Shell().exitToRoot, ExitToRootReason::NoInternet);
+        else
+            SetInternetAvailability(true);
+    }
+    switch (response.result) {
+    case Result::Success: {
+        const auto text = QString::fromUtf8(response.body);
+        engine::log::Info("[NetworkManager] Request successful for " + address + ". Response: " + text);
+        return {true, text};
+    }
+    case Result::ConnectionError:
+        engine::log::Error("[NetworkManager] Connection Error for " + address + ": " + response.error);
+        return {false, "Connection Error"};
+    case Result::ProtocolError: {
+        const auto text =
+            NetworkConfig::FindNetworkErrorText(response.status).value_or("An unexpected server error occurred.");
+        engine::log::Error("[NetworkManager] HTTP Error for {0}: Status Code {1}, Error: {2}. {3}", address,
+                           response.status, response.error, text);
+        return {false, text};
+    }
+    case Result::DataProcessingError:
+        engine::log::Error("[NetworkManager] Network Error for " + address + ": " + response.error);
+        return {false, "L_DataProcessing_Error"};
+    default:
+        engine::log::Error("[NetworkManager] Unhandled WebRequest Result for {0}: {1}", address, response.result);
+        return {false, "L_Unknown_Server_Error"};
+    }
+}
+
+void NetworkManager::DoNetworkErrorCallback(NetworkConfig::NetworkAPIs api, std::size_t row, ErrorCallback onError,
+                                            const NetworkError& error)
+{
+    engine::jobs::Enqueue(this, [onError = std::move(onError), error] {
+        if (onError)
+            onError(error);
+    });
+    Telemetry::SendRequestErrorEvent(engine::EnumName(error.NetworkAPI), error.ErrorMessage.value_or(""),
+                                     error.StatusCode);
+    engine::log::Error("[NetworkManager] Network Error: {0} (Status Code: {1}) API: {2}",
+                       error.ErrorMessage.value_or(""), error.StatusCode, api);
+    AfterDelivery(api, row, NetworkConfig::NetworkDetailsStatus::Failed);
+}
+
+void NetworkManager::AfterDelivery(NetworkConfig::NetworkAPIs api, std::size_t row,
+                                   NetworkConfig::NetworkDetailsStatus status)
+{
+    m_requestLog.Close(row, status);
+    if (api != NetworkConfig::NetworkAPIs::ping)
+        StartHeartbeatFromNow();
+}
+
+QString NetworkManager::ExportNetworkDetailsToCSV() const
+{
+    const QString path = engine::paths::PersistentData() + "/NetworkDetails.csv";
+    QString error;
+    if (!engine::files::WriteAtomically(path, m_requestLog.ToCsv(), &error)) {
+        engine::log::Error("[NetworkManager] The network details could not be exported: " + error);
+        return {};
+    }
+    engine::log::Info("[NetworkManager] Exported network details to " + path);
+    return path;
+}
+
+} // namespace trelm

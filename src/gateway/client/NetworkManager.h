@@ -1,0 +1,220 @@
+#pragma once
+
+#include "engine/core/Jobs.h"
+#include "engine/http/Http.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Singleton.h"
+#include "gateway/client/RequestLog.h"
+#include "gateway/client/ServerType.h"
+#include "gateway/protocol/Environment.h"
+#include "gateway/protocol/ResponseInterpreter.h"
+#include "gateway/records/PostBody.h"
+#include "gateway/signin/AccountRecords.h"
+
+#include <QDateTime>
+
+namespace trelm {
+
+class AuthenticationManager;
+
+/// The player's gateway session: it loads the environment, runs the sign-in, sends every gateway command and keeps
+/// the session alive with a heartbeat, watches for its expiry and for the network coming and going, and fetches what
+/// the card-team and franchise modes need once the player is signed in.
+class NetworkManager : public engine::Component, public engine::Singleton<NetworkManager> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    NetworkManager(QQuickItem* parent = nullptr);
+    ~NetworkManager() override;
+
+    using MandatoryRPCCompleted = std::function<void(bool status, const QString& message)>;
+    using AsyncRPCCompletedDelegate =
+        std::function<void(bool status, NetworkConfig::NetworkAPIs api, const QString& message)>;
+    using ErrorCallback = std::function<void(const NetworkError&)>;
+    using RawCallback = std::function<void(const QString&)>;
+
+    /// The outcome of sign-in and the first data requests; false when the player is signed out.
+    static inline engine::Event<bool> ServerInitializedCallback;
+    /// Offered to subscribers; never raised.
+    static inline engine::Event<int> MandatoryRPCDoneCount;
+    static inline engine::Event<> OnSessionExpired;
+
+    /// Loads the environment (the one given, else the packaged production one) and makes the sign-in. The server
+    /// type asked for is overruled: the app always talks to production.
+    void Init(ServerType type, std::optional<Environment> given = std::nullopt);
+    /// None before `Init`, or when the environment could not be read.
+    static const Environment* GetEnvironment();
+
+    bool IsInternetConnected() const { return m_isInternetConnected; }
+    bool IsLoggedIn() const { return m_loggedIn; }
+    ServerType GetServerType() const { return m_serverType; }
+    bool IsServerTypeStatic() const { return m_serverType == ServerType::LocalStatic; }
+    bool IsServerTypeRemote() const { return !IsServerTypeStatic(); }
+    static bool IsStaticRPCDone() { return s_isStaticRPCDone; }
+    static bool IsEnterHubDataRPCDone() { return s_isEnterHubDataRPCDone; }
+    static bool IsGetChemistryInfoRPCDone() { return s_isGetChemistryInfoRPCDone; }
+    static bool IsGetDepthChartRPCDone() { return s_isGetDepthChartRPCDone; }
+    AuthenticationManager* GetAuthenticationManager() const { return m_authenticationManager.get(); }
+
+    // Sign-in.
+    void TryAutoLogin();
+    void PerformManualLogin();
+    void PerformLogout();
+    std::optional<PersonalStaticData> GetSelectedPersona() const;
+    std::vector<PersonalStaticData> GetPersonaList() const;
+    void ConfirmPersonaSelection(const QString& personaId);
+    std::optional<UserPlatform> GetCurrentUserPlatform() const;
+    void ShowPersonaIfNotSelected();
+    QString GetUserId() const;
+    void OpenURL(const QString& url, bool external);
+
+    // Connectivity, heartbeat, expiry.
+    void SetInternetAvailability(bool availability, std::function<void()> callback = {});
+    void StartHeartbeatFromNow();
+    void StartRepeatingAction(std::function<void()> action);
+    void ResetRepeatingAction(std::function<void()> newAction);
+    void CancelRepeatingAction();
+    bool IsHeartbeatRunning() const { return bool(m_repeatingAction); }
+    void DoPingRPC(std::function<void(bool)> callback = {});
+    void HandleSessionExpiry();
+    void ClearCdnCacheIfNeeded();
+
+    /// Sends a gateway command. Exactly one callback runs, from the job queue and never inside this call, except on
+    /// session expiry and on a transport failure while offline (none), and for an export's raw answer (`onRaw`, at
+    /// once).
+    template <typename T>
+    void PostJsonRequest(NetworkConfig::NetworkAPIs api, std::function<void(std::shared_ptr<T>)> onSuccess,
+                         ErrorCallback onError, const RequestBody& body = {}, RawCallback onRaw = {});
+
+    /// Whether the request succeeded, and its text or the failure's text.
+    std::pair<bool, QString> ProcessWebRequestResult(const engine::http::Response& response, const QString& address,
+                                                     bool skipConnectivityCheck);
+
+    RequestLog& MethodNetworkDetails() { return m_requestLog; }
+    /// Writes the request log to "NetworkDetails.csv" in the persistent data folder; gives its path.
+    QString ExportNetworkDetailsToCSV() const;
+
+    // The data of the signed-in player.
+    void RequestMandatoryRPCs(MandatoryRPCCompleted callback);
+    void DoStaticInfoRPC(AsyncRPCCompletedDelegate callback);
+    void DoChemistryInfoRPC(AsyncRPCCompletedDelegate callback);
+    void DoGetDepthChartRPC(AsyncRPCCompletedDelegate callback);
+    void DoEnterHubDataRPC(AsyncRPCCompletedDelegate callback);
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    struct Prepared {
+        engine::http::Request request;
+        QString loggable;
+        QByteArray posted;
+    };
+
+    void LoginStateChanged(bool isLoggedIn);
+    void OnMandatoryRPCsCompleted(bool status, const QString& message);
+    std::optional<Prepared> Prepare(NetworkConfig::NetworkAPIs api, const RequestBody& body, std::size_t row);
+    std::optional<QByteArray> DummyReply(NetworkConfig::NetworkAPIs api) const;
+    void Send(Prepared prepared, std::function<void(const engine::http::Response&)> done);
+
+    template <typename T>
+    void DoNetworkSuccessCallback(NetworkConfig::NetworkAPIs api, std::size_t row,
+                                  std::function<void(std::shared_ptr<T>)> onSuccess, std::shared_ptr<T> record);
+    void DoNetworkErrorCallback(NetworkConfig::NetworkAPIs api, std::size_t row, ErrorCallback onError,
+                                const NetworkError& error);
+    void AfterDelivery(NetworkConfig::NetworkAPIs api, std::size_t row, NetworkConfig::NetworkDetailsStatus status);
+    void BeforeSend(NetworkConfig::NetworkAPIs api);
+    EStateKey CurrentStateKey() const;
+
+    static void SetFlag(NetworkConfig::NetworkAPIs api);
+
+    std::unique_ptr<AuthenticationManager> m_authenticationManager;
+    QString m_corvaneSessionId;
+    bool m_loggedIn = false;
+    bool m_isInternetConnected = true;
+    bool m_isSessionExpiring = false;
+    ServerType m_serverType = ServerType::RemoteProduction;
+    std::function<void()> m_repeatingAction;
+    engine::RoutineHandle m_repeat;
+    std::optional<QDateTime> m_applicationPauseTime;
+    RequestLog m_requestLog;
+
+    static inline std::optional<Environment> s_environment;
+    static inline bool s_isStaticRPCDone = false;
+    static inline bool s_isEnterHubDataRPCDone = false;
+    static inline bool s_isGetChemistryInfoRPCDone = false;
+    static inline bool s_isGetDepthChartRPCDone = false;
+    static inline int s_staticInfoRetryCount = 0;
+};
+
+template <typename T>
+void NetworkManager::PostJsonRequest(NetworkConfig::NetworkAPIs api, std::function<void(std::shared_ptr<T>)> onSuccess,
+                                     ErrorCallback onError, const RequestBody& body, RawCallback onRaw)
+{
+    using namespace ResponseInterpreter;
+    const auto row = m_requestLog.Open(api, CurrentStateKey());
+    engine::log::Info("[NetworkManager] Sending POST request to {0}", api);
+    BeforeSend(api);
+    if (IsServerTypeStatic()) {
+        const auto text = DummyReply(api);
+        if (!text)
+            return DoNetworkErrorCallback(
+                api, row, std::move(onError),
+                {engine::Format("Dummy data not found for {0}.", api), "No data available", 404, api});
+        return DoNetworkSuccessCallback<T>(api, row, std::move(onSuccess),
+                                           ParseJsonResponseToObject<T>(*text, api, "\"DummyData\"", "NA"));
+    }
+    auto prepared = Prepare(api, body, row);
+    if (!prepared)
+        return DoNetworkErrorCallback(api, row, std::move(onError),
+                                      {"Server Error", "The request cannot be built.", 0, api});
+    const QByteArray posted = prepared->posted;
+    const QString loggable = prepared->loggable;
+    Send(std::move(*prepared), [=, this](const engine::http::Response& response) {
+        try {
+            const auto [succeeded, text] = ProcessWebRequestResult(response, loggable, false);
+            if (!succeeded) {
+                if (m_isInternetConnected)
+                    DoNetworkErrorCallback(api, row, onError, {"L_ServerErrorEmptyMsg", text, response.status, api});
+                return;
+            }
+            const auto reply = ParseJsonToResponse<T>(response.body, api, false, posted, loggable);
+            const auto outcome = Interpret<T>(reply, response.body, response.status, api);
+            if (const auto* record = std::get_if<std::shared_ptr<T>>(&outcome))
+                DoNetworkSuccessCallback<T>(api, row, onSuccess, *record);
+            else if (const auto* error = std::get_if<NetworkError>(&outcome))
+                DoNetworkErrorCallback(api, row, onError, *error);
+            else if (std::holds_alternative<SessionExpired>(outcome))
+                HandleSessionExpiry();
+            else if (const auto* raw = std::get_if<RawText>(&outcome)) {
+                if (onRaw)
+                    onRaw(QString::fromUtf8(raw->text));
+                m_requestLog.Close(row, NetworkConfig::NetworkDetailsStatus::Completed);
+            }
+        } catch (const std::exception& failure) {
+            engine::log::Error("[NetworkManager] Exception during POST request: {0} stack: No stack trace available",
+                               failure.what());
+            DoNetworkErrorCallback(api, row, onError, {"Server Error", failure.what(), response.status, api});
+        }
+    });
+}
+
+template <typename T>
+void NetworkManager::DoNetworkSuccessCallback(NetworkConfig::NetworkAPIs api, std::size_t row,
+                                              std::function<void(std::shared_ptr<T>)> onSuccess,
+                                              std::shared_ptr<T> record)
+{
+    engine::jobs::Enqueue(this, [onSuccess = std::move(onSuccess), record] {
+        if (onSuccess)
+            onSuccess(record);
+    });
+    engine::log::Info("[NetworkManager] Network Success: {0}", api);
+    AfterDelivery(api, row, NetworkConfig::NetworkDetailsStatus::Completed);
+}
+
+} // namespace trelm

@@ -1,0 +1,264 @@
+// What the signed-in player's modes need: whether the persona has a card team or leagues, and the card-team data.
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+#include "engine/storage/Settings.h"
+#include "gateway/client/NetworkManager.h"
+#include "gateway/client/ShellHooks.h"
+#include "gateway/protocol/JsonManager.h"
+#include "gateway/records/cardteam/CardTeamData.h"
+#include "gateway/records/cardteam/ChemistryInfo.h"
+#include "gateway/records/cardteam/DepthChart.h"
+#include "gateway/records/cardteam/Hub.h"
+#include "gateway/records/cardteam/StaticInfo.h"
+#include "gateway/records/franchise/League.h"
+#include "gateway/remote/Telemetry.h"
+#include "gateway/signin/AuthenticationStorage.h"
+
+namespace trelm {
+namespace {
+
+using NetworkConfig::NetworkAPIs;
+
+constexpr auto kLoginError = "L_Generic_Login_Error_Title";
+constexpr auto kAuctionSearch = "SEARCHFEATURE_AUCTIONS";
+
+/// The two first answers, as they arrive.
+struct Entry {
+    int pending = 2;
+    std::optional<QString> failure;
+    std::shared_ptr<EnterDrav> enterDrav;
+    std::shared_ptr<LeagueResponse> leagues;
+};
+
+template <typename Record>
+void Keep(CardTeamData* data, std::shared_ptr<Record> record, std::shared_ptr<Record> CardTeamData::*field)
+{
+    if (data)
+        data->*field = std::move(record);
+}
+
+} // namespace
+
+void NetworkManager::SetFlag(NetworkAPIs api)
+{
+    switch (api) {
+    case NetworkAPIs::getStaticInfo:
+        s_isStaticRPCDone = true;
+        break;
+    case NetworkAPIs::getHubEntryData:
+        s_isEnterHubDataRPCDone = true;
+        break;
+    case NetworkAPIs::getChemistryInfo:
+        s_isGetChemistryInfoRPCDone = true;
+        break;
+    case NetworkAPIs::getDepthChart:
+        s_isGetDepthChartRPCDone = true;
+        break;
+    default:
+        engine::log::Error("Invalid API in AsyncRpcComplete");
+    }
+}
+
+void NetworkManager::RequestMandatoryRPCs(MandatoryRPCCompleted callback)
+{
+    CallShell(Shell().showLoadingScreen, QString("L_LOADING"));
+    const auto entry = std::make_shared<Entry>();
+    const auto finish = [this, entry, callback] {
+        if (--entry->pending > 0)
+            return;
+        CallShell(Shell().hideLoadingScreen);
+        if (entry->failure) {
+            engine::log::Info("[NetworkManager] RPC failed: " + *entry->failure);
+            return callback(false, kLoginError);
+        }
+        if (!entry->enterDrav && !entry->leagues) {
+            engine::log::Error("[NetworkManager] Both EnterDrav and GetMyLeagues RPCs returned null results");
+            return callback(false, kLoginError);
+        }
+        const auto user = AuthenticationStorage::GetUserId();
+        const auto persona = AuthenticationStorage::GetSelectedPersonaId(user);
+        const QString dravKey = "IsValidDRAVUser_" + user + "_" + persona;
+        const QString franchiseKey = "IsValidFranchiseUser_" + user + "_" + persona;
+        int dravFlag = engine::settings::GetInt(dravKey, -1);
+        int franchiseFlag = engine::settings::GetInt(franchiseKey, -1);
+        if (entry->leagues && entry->leagues->Success && !entry->leagues->Leagues) {
+            engine::log::Info("[NetworkManager] RPC failed: a successful league reply without its list");
+            return callback(false, kLoginError);
+        }
+        if (entry->enterDrav) {
+            dravFlag = entry->enterDrav->teamFound ? 1 : 0;
+            engine::settings::SetInt(dravKey, dravFlag);
+        }
+        // A persona known to have a card team keeps it while this answer is missing.
+        if (dravFlag == 1) {
+            const auto step = [callback](bool status, NetworkAPIs api, const QString&) {
+                if (status)
+                    SetFlag(api);
+                else
+                    callback(false, kLoginError);
+            };
+            DoStaticInfoRPC(step);
+            DoChemistryInfoRPC(step);
+            DoGetDepthChartRPC(step);
+            DoEnterHubDataRPC(step);
+        }
+        if (entry->leagues) {
+            franchiseFlag = entry->leagues->Success && !entry->leagues->Leagues->empty() ? 1 : 0;
+            engine::settings::SetInt(franchiseKey, franchiseFlag);
+        }
+        if (dravFlag == 1 || franchiseFlag == 1) {
+            engine::log::Info("[NetworkManager] Both EnterDrav and GetMyLeagues RPCs completed successfully");
+            callback(true, "All mandatory RPCs completed successfully");
+        } else {
+            engine::log::Error("[NetworkManager] User is not a valid DRAV or Franchise user");
+            callback(false, "L_ACCOUNT_NOT_AVAILABLE_DESC");
+        }
+    };
+    const auto failed = [entry, finish](const QString& name) {
+        return [entry, finish, name](const NetworkError& error) {
+            engine::log::Info("[NetworkManager] Error in {0} API: {1}", name, error.ErrorMessage.value_or(""));
+            entry->failure = kLoginError;
+            finish();
+        };
+    };
+    PostJsonRequest<EnterDrav>(
+        NetworkAPIs::enterDrav,
+        [entry, finish](std::shared_ptr<EnterDrav> record) {
+            engine::log::Info("[NetworkManager] EnterDrav RPC successful");
+            entry->enterDrav = std::move(record);
+            finish();
+        },
+        failed("EnterDrav"));
+    PostJsonRequest<LeagueResponse>(
+        NetworkAPIs::getMyLeagues,
+        [entry, finish](std::shared_ptr<LeagueResponse> record) {
+            engine::log::Info("Success: Fetched My Leagues");
+            entry->leagues = std::move(record);
+            finish();
+        },
+        failed("GetMyLeagues"));
+}
+
+void NetworkManager::DoStaticInfoRPC(AsyncRPCCompletedDelegate callback)
+{
+    engine::log::Info("[NetworkManager] Doing StaticInfo RPC");
+    const auto describe = [](const StaticInfo& info, engine::json::Layout layout) {
+        return engine::OrderedMap<QString, QString>{
+            {"RetryCount", QString::number(s_staticInfoRetryCount)},
+            {"staticInfo", QString::fromUtf8(engine::json::Write(info, layout))}};
+    };
+    std::shared_ptr<StaticInfo> cached;
+    if (JsonManager::TryLoadFromCache(NetworkAPIs::getStaticInfo, cached) &&
+        !cached->SearchOptions.Find(kAuctionSearch)) {
+        engine::log::Warning(
+            "[NetworkManager] Cached StaticInfo is missing expected data. Ignoring cache and retrying RPC. Attempt {0}",
+            s_staticInfoRetryCount);
+        Telemetry::SendFennickCustomLog("Cached StaticInfo missing SEARCHFEATURE_AUCTIONS filter",
+                                        describe(*cached, engine::json::Layout::Compact));
+        cached.reset();
+    }
+    if (cached) {
+        Keep(CardTeamData::Current(), cached, &CardTeamData::staticInfo);
+        engine::log::Info("[NetworkManager] Loaded StaticInfo from cache");
+        return callback(true, NetworkAPIs::getStaticInfo, "Loaded StaticInfo from cache");
+    }
+    PostJsonRequest<StaticInfo>(
+        NetworkAPIs::getStaticInfo, Guarded([this, callback, describe](std::shared_ptr<StaticInfo> record) {
+            if (!record) {
+                engine::log::Error("[NetworkManager] Error in StaticInfo API: the reply holds no record");
+                return callback(false, NetworkAPIs::getStaticInfo, kLoginError);
+            }
+            Keep(CardTeamData::Current(), record, &CardTeamData::staticInfo);
+            engine::log::Info("[NetworkManager] StaticInfo RPC successful");
+            if (!record->SearchOptions.Find(kAuctionSearch)) {
+                engine::log::Warning("[NetworkManager] StaticInfo is missing expected data. Retrying... Attempt {0}",
+                                     s_staticInfoRetryCount);
+                Telemetry::SendFennickCustomLog("StaticInfo missing SEARCHFEATURE_AUCTIONS filter",
+                                                describe(*record, engine::json::Layout::Indented));
+                if (++s_staticInfoRetryCount <= 1)
+                    return DoStaticInfoRPC(callback);
+            }
+            callback(true, NetworkAPIs::getStaticInfo, "StaticInfo RPC successful");
+        }),
+        [callback](const NetworkError& error) {
+            engine::log::Info("[NetworkManager] Error in StaticInfo API: {0}", error.ErrorMessage.value_or(""));
+            callback(false, NetworkAPIs::getStaticInfo, kLoginError);
+        });
+}
+
+void NetworkManager::DoChemistryInfoRPC(AsyncRPCCompletedDelegate callback)
+{
+    engine::log::Info("[NetworkManager] Doing ChemistryInfo RPC");
+    std::shared_ptr<ChemistryInfo> cached;
+    if (JsonManager::TryLoadFromCache(NetworkAPIs::getChemistryInfo, cached)) {
+        Keep(CardTeamData::Current(), cached, &CardTeamData::chemistryInfo);
+        engine::log::Info("[NetworkManager] Loaded ChemistryInfo from cache");
+        return callback(true, NetworkAPIs::getChemistryInfo, "Loaded ChemistryInfo from cache");
+    }
+    PostJsonRequest<ChemistryInfo>(
+        NetworkAPIs::getChemistryInfo,
+        [callback](std::shared_ptr<ChemistryInfo> record) {
+            if (!record) {
+                engine::log::Error("[NetworkManager] Error in ChemistryInfo API: the reply holds no record");
+                return callback(false, NetworkAPIs::getChemistryInfo, kLoginError);
+            }
+            Keep(CardTeamData::Current(), record, &CardTeamData::chemistryInfo);
+            engine::log::Info("[NetworkManager] ChemistryInfo RPC successful");
+            callback(true, NetworkAPIs::getChemistryInfo, "ChemistryInfo RPC successful");
+        },
+        [callback](const NetworkError& error) {
+            engine::log::Info("[NetworkManager] Error in ChemistryInfo API: {0}", error.ErrorMessage.value_or(""));
+            callback(false, NetworkAPIs::getChemistryInfo, kLoginError);
+        });
+}
+
+void NetworkManager::DoGetDepthChartRPC(AsyncRPCCompletedDelegate callback)
+{
+    engine::log::Info("[NetworkManager] Doing GetDepthChart RPC");
+    PostJsonRequest<DepthChart>(
+        NetworkAPIs::getDepthChart,
+        [callback](std::shared_ptr<DepthChart> record) {
+            if (!record) {
+                engine::log::Error("[NetworkManager] Error in GetDepthChart API: the reply holds no record");
+                return callback(false, NetworkAPIs::getDepthChart, kLoginError);
+            }
+            engine::log::Info("[NetworkManager] GetDepthChart RPC successful");
+            callback(true, NetworkAPIs::getDepthChart, "GetDepthChart RPC successful");
+        },
+        [callback](const NetworkError& error) {
+            engine::log::Info("[NetworkManager] Error in GetDepthChart API: {0}", error.ErrorMessage.value_or(""));
+            callback(false, NetworkAPIs::getDepthChart, kLoginError);
+        });
+}
+
+void NetworkManager::DoEnterHubDataRPC(AsyncRPCCompletedDelegate callback)
+{
+    engine::log::Info("[NetworkManager] Doing EnterHubData RPC");
+    PostJsonRequest<EnterHubData>(
+        NetworkAPIs::getHubEntryData,
+        [callback](std::shared_ptr<EnterHubData> record) {
+            if (!record)
+                return callback(false, NetworkAPIs::getHubEntryData, "L_Generic_Login_Error_Desc");
+            const auto& balances = record->wallet ? record->wallet->balances : decltype(Wallet::balances){};
+            const bool complete = record->wallet && balances.Find(CurrencyType::COIN) &&
+                                  balances.Find(CurrencyType::POINT) && balances.Find(CurrencyType::TRAINING);
+            if (record->responseData.uiErrorCode == 0 && complete) {
+                engine::log::Info("[NetworkManager] EnterHubData RPC successful");
+                return callback(true, NetworkAPIs::getHubEntryData, "EnterHubData RPC successful");
+            }
+            if (!complete)
+                Telemetry::SendFennickCustomLog("Wallet balances do not contain all required currency types.",
+                                                {{"EnterHubData", QString::fromUtf8(engine::json::Write(
+                                                                      *record, engine::json::Layout::Indented))}});
+            engine::log::Error("[NetworkManager] EnterHubData RPC failed with UI Error Code: {0}, Message: {1}",
+                               record->responseData.uiErrorCode, record->responseData.message);
+            callback(false, NetworkAPIs::getHubEntryData, record->responseData.message);
+        },
+        [callback](const NetworkError& error) {
+            engine::log::Info("[NetworkManager] Error in EnterHubData API: {0}", error.ErrorMessage.value_or(""));
+            callback(false, NetworkAPIs::getHubEntryData, error.ErrorMessage.value_or(""));
+        },
+        RequestBody{});
+}
+
+} // namespace trelm

@@ -1,0 +1,23 @@
+#include "gateway/signin/PersonaFilter.h"
+
+namespace trelm {
+
+PersonaResponse FilterValidPersona(const PersonaResponse& actualResponse, const Environment& environment)
+{
+    PersonaResponse validated{PersonasContainer{}};
+    if (!actualResponse.personas || !actualResponse.personas->persona || actualResponse.personas->persona->empty())
+        return validated;
+    const auto& offered = *actualResponse.personas->persona;
+    std::vector<PersonaInfo> kept;
+    for (const auto& [type, platform] : environment.UserPlatform) {
+        const auto found = std::ranges::find_if(offered, [&](const PersonaInfo& persona) {
+            return persona.namespaceName == platform.Namespace && persona.status == "ACTIVE";
+        });
+        if (found != offered.end())
+            kept.push_back(*found);
+    }
+    validated.personas->persona = std::move(kept);
+    return validated;
+}
+
+} // namespace trelm
