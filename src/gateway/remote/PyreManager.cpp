@@ -124,7 +124,8 @@ engine::Routine PyreManager::InitPyre()
         fetch->failure = std::move(failure);
         fetch->done = true;
     });
-    co_await engine::Until([fetch] { return fetch->done; });
+    // The frame keeps `fetch`; a capture that owned it would be released twice with the awaited temporary.
+    co_await engine::Until([state = fetch.get()] { return state->done; });
     if (fetch->failure) {
         const QString message = "Remote config fetch failed with status: " + *fetch->failure;
         engine::log::Error("[PyreManager] Remote config fetch was unsuccessful. Status: {0}", *fetch->failure);
