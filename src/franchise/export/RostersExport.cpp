@@ -2,24 +2,10 @@
 
 #include "ExportAddress.h"
 
-#include "gateway/records/franchise/FranchiseBodies.h"
+#include "franchise/leagues/FranchiseManager.h"
 #include "gateway/records/franchise/FranchiseReplies.h"
 
 namespace trelm {
-
-namespace {
-
-GetTeamRostersExport_PostBody RosterBody(quint64 leagueId, quint64 teamId, bool returnFreeAgent, int listIndex)
-{
-    GetTeamRostersExport_PostBody body;
-    body.LeagueId = leagueId;
-    body.teamId = teamId;
-    body.returnFreeAgent = returnFreeAgent;
-    body.listIndex = listIndex;
-    return body;
-}
-
-} // namespace
 
 RostersExport::RostersExport(quint64 leagueId, std::vector<quint64> teamIds)
     : ExportDataSet(ExportType::Rosters, 3, "L_Rosters_CTA", "[RostersExport] "), m_leagueId(leagueId),
@@ -45,13 +31,15 @@ void RostersExport::DoServerCall(ExportFinished done)
     for (std::size_t index = 0; index < m_teamIds.size(); ++index) {
         const quint64 teamId = m_teamIds[index];
         pieces.push_back(Piece::Of<TeamRostersExport>(
-            NetworkConfig::NetworkAPIs::getTeamRostersExport, RosterBody(m_leagueId, teamId, false, int(index)),
+            NetworkConfig::NetworkAPIs::getTeamRostersExport,
+            FranchiseManager::CreateGetTeamRostersExportBody(m_leagueId, teamId, false, int(index)),
             "Team Rosters Export Data",
             [this, teamId](const QString& text) { m_teamRosterData.emplace_back(teamId, text); }));
     }
-    pieces.push_back(Piece::Of<TeamRostersExport>(NetworkConfig::NetworkAPIs::getTeamRostersExport,
-                                                  RosterBody(m_leagueId, 0, true, -1), "Team Rosters Export Data",
-                                                  [this](const QString& text) { m_freeAgentData = text; }));
+    pieces.push_back(Piece::Of<TeamRostersExport>(
+        NetworkConfig::NetworkAPIs::getTeamRostersExport,
+        FranchiseManager::CreateGetTeamRostersExportBody(m_leagueId, 0, true, -1), "Team Rosters Export Data",
+        [this](const QString& text) { m_freeAgentData = text; }));
     FetchAll(std::move(pieces), QString("Fetching roster data for %1 teams").arg(m_teamIds.size()),
              "Successfully fetched all roster data", [this, done = std::move(done)](const ExportOutcome& outcome) {
                  if (!outcome.Succeeded())

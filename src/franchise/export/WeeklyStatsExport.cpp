@@ -3,7 +3,7 @@
 #include "ExportAddress.h"
 
 #include "engine/core/Format.h"
-#include "gateway/records/franchise/FranchiseBodies.h"
+#include "franchise/leagues/FranchiseManager.h"
 #include "gateway/records/franchise/FranchiseReplies.h"
 
 namespace trelm {
@@ -35,10 +35,7 @@ void WeeklyStatsExport::Setup(const QString& /*url*/, const QString& /*device*/)
 
 void WeeklyStatsExport::DoServerCall(ExportFinished done)
 {
-    GetWeeklyExport_PostBody body;
-    body.LeagueId = m_leagueId;
-    body.StageIndex = m_stageIndex;
-    body.WeekIndex = m_weekIndex;
+    const auto body = FranchiseManager::CreateGetWeeklyExportBody(m_leagueId, m_stageIndex, m_weekIndex);
     std::vector<Piece> pieces;
     for (const auto& [api, path] : Requests())
         pieces.push_back(
