@@ -9,7 +9,7 @@ LeagueExportTupple {
     height: Math.max(Theme.touch * 1.2, content.implicitHeight + 2 * Theme.gap)
     Accessible.name: exportName + ": " + exportStatus
 
-    readonly property bool running: look === LeagueExportTupple.InProgress
+    readonly property bool running: look === LeagueExportTupple.ExportStatusTypes.InProgress
     /// Seconds a turn of the spinner.
     property real rotationDuration: 1.5
 
@@ -18,8 +18,8 @@ LeagueExportTupple {
         radius: Theme.radius / 2
         color: Theme.surface
         border.width: 3
-        border.color: row.look === LeagueExportTupple.Success ? Theme.success
-                    : row.look === LeagueExportTupple.Failed ? Theme.danger : Theme.divider
+        border.color: row.look === LeagueExportTupple.ExportStatusTypes.Success ? Theme.success
+                    : row.look === LeagueExportTupple.ExportStatusTypes.Failed ? Theme.danger : Theme.divider
     }
 
     Item {
@@ -57,13 +57,13 @@ LeagueExportTupple {
             anchors.fill: parent
             visible: !row.running
             radius: width / 2
-            color: row.look === LeagueExportTupple.Success ? Theme.success
-                 : row.look === LeagueExportTupple.Failed ? Theme.danger : Theme.divider
+            color: row.look === LeagueExportTupple.ExportStatusTypes.Success ? Theme.success
+                 : row.look === LeagueExportTupple.ExportStatusTypes.Failed ? Theme.danger : Theme.divider
 
             Label {
                 anchors.centerIn: parent
-                text: row.look === LeagueExportTupple.Success ? "✓"
-                    : row.look === LeagueExportTupple.Failed ? "✕" : "–"
+                text: row.look === LeagueExportTupple.ExportStatusTypes.Success ? "✓"
+                    : row.look === LeagueExportTupple.ExportStatusTypes.Failed ? "✕" : "–"
                 font: Theme.bodyStrong
                 color: Theme.onAccent
             }
@@ -92,7 +92,7 @@ LeagueExportTupple {
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
             font: Theme.caption
-            color: row.look === LeagueExportTupple.Failed ? Theme.danger : Theme.textMuted
+            color: row.look === LeagueExportTupple.ExportStatusTypes.Failed ? Theme.danger : Theme.textMuted
         }
         Button {
             objectName: "exportLink"

@@ -1,5 +1,7 @@
 #include "GatewayTest.h"
 
+#include "driver/Driver.h"
+
 #include "franchise/export/LeagueExportPopup.h"
 #include "franchise/export/LeagueExportTupple.h"
 #include "franchise/export/LeagueInfoExport.h"
@@ -8,11 +10,14 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
+#include "engine/theme/Theme.h"
 #include "sandbox/franchise/ExportReceiver.h"
 #include "sandbox/franchise/Leagues.h"
 #include "ui/popup/PopUpData.h"
 
 #include <nlohmann/json.hpp>
+
+#include <QFileInfo>
 
 extern void qml_register_types_Trelm_Ui();
 extern void qml_register_types_Trelm_Franchise();
@@ -54,9 +59,27 @@ protected:
 
     void TearDown() override
     {
+        engine::Theme::Get().SetDark(true);
         if (popup)
             engine::Destroy(popup);
         application->Step(1.0 / 60);
+    }
+
+    /// Pictures of the popup in both colour modes, checked to have been drawn. With TRELM_SHOTS naming a folder, they
+    /// stay there to be looked at.
+    void ShotBoth(const QString& name)
+    {
+        application->Show();
+        driver::Driver driver(*application);
+        QTemporaryDir folder(qEnvironmentVariable("TRELM_SHOTS", QDir::tempPath()) + "/franchise-XXXXXX");
+        folder.setAutoRemove(!qEnvironmentVariableIsSet("TRELM_SHOTS"));
+        for (const bool dark : {true, false}) {
+            engine::Theme::Get().SetDark(dark);
+            driver.Wait(0.6);
+            const QString path = folder.filePath(name + (dark ? "-dark.png" : "-light.png"));
+            driver.Shot(path);
+            EXPECT_GT(QFileInfo(path).size(), 1000) << path.toStdString();
+        }
     }
 
     sandbox::franchise::League League() const
@@ -184,6 +207,7 @@ TEST_F(ExportRun, AFullExportPostsEveryReplyUnchangedAtItsPath)
     }
     EXPECT_TRUE(engine::input::IsEnabled());
     EXPECT_THAT(Log(), ::testing::HasSubstr("[LeagueExportPopup] All exports completed successfully"));
+    ShotBoth("export-completed");
 }
 
 TEST_F(ExportRun, AFailedFetchPostsNothingAndStopsTheOtherRows)
@@ -239,6 +263,7 @@ TEST_F(ExportRun, ARefusedUploadShowsOnItsRowWhileTheRestArePosted)
         }
     }
     EXPECT_EQ(failed, 1);
+    ShotBoth("export-upload-refused");
     EXPECT_EQ(shell.exits.size(), 0u);
     EXPECT_TRUE(Network().IsInternetConnected());
     EXPECT_THAT(Log(), ::testing::HasSubstr("[LeagueExportPopup] Export failed: "));
