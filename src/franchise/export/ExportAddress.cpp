@@ -1,5 +1,7 @@
 #include "ExportAddress.h"
 
+#include <QRegularExpression>
+
 namespace trelm::ExportAddress {
 
 QString Completed(const QString& typed)
@@ -7,6 +9,13 @@ QString Completed(const QString& typed)
     if (typed.startsWith("http://") || typed.startsWith("https://"))
         return typed;
     return "https://" + typed;
+}
+
+bool IsValid(const QString& typed)
+{
+    static const QRegularExpression pattern(R"(^(https?://)?(www\.)?[\w\-]+(\.[\w\-]+)+[/#?]?.*$)",
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    return !typed.isEmpty() && pattern.match(Completed(typed)).hasMatch();
 }
 
 QString LeagueBase(const QString& typed, const QString& device, quint64 leagueId)

@@ -8,6 +8,9 @@ namespace trelm::ExportAddress {
 /// The address with "https://" put in front when it has no scheme: the form that is shown and posted to.
 QString Completed(const QString& typed);
 
+/// Whether the completed address is a host name of two labels or more, with anything after it.
+bool IsValid(const QString& typed);
+
 /// "{address}/{device}/{league}", nothing trimmed or escaped, so a trailing "/" gives "//".
 QString LeagueBase(const QString& typed, const QString& device, quint64 leagueId);
 
