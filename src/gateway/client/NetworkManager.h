@@ -51,10 +51,11 @@ public:
     ServerType GetServerType() const { return m_serverType; }
     bool IsServerTypeStatic() const { return m_serverType == ServerType::LocalStatic; }
     bool IsServerTypeRemote() const { return !IsServerTypeStatic(); }
-    static bool IsStaticRPCDone() { return s_isStaticRPCDone; }
-    static bool IsEnterHubDataRPCDone() { return s_isEnterHubDataRPCDone; }
-    static bool IsGetChemistryInfoRPCDone() { return s_isGetChemistryInfoRPCDone; }
-    static bool IsGetDepthChartRPCDone() { return s_isGetDepthChartRPCDone; }
+    /// Whether each of the card-team data requests has succeeded in this run.
+    bool IsStaticRPCDone() const { return m_isStaticRPCDone; }
+    bool IsEnterHubDataRPCDone() const { return m_isEnterHubDataRPCDone; }
+    bool IsGetChemistryInfoRPCDone() const { return m_isGetChemistryInfoRPCDone; }
+    bool IsGetDepthChartRPCDone() const { return m_isGetDepthChartRPCDone; }
     AuthenticationManager* GetAuthenticationManager() const { return m_authenticationManager.get(); }
 
     // Sign-in.
@@ -131,7 +132,7 @@ private:
     void BeforeSend(NetworkConfig::NetworkAPIs api);
     EStateKey CurrentStateKey() const;
 
-    static void SetFlag(NetworkConfig::NetworkAPIs api);
+    void SetFlag(NetworkConfig::NetworkAPIs api);
 
     std::unique_ptr<AuthenticationManager> m_authenticationManager;
     QString m_corvaneSessionId;
@@ -145,11 +146,12 @@ private:
     RequestLog m_requestLog;
 
     static inline std::optional<Environment> s_environment;
-    static inline bool s_isStaticRPCDone = false;
-    static inline bool s_isEnterHubDataRPCDone = false;
-    static inline bool s_isGetChemistryInfoRPCDone = false;
-    static inline bool s_isGetDepthChartRPCDone = false;
-    static inline int s_staticInfoRetryCount = 0;
+    // One app run has one of this component, and these last for the run.
+    bool m_isStaticRPCDone = false;
+    bool m_isEnterHubDataRPCDone = false;
+    bool m_isGetChemistryInfoRPCDone = false;
+    bool m_isGetDepthChartRPCDone = false;
+    int m_staticInfoRetryCount = 0;
 };
 
 template <typename T>

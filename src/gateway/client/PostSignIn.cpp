@@ -43,16 +43,16 @@ void NetworkManager::SetFlag(NetworkAPIs api)
 {
     switch (api) {
     case NetworkAPIs::getStaticInfo:
-        s_isStaticRPCDone = true;
+        m_isStaticRPCDone = true;
         break;
     case NetworkAPIs::getHubEntryData:
-        s_isEnterHubDataRPCDone = true;
+        m_isEnterHubDataRPCDone = true;
         break;
     case NetworkAPIs::getChemistryInfo:
-        s_isGetChemistryInfoRPCDone = true;
+        m_isGetChemistryInfoRPCDone = true;
         break;
     case NetworkAPIs::getDepthChart:
-        s_isGetDepthChartRPCDone = true;
+        m_isGetDepthChartRPCDone = true;
         break;
     default:
         engine::log::Error("Invalid API in AsyncRpcComplete");
@@ -91,7 +91,7 @@ void NetworkManager::RequestMandatoryRPCs(MandatoryRPCCompleted callback)
         }
         // A persona known to have a card team keeps it while this answer is missing.
         if (dravFlag == 1) {
-            const auto step = [callback](bool status, NetworkAPIs api, const QString&) {
+            const auto step = [this, callback](bool status, NetworkAPIs api, const QString&) {
                 if (status)
                     SetFlag(api);
                 else
@@ -142,9 +142,9 @@ void NetworkManager::RequestMandatoryRPCs(MandatoryRPCCompleted callback)
 void NetworkManager::DoStaticInfoRPC(AsyncRPCCompletedDelegate callback)
 {
     engine::log::Info("[NetworkManager] Doing StaticInfo RPC");
-    const auto describe = [](const StaticInfo& info, engine::json::Layout layout) {
+    const auto describe = [this](const StaticInfo& info, engine::json::Layout layout) {
         return engine::OrderedMap<QString, QString>{
-            {"RetryCount", QString::number(s_staticInfoRetryCount)},
+            {"RetryCount", QString::number(m_staticInfoRetryCount)},
             {"staticInfo", QString::fromUtf8(engine::json::Write(info, layout))}};
     };
     std::shared_ptr<StaticInfo> cached;
@@ -152,7 +152,7 @@ void NetworkManager::DoStaticInfoRPC(AsyncRPCCompletedDelegate callback)
         !cached->SearchOptions.Find(kAuctionSearch)) {
         engine::log::Warning(
             "[NetworkManager] Cached StaticInfo is missing expected data. Ignoring cache and retrying RPC. Attempt {0}",
-            s_staticInfoRetryCount);
+            m_staticInfoRetryCount);
         Telemetry::SendFennickCustomLog("Cached StaticInfo missing SEARCHFEATURE_AUCTIONS filter",
                                         describe(*cached, engine::json::Layout::Compact));
         cached.reset();
@@ -172,10 +172,10 @@ void NetworkManager::DoStaticInfoRPC(AsyncRPCCompletedDelegate callback)
             engine::log::Info("[NetworkManager] StaticInfo RPC successful");
             if (!record->SearchOptions.Find(kAuctionSearch)) {
                 engine::log::Warning("[NetworkManager] StaticInfo is missing expected data. Retrying... Attempt {0}",
-                                     s_staticInfoRetryCount);
+                                     m_staticInfoRetryCount);
                 Telemetry::SendFennickCustomLog("StaticInfo missing SEARCHFEATURE_AUCTIONS filter",
                                                 describe(*record, engine::json::Layout::Indented));
-                if (++s_staticInfoRetryCount <= 1)
+                if (++m_staticInfoRetryCount <= 1)
                     return DoStaticInfoRPC(callback);
             }
             callback(true, NetworkAPIs::getStaticInfo, "StaticInfo RPC successful");

@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "gateway/client/NetworkManager.h"
 #include "gateway/client/ShellHooks.h"
+#include "gateway/protocol/ResponseInterpreter.h"
 #include "gateway/signin/AuthenticationStorage.h"
 
 namespace trelm {
@@ -60,6 +61,12 @@ void PyreManager::SetServiceAddresses(Addresses addresses)
 void PyreManager::Awake()
 {
     WakeSingleton();
+    ResponseInterpreter::JsonParsingErrors().Add(this, [](const ResponseInterpreter::JsonParsingError& error) {
+        const QString api = engine::EnumName(error.api);
+        if (error.live)
+            Telemetry::SendFennickCustomLog("JsonParsingError", {{"api_name", api}, {"error_msg", error.message}});
+        Telemetry::SendErrorJsonParsingErrorEvent(error.message, api);
+    });
 }
 
 void PyreManager::OnDestroy()
@@ -115,20 +122,12 @@ engine::Routine PyreManager::InitPyre()
     m_remoteConfig->SetDefaults(m_defaults);
     engine::log::Info("[PyreManager] Default Remote Config values set successfully.");
     engine::log::Info("[PyreManager] Fetching remote config data...");
-    struct Fetch {
-        bool done = false;
-        std::optional<QString> failure;
-    };
-    const auto fetch = std::make_shared<Fetch>();
-    m_remoteConfig->Fetch([fetch](std::optional<QString> failure) {
-        fetch->failure = std::move(failure);
-        fetch->done = true;
-    });
-    // The frame keeps `fetch`; a capture that owned it would be released twice with the awaited temporary.
-    co_await engine::Until([state = fetch.get()] { return state->done; });
-    if (fetch->failure) {
-        const QString message = "Remote config fetch failed with status: " + *fetch->failure;
-        engine::log::Error("[PyreManager] Remote config fetch was unsuccessful. Status: {0}", *fetch->failure);
+    m_fetchResult.reset();
+    m_remoteConfig->Fetch(Guarded([this](std::optional<QString> failure) { m_fetchResult = std::move(failure); }));
+    co_await engine::Until([this] { return m_fetchResult.has_value(); });
+    if (const auto failure = *std::exchange(m_fetchResult, std::nullopt)) {
+        const QString message = "Remote config fetch failed with status: " + *failure;
+        engine::log::Error("[PyreManager] Remote config fetch was unsuccessful. Status: {0}", *failure);
         DoCallbacks();
         engine::log::Error("[PyreManager] Failed to fetch remote config: " + message);
         DoCallbacks();

@@ -160,6 +160,25 @@ void GatewayTest::SignInWith(const std::string& accountLink, std::size_t persona
     RunUntil([&] { return serverInitialized.size() > initialized; });
 }
 
+void GatewayTest::AttemptSignIn()
+{
+    const auto ended = [this] { return State() == STATE::READY || State() == STATE::LOGIN_SUCCESS; };
+    Network().PerformManualLogin();
+    std::optional<std::string> address;
+    RunUntil([&] {
+        return bool(address = browser.TakeAddress()) || State() == STATE::GET_CORVANE_SESSION_ID ||
+               State() == STATE::WAIT_FOR_CORVANE_SESSION_ID || ended();
+    });
+    if (address)
+        support::Follow(*address, "account-full");
+    RunUntil([&] { return ended() || State() == STATE::PERSONA_CONFIRMATION; });
+    if (State() == STATE::PERSONA_CONFIRMATION) {
+        Network().ConfirmPersonaSelection(Network().GetPersonaList().at(0).personaId);
+        RunUntil(ended);
+    }
+    Settle();
+}
+
 void GatewayTest::StartSignedIn()
 {
     StartApp();

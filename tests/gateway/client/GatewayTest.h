@@ -53,6 +53,8 @@ protected:
     /// first data of the session.
     void SignInWith(const std::string& accountLink = "account-full", std::size_t persona = 0);
 
+    /// An interactive sign-in with the full account and its first persona, to its end either way.
+    void AttemptSignIn();
     /// Started and signed in, with the session's first data in.
     void StartSignedIn();
     /// Frames until no request is in flight.

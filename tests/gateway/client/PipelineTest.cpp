@@ -75,6 +75,13 @@ TEST_F(Pipeline, EachKindOfAnswerEndsInItsOneOutcome)
         EXPECT_EQ(outcome->error->NetworkAPI, NetworkAPIs::getMyLeagues);
         EXPECT_EQ(Network().MethodNetworkDetails().Rows().back().status, NetworkDetailsStatus::Failed);
     }
+    // Every failure was reported; the unreadable one also as such.
+    Settle();
+    std::string events;
+    for (const auto& exchange : server->Requests("analytics"))
+        events += exchange.body;
+    EXPECT_THAT(events, HasSubstr("JsonParsingError"));
+    EXPECT_THAT(events, HasSubstr("No such league"));
     server->Fault("Mobile_GetMyLeagues", "status", "503");
     auto outcome = std::make_shared<Outcome>();
     Send(Network(), NetworkAPIs::getMyLeagues, outcome);
@@ -196,6 +203,23 @@ TEST_F(Pipeline, AResumeCatchesUpTheTimersOrPingsAfterAnInterval)
     EXPECT_TRUE(shell.loading);
     RunUntil([&] { return sessionExpiries == 1; });
     EXPECT_EQ(server->Requests("ping").size(), 1u);
+}
+
+TEST_F(Pipeline, WithoutReadableSettingsACommandFailsAsAServerError)
+{
+    StartApp();
+    Network().Init(ServerType::RemoteProduction, Environment{});
+    EXPECT_EQ(NetworkManager::GetEnvironment(), nullptr);
+    EXPECT_EQ(Network().GetAuthenticationManager(), nullptr);
+    EXPECT_THAT(Log(), HasSubstr("The environment cannot be read"));
+    auto outcome = std::make_shared<Outcome>();
+    Send(Network(), NetworkAPIs::getMyLeagues, outcome);
+    EXPECT_EQ(outcome->calls, 0);
+    RunUntil([&] { return outcome->calls > 0; });
+    EXPECT_EQ(outcome->error->ErrorMessage, "Server Error");
+    EXPECT_EQ(Network().MethodNetworkDetails().Rows().back().status, NetworkDetailsStatus::Failed);
+    Network().TryAutoLogin();
+    EXPECT_EQ(serverInitialized, std::vector{false});
 }
 
 TEST_F(Pipeline, TheRequestLogExportsAsCsvWithoutTheSession)
