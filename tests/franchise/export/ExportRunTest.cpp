@@ -1,4 +1,4 @@
-#include "GatewayTest.h"
+#include "franchise/FranchiseTest.h"
 
 #include "driver/Driver.h"
 
@@ -10,14 +10,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
-#include "engine/theme/Theme.h"
 #include "sandbox/franchise/ExportReceiver.h"
-#include "sandbox/franchise/Leagues.h"
 #include "ui/popup/PopUpData.h"
 
 #include <nlohmann/json.hpp>
-
-#include <QFileInfo>
 
 extern void qml_register_types_Trelm_Ui();
 extern void qml_register_types_Trelm_Franchise();
@@ -43,7 +39,7 @@ const std::map<std::string, std::string> kWeeklyPaths = {
     {"CareerMode_GetWeeklyTeamStatsExport", "/team"},
 };
 
-class ExportRun : public GatewayTest {
+class ExportRun : public FranchiseTest {
 protected:
     static void SetUpTestSuite()
     {
@@ -59,27 +55,16 @@ protected:
 
     void TearDown() override
     {
-        engine::Theme::Get().SetDark(true);
         if (popup)
             engine::Destroy(popup);
         application->Step(1.0 / 60);
     }
 
-    /// Pictures of the popup in both colour modes, checked to have been drawn. With TRELM_SHOTS naming a folder, they
-    /// stay there to be looked at.
     void ShotBoth(const QString& name)
     {
         application->Show();
         driver::Driver driver(*application);
-        QTemporaryDir folder(qEnvironmentVariable("TRELM_SHOTS", QDir::tempPath()) + "/franchise-XXXXXX");
-        folder.setAutoRemove(!qEnvironmentVariableIsSet("TRELM_SHOTS"));
-        for (const bool dark : {true, false}) {
-            engine::Theme::Get().SetDark(dark);
-            driver.Wait(0.6);
-            const QString path = folder.filePath(name + (dark ? "-dark.png" : "-light.png"));
-            driver.Shot(path);
-            EXPECT_GT(QFileInfo(path).size(), 1000) << path.toStdString();
-        }
+        FranchiseTest::ShotBoth(driver, name);
     }
 
     sandbox::franchise::League League() const

@@ -1,9 +1,6 @@
-#include "GatewayTest.h"
-
-#include "franchise/leagues/FranchiseManager.h"
+#include "franchise/FranchiseTest.h"
 
 #include "gateway/records/franchise/FranchiseReplies.h"
-#include "sandbox/franchise/Leagues.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,37 +10,17 @@ namespace {
 using Action = FranchiseManager::UserActions;
 using NetworkConfig::NetworkAPIs;
 
-/// The signed-in player with a league open, as the league list leaves it.
-class LeagueRefresh : public GatewayTest {
+constexpr const char* kOwned = "Sunday Night Dynasty";
+
+class LeagueRefresh : public FranchiseTest {
 protected:
     void SetUp() override
     {
         StartSignedIn();
-        Open("Sunday Night Dynasty");
+        OpenLeague(kOwned);
     }
 
-    void Open(const char* name)
-    {
-        std::shared_ptr<LeagueResponse> leagues;
-        Network().PostJsonRequest<LeagueResponse>(
-            NetworkAPIs::getMyLeagues, [&](std::shared_ptr<LeagueResponse> reply) { leagues = std::move(reply); },
-            [](const NetworkError&) { ADD_FAILURE() << "no league list"; });
-        ASSERT_TRUE(RunUntil([&] { return bool(leagues); }));
-        FranchiseManager::SetMyLeagues(leagues);
-        for (const auto& league : *leagues->Leagues)
-            if (league->LeagueName == name)
-                FranchiseManager::SetCurrentLeague(league);
-        ASSERT_EQ(FranchiseManager::CurrentLeague()->LeagueName, name);
-        bool refreshed = false;
-        FranchiseManager::DoRefreshLeagueHubRPC([&] { refreshed = true; });
-        ASSERT_TRUE(RunUntil([&] { return refreshed; }));
-    }
-
-    sandbox::franchise::League World(const char* name = "Sunday Night Dynasty") const
-    {
-        return server->With<sandbox::Leagues>(
-            [&](sandbox::Leagues& leagues) { return leagues.Named(sandbox::MainPersona(), name); });
-    }
+    sandbox::franchise::League World(const char* name = kOwned) const { return FranchiseTest::World(name); }
 
     /// Sends an action as its screen does and waits for the answer.
     std::shared_ptr<UserActionResponse> Send(Action action, qint64 userId)
@@ -95,7 +72,7 @@ TEST_F(LeagueRefresh, AForcedAdvanceMovesTheWeekAndTheRefreshShowsIt)
 
 TEST_F(LeagueRefresh, AnAdminsMemberActionsChangeTheLeague)
 {
-    Open("Night Shift Gridiron");
+    OpenLeague("Night Shift Gridiron");
     qint64 plain = 0;
     for (const auto& [id, member] : FranchiseManager::CurrentLeagueHubData()->UserAdminHubInfo.UserInfoMap)
         if (member->AdminLevel == EAdminLevel::ADMINLEVEL_NONE && id != FranchiseManager::CurrentUserId())
