@@ -87,9 +87,10 @@ void FranchiseManager::SetCurrentLeagueHubData(std::shared_ptr<LeagueHub> hub)
 
     for (const auto& request : s_currentLeagueHubData->CareerHubInfo.RequestInfoList)
         for (const auto& answer : request.ResponseList)
-            for (const auto& [title, action] : kAdvanceTitles) {
+            for (const auto& [title, titleAction] : kAdvanceTitles) {
                 if (answer.Title != QLatin1String(title))
                     continue;
+                const UserActions action = titleAction;
                 SubmitResponse_PostBody body;
                 body.RequestId = request.RequestId;
                 body.ResponseKey = answer.ResponseKey;
