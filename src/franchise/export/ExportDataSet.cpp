@@ -153,7 +153,7 @@ void ExportDataSet::Post(const Upload& upload, const std::shared_ptr<Wave>& wave
     request.url = upload.path;
     request.headers = {{"Accept", "application/json"}, {"Content-Type", "application/json"}};
     request.body = upload.text.toUtf8();
-    request.inactivitySeconds = kUploadStallSeconds;
+    request.inactivitySeconds = s_uploadStallSeconds;
     // A redirect would be followed without the body; it fails the upload instead.
     request.maxRedirects = 0;
     const std::weak_ptr<ExportDataSet> weak = weak_from_this();

@@ -18,8 +18,9 @@ namespace trelm {
 /// and posting each fetched text, unchanged, to its path.
 class ExportDataSet : public IExportInterface, public std::enable_shared_from_this<ExportDataSet> {
 public:
-    /// A silent receiver fails its upload after this long.
-    static constexpr int kUploadStallSeconds = 30;
+    /// A receiver that stays silent this long fails its upload rather than holding up the run.
+    static int UploadStallSeconds() { return s_uploadStallSeconds; }
+    static void SetUploadStallSeconds(int seconds) { s_uploadStallSeconds = seconds; }
 
     ~ExportDataSet() override;
 
@@ -73,6 +74,8 @@ private:
     void Post(const Upload& upload, const std::shared_ptr<Wave>& wave, std::size_t slot);
     void Finish(Wave& wave, const QString& doneLine, ExportStatus success, ExportStatus failure,
                 const QString& failurePrefix);
+
+    static inline int s_uploadStallSeconds = 30;
 
     ExportType m_exportType;
     int m_siblingIndex;

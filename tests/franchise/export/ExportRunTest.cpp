@@ -2,6 +2,7 @@
 
 #include "driver/Driver.h"
 
+#include "franchise/export/ExportDataSet.h"
 #include "franchise/export/LeagueExportPopup.h"
 #include "franchise/export/LeagueExportTupple.h"
 #include "franchise/export/LeagueInfoExport.h"
@@ -252,6 +253,25 @@ TEST_F(ExportRun, ARefusedUploadShowsOnItsRowWhileTheRestArePosted)
     EXPECT_EQ(shell.exits.size(), 0u);
     EXPECT_TRUE(Network().IsInternetConnected());
     EXPECT_THAT(Log(), ::testing::HasSubstr("[LeagueExportPopup] Export failed: "));
+}
+
+TEST_F(ExportRun, ASilentReceiverFailsItsUploadsInsteadOfHoldingTheRun)
+{
+    ExportDataSet::SetUploadStallSeconds(1);
+    server->Hold("export");
+    const bool ended = Run();
+    server->Fault("export", "clear");
+    server->Release("export");
+    ExportDataSet::SetUploadStallSeconds(30);
+
+    ASSERT_TRUE(ended);
+    for (auto* row : Rows()) {
+        EXPECT_EQ(row->look(), LeagueExportTupple::ExportStatusTypes::Failed) << row->exportName().toStdString();
+        EXPECT_EQ(row->exportStatus(), "Connection Error");
+    }
+    EXPECT_TRUE(engine::input::IsEnabled());
+    EXPECT_TRUE(Network().IsInternetConnected());
+    EXPECT_TRUE(shell.exits.empty());
 }
 
 TEST_F(ExportRun, AnExpiryMidRunLeavesInputWorkingOnceThePopupCloses)
