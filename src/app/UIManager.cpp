@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/popups/PopupManager.h"
 
+#include "ui/gestures/GestureManager.h"
 #include "ui/popup/PopUpWindowBase.h"
 #include "ui/toast/ToastManager.h"
 
@@ -42,6 +43,22 @@ void UIManager::ToggleTopBarDisplay(bool state)
 {
     if (topBarDisplay()->isVisible() != state)
         topBarDisplay()->setVisible(state);
+}
+
+void UIManager::OnEnable()
+{
+    if (GestureManager* gestures = GestureManager::Instance()) {
+        gestures->OnDragGesture.Add(this, &UIManager::OnDrag);
+        gestures->OnSwipe.Add(this, &UIManager::OnSwipe);
+    }
+}
+
+void UIManager::OnDisable()
+{
+    if (GestureManager* gestures = GestureManager::Instance()) {
+        gestures->OnDragGesture.Remove(this, &UIManager::OnDrag);
+        gestures->OnSwipe.Remove(this, &UIManager::OnSwipe);
+    }
 }
 
 void UIManager::SwitchMenuScreens(MenuActions action, bool state, const StateAdditionalData& /*data*/)

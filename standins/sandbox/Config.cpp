@@ -62,7 +62,11 @@ Json DeveloperSettings(const std::string& origin)
             {"UnlinkGameToken", tokens::IssueGameToken("full")},
             {"AndroidServerClientId", "sandbox-server-client"},
             {"SampleEmail", "sample@trelm.example"},
-            {"DummyCode", "00000"}};
+            {"DummyCode", "00000"},
+            {"WebsiteHost", host + "/www"},
+            {"HelpHost", host + "/www/help"},
+            {"TermsHost", host + "/www/terms"},
+            {"ContentHost", host}};
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QtQuick/private/qquicktext_p.h>
 #include <QtQuick/private/qquicktextinput_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
@@ -206,6 +207,9 @@ QPointF Driver::CentreOf(QQuickItem* item) const
 QQuickItem* Driver::Reachable(const QString& target)
 {
     CheckHealth();
+    // A person sees the screen laid out: positioners place what was added to them when the window polishes, which
+    // a busy machine may not have come to yet.
+    QQuickWindowPrivate::get(&m_application.Window())->polishItems();
     QQuickItem* item = Find(target);
     if (!item)
         Fail(QString("%1 is not on screen").arg(target));

@@ -4,6 +4,8 @@
 
 #include "app/Boot.h"
 #include "app/Startup.h"
+#include "devtools/DevScreens.h"
+#include "devtools/settings/DevSettings.h"
 #include "engine/app/Application.h"
 
 #include <QCommandLineParser>
@@ -20,6 +22,8 @@ namespace {
 struct Run {
     std::unique_ptr<engine::Application> application;
     std::unique_ptr<driver::Driver> driver;
+    /// A developer screen to open in place of the app.
+    const trelm::devtools::DevScreen* screen = nullptr;
 
     driver::Driver& Start(QSize size)
     {
@@ -29,7 +33,10 @@ struct Run {
         options.isStepped = true;
         options.windowSize = size;
         application = std::make_unique<engine::Application>(options);
-        trelm::Boot();
+        if (screen)
+            trelm::devtools::OpenDevScreen(*screen);
+        else
+            trelm::Boot();
         application->Show();
         driver = std::make_unique<driver::Driver>(*application);
         driver->Settle();
@@ -50,6 +57,7 @@ int main(int argc, char** argv)
     options.addOption({"sandbox", "The sandbox's address, for fault and requests.", "ORIGIN"});
     options.addOption({"size", "The window in logical pixels.", "WxH", "405x877"});
     options.addOption({"keep-profile", "Use the profile that the environment names rather than a fresh one."});
+    options.addOption({"dev", "Plays against the developer screen of that name rather than the app.", "NAME"});
     options.process(qt);
 
     QFile file(options.value("script"));
@@ -66,13 +74,27 @@ int main(int argc, char** argv)
     const QSize window(size.value(0).toInt(), size.value(1).toInt());
 
     Run run;
+    if (options.isSet("dev")) {
+        run.screen = trelm::devtools::FindDevScreen(options.value("dev"));
+        QString error;
+        if (!run.screen) {
+            std::cerr << "trelm-play: no developer screen is named " << options.value("dev").toStdString() << '\n';
+            return 2;
+        }
+        if (!trelm::devtools::DevSettings::Load(qEnvironmentVariable("TRELM_CONFIG"), &error)) {
+            std::cerr << "trelm-play: TRELM_CONFIG names no readable configuration: " << error.toStdString() << '\n';
+            return 2;
+        }
+    }
     driver::ScriptHost host;
     host.shotFolder = options.value("shots");
     if (options.isSet("sandbox"))
         host.sandboxOrigin = options.value("sandbox");
     host.restart = [&]() -> driver::Driver& { return run.Start(window); };
     const int failedLine = driver::PlayScript(run.Start(window), QString::fromUtf8(file.readAll()), host, std::cout);
+    // A screen that quit the app by itself, as a sample does, gives its own code.
+    const int exitCode = failedLine != 0 ? 1 : run.application->IsQuitting() ? run.application->ExitCode() : 0;
     run.driver.reset();
     run.application.reset();
-    return failedLine == 0 ? 0 : 1;
+    return exitCode;
 }

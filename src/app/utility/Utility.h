@@ -34,7 +34,7 @@ QString GetLocalizedText(const QString& localizationKey, const First& first, con
 template <typename Label, typename First, typename... Rest>
 QString SetLocalizedText(Label* label, const QString& localizationKey, const First& first, const Rest&... rest)
 {
-    const QString text = GetLocalizedText(localizationKey, first, rest...);
+    QString text = GetLocalizedText(localizationKey, first, rest...);
     label->SetText(text);
     return text;
 }

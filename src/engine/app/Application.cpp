@@ -252,6 +252,11 @@ bool Application::IsQuitting() const
     return d->isQuitting;
 }
 
+int Application::ExitCode() const
+{
+    return d->exitCode;
+}
+
 void Application::SetPaused(bool paused)
 {
     if (d->isPaused == paused || d->isQuitting)

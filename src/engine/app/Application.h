@@ -52,6 +52,8 @@ public:
     void Step(double seconds = 1.0 / 60);
     void Quit(int exitCode = 0);
     bool IsQuitting() const;
+    /// The code that `Quit` was given; 0 before.
+    int ExitCode() const;
 
     /// Minimising is a pause; a paused app runs no frames and its clock stands still.
     void SetPaused(bool paused);

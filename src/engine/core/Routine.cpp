@@ -92,7 +92,7 @@ Wait EndOfFrame()
     return {.isEndOfFrame = true};
 }
 
-Wait Until(std::function<bool()> condition)
+Wait detail::Until(std::function<bool()> condition)
 {
     return {.condition = std::move(condition)};
 }

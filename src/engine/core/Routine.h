@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -24,8 +25,21 @@ struct Wait {
 Wait Seconds(double seconds);
 Wait NextFrame();
 Wait EndOfFrame();
-/// Goes on at once when the condition already holds; otherwise asks once a frame.
+namespace detail {
 Wait Until(std::function<bool()> condition);
+}
+
+/// Goes on at once when the condition already holds; otherwise asks once a frame.
+///
+/// g++ 12 destroys a lambda written inside a `co_await` expression twice when the routine ends during that wait, so
+/// such a lambda may capture only references and pointers; one that holds more (a `shared_ptr`, a text) is named
+/// first: `const auto ready = [state] { ... }; co_await Until(ready);`.
+template <typename Condition>
+requires std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>
+    Wait Until(Condition&& condition)
+{
+    return detail::Until(std::function<bool()>(std::forward<Condition>(condition)));
+}
 
 /// Steps over time, as a coroutine that can `co_await` a `Wait` or another routine. It runs once it is started.
 /// Take parameters by value, and do not write one as a capturing lambda: the captures would not outlive the first wait.

@@ -430,7 +430,7 @@ void NetworkManager::AfterDelivery(NetworkConfig::NetworkAPIs api, std::size_t r
 
 QString NetworkManager::ExportNetworkDetailsToCSV() const
 {
-    const QString path = engine::paths::PersistentData() + "/NetworkDetails.csv";
+    QString path = engine::paths::PersistentData() + "/NetworkDetails.csv";
     QString error;
     if (!engine::files::WriteAtomically(path, m_requestLog.ToCsv(), &error)) {
         engine::log::Error("[NetworkManager] The network details could not be exported: " + error);

@@ -9,7 +9,9 @@ PersonaResponse FilterValidPersona(const PersonaResponse& actualResponse, const 
         return validated;
     const auto& offered = *actualResponse.personas->persona;
     std::vector<PersonaInfo> kept;
-    for (const auto& [type, platform] : environment.UserPlatform) {
+    for (const auto& entry : environment.UserPlatform) {
+        // Named, not bound: clang's tools do not yet let a lambda see a structured binding.
+        const auto& platform = entry.second;
         const auto found = std::ranges::find_if(offered, [&](const PersonaInfo& persona) {
             return persona.namespaceName == platform.Namespace && persona.status == "ACTIVE";
         });

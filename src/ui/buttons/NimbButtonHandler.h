@@ -13,7 +13,7 @@ namespace trelm {
 /// The app's side of a tappable button. One app-wide lock lets one button act at a time; the tap is recorded for
 /// crash reports, felt, and only then handed to the screen. It also gives the button its look in each colour mode.
 /// It sits inside its button, or names it.
-class NimbButtonHandler : public GUIHandler {
+class NimbButtonHandler : public trelm::GUIHandler {
     Q_OBJECT
     QML_ELEMENT
     SCENE_VALUE(QString, buttonTag)
@@ -89,7 +89,7 @@ private:
 };
 
 /// Follows the colour mode for a control that is not a button (a toggle, a tab), without the input lock.
-class SelectableHandler : public GUIHandler {
+class SelectableHandler : public trelm::GUIHandler {
     Q_OBJECT
     QML_ELEMENT
     /// The control: an item with an `interactable` or `enabled` flag; the parent when not set.

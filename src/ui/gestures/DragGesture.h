@@ -8,7 +8,7 @@ namespace trelm {
 
 /// Pulls a panel down with the finger. Released past a share of its visible height, the panel is to close;
 /// otherwise it glides back. The owner hears the decision and closes or keeps the panel.
-class DragGesture : public BaseGesture {
+class DragGesture : public trelm::BaseGesture {
     Q_OBJECT
     QML_ELEMENT
     SCENE_VALUE(bool, canSnapBack, true)

@@ -10,7 +10,7 @@ namespace trelm {
 
 /// Turns a sideways swipe into a tap on the neighbouring tab, and keeps the tab strip scrolled to the current tab.
 /// The screen switches the content and says which tab is now current.
-class SwipeTabController : public BaseGesture {
+class SwipeTabController : public trelm::BaseGesture {
     Q_OBJECT
     QML_ELEMENT
     SCENE_LIST(trelm::NimbButtonHandler, tabButtons)

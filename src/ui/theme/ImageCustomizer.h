@@ -8,7 +8,7 @@ namespace trelm {
 
 /// Gives a picture its colour, its picture or both for the colour mode. It drives the picture it sits in unless
 /// told another.
-class ImageCustomizer : public GUIHandler {
+class ImageCustomizer : public trelm::GUIHandler {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")

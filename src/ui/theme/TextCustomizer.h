@@ -7,7 +7,7 @@
 namespace trelm {
 
 /// Gives a label its colour for the colour mode; the label it sits in unless told another.
-class TextCustomizer : public GUIHandler {
+class TextCustomizer : public trelm::GUIHandler {
     Q_OBJECT
     QML_ELEMENT
     SCENE_VALUE(QColor, lightModeColor, 255, 255, 255)

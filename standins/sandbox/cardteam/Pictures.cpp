@@ -64,8 +64,12 @@ Reply Serve(const Request& request)
 
 Pictures::Pictures(Router& router)
 {
-    router.Get("image", R"(/images/([a-z]+)/([a-z0-9-]+)\.png)", Serve, Router::Locking::None);
-    router.Get("image", R"(/resource/mobile/img/png/swap-([a-z]+)-([a-z0-9-]+)\.png)", Serve, Router::Locking::None);
+    // Also below the content servers' year folder, where the developer's image test looks.
+    router.Get("image", R"((?:/gameplayservices/prod/Brennic/2026)?/images/([a-z]+)/([a-z0-9-]+)\.png)", Serve,
+               Router::Locking::None);
+    router.Get("image",
+               R"((?:/gameplayservices/prod/Brennic/2026)?/resource/mobile/img/png/swap-([a-z]+)-([a-z0-9-]+)\.png)",
+               Serve, Router::Locking::None);
 }
 
 } // namespace sandbox::cardteam

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "gateway/protocol/Environment.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace trelm::devtools {
+
+/// The values that the developer screens need beyond the app's own: the peers' hosts, the trusted certificate, the
+/// retrofit game tokens and the sample e-mail and code.
+struct Developer {
+    QString AccountsHost;
+    QString AccountGatewayHost;
+    QString GatewayHost;
+    /// PEM; trusted beside the system's certificates, and only because this setting names it.
+    QString TrustedCertificate;
+    QString LoginGameToken;
+    QString UnlinkGameToken;
+    QString AndroidServerClientId;
+    QString SampleEmail;
+    QString DummyCode;
+    /// The publisher's web, help and terms sites, which the test sign-in's links open.
+    QString WebsiteHost;
+    QString HelpHost;
+    QString TermsHost;
+    /// The content servers', where card pictures are.
+    QString ContentHost;
+
+    JSON_FIELDS(AccountsHost, AccountGatewayHost, GatewayHost, TrustedCertificate, LoginGameToken, UnlinkGameToken,
+                AndroidServerClientId, SampleEmail, DummyCode, WebsiteHost, HelpHost, TermsHost, ContentHost)
+};
+
+/// The configuration file of a run: the app's environment, the SDK's account service and the developer values.
+/// The sandbox writes one; nothing real is built in. Its secrets are never logged or shown.
+struct DevSettings {
+    bool Production = false;
+    std::optional<trelm::Settings> Settings;
+    engine::OrderedMap<UserPlatformType, trelm::UserPlatform> UserPlatform;
+    QString AccountService;
+    std::optional<trelm::devtools::Developer> Developer;
+
+    JSON_FIELDS(Production, Settings, UserPlatform, AccountService, Developer)
+
+    /// The loaded settings; empty ones before `Load`.
+    static const DevSettings& Get();
+    /// Reads the file, then tells the SDK's libraries where the account service is and trusts the certificate.
+    /// False, with the reason, when the file cannot be read or lacks its settings.
+    static bool Load(const QString& path, QString* error = nullptr);
+
+    /// The environment as the app would hold it.
+    Environment AsEnvironment() const;
+
+    /// Empty values while none are loaded.
+    const trelm::Settings& Client() const;
+    const trelm::devtools::Developer& Values() const;
+};
+
+} // namespace trelm::devtools

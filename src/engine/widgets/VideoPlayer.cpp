@@ -1,0 +1,228 @@
+#include "engine/widgets/VideoPlayer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <algorithm>
+#include <mutex>
+
+namespace engine {
+
+// The backend delivers frames on its own thread; only the newest is kept, and made a picture when drawn.
+struct VideoPlayer::Frames {
+    std::mutex mutex;
+    QVideoFrame newest;
+    bool isNew = false;
+};
+
+namespace {
+
+QUrl ClipUrl(const QString& path)
+{
+    if (path.startsWith(":/"))
+        return QUrl("qrc" + path);
+    if (QFileInfo(path).isAbsolute())
+        return QUrl::fromLocalFile(path);
+    return QUrl("qrc:/assets/" + path);
+}
+
+} // namespace
+
+VideoPlayer::VideoPlayer(QQuickItem* parent) : QQuickItem(parent), m_frames(std::make_unique<Frames>())
+{
+    setFlag(ItemHasContents);
+    m_watchdog.setSingleShot(true);
+    connect(&m_watchdog, &QTimer::timeout, this, [this] { End("the player stopped answering"); });
+}
+
+VideoPlayer::~VideoPlayer()
+{
+    // The backend's threads may still hand over a frame until its pipeline is down.
+    if (m_sink)
+        m_sink->disconnect(this);
+    if (m_player)
+        m_player->disconnect(this);
+    delete m_player;
+    m_player = nullptr;
+}
+
+void VideoPlayer::Prepare(const QString& path)
+{
+    // A player a clip: the backend may still report on an earlier clip, and only a new player cannot hear it.
+    if (m_player) {
+        m_player->disconnect(this);
+        delete m_player;
+    }
+    if (!m_sink) {
+        m_sink = new QVideoSink(this);
+        connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoPlayer::Receive, Qt::DirectConnection);
+    }
+    ++m_clip;
+    m_path = path;
+    m_isPrepared = false;
+    m_isPlaying = false;
+    m_hasEnded = false;
+    m_player = new QMediaPlayer(this);
+    m_player->setVideoOutput(m_sink);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &VideoPlayer::OnStatus);
+    connect(m_player, &QMediaPlayer::durationChanged, this, &VideoPlayer::Watch);
+    connect(m_player, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString& message) { End(message); });
+    Watch();
+    m_player->setSource(ClipUrl(path)); // an unreadable resource fails in here, anything else later
+}
+
+void VideoPlayer::Play()
+{
+    if (m_hasEnded) {
+        m_hasEnded = false; // nothing is there to play, so this play ends at once
+        End(m_path.isEmpty() ? QString("nothing was prepared") : QString("the clip has ended"));
+        return;
+    }
+    m_isPlaying = true;
+    m_player->play();
+    Watch();
+}
+
+void VideoPlayer::Stop()
+{
+    m_isPlaying = false;
+    if (m_player)
+        m_player->stop();
+    Watch();
+}
+
+void VideoPlayer::Clear()
+{
+    {
+        const std::lock_guard lock(m_frames->mutex);
+        m_frames->newest = {};
+        m_frames->isNew = false;
+    }
+    m_picture = {};
+    update();
+}
+
+bool VideoPlayer::HasFrame() const
+{
+    const std::lock_guard lock(m_frames->mutex);
+    return m_frames->newest.isValid();
+}
+
+void VideoPlayer::OnStatus()
+{
+    switch (m_player->mediaStatus()) {
+    case QMediaPlayer::LoadedMedia:
+        if (!m_isPrepared && !m_hasEnded) {
+            m_isPrepared = true;
+            Watch();
+            After(this, 0, [this, clip = m_clip] {
+                if (clip == m_clip)
+                    onPrepared.Raise();
+            });
+        }
+        break;
+    case QMediaPlayer::EndOfMedia:
+        End({});
+        break;
+    case QMediaPlayer::InvalidMedia: // reported before the error that says why
+        End(m_player->errorString().isEmpty() ? QString("it cannot be read") : m_player->errorString());
+        break;
+    default:
+        break;
+    }
+}
+
+void VideoPlayer::Watch()
+{
+    if (m_hasEnded || (m_isPrepared && !m_isPlaying)) {
+        m_watchdog.stop();
+        return;
+    }
+    double bound = m_stallSeconds;
+    if (m_isPrepared)
+        bound += std::max<qint64>(0, m_player->duration() - m_player->position()) / 1000.0;
+    m_watchdog.start(static_cast<int>(bound * 1000));
+}
+
+void VideoPlayer::End(const QString& reason)
+{
+    if (m_hasEnded)
+        return;
+    m_hasEnded = true;
+    m_isPlaying = false;
+    m_watchdog.stop();
+    if (!reason.isEmpty())
+        log::Warning("[VideoPlayer] {0} cannot be played: {1}", m_path.isEmpty() ? QString("a clip") : m_path, reason);
+    // Raised a frame later, so that a caller that prepares and then listens still hears it.
+    After(this, 0, [this, clip = m_clip] {
+        if (clip == m_clip)
+            onEnded.Raise();
+    });
+}
+
+void VideoPlayer::Receive(const QVideoFrame& frame)
+{
+    if (!frame.isValid())
+        return; // the backend sends an empty frame when it stops; the last picture stays until cleared
+    {
+        const std::lock_guard lock(m_frames->mutex);
+        m_frames->newest = frame;
+        m_frames->isNew = true;
+    }
+    QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
+}
+
+QSGNode* VideoPlayer::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
+{
+    auto* backdrop = static_cast<QSGRectangleNode*>(node);
+    if (width() <= 0 || height() <= 0) {
+        delete backdrop;
+        return nullptr;
+    }
+    if (!backdrop) {
+        backdrop = window()->createRectangleNode();
+        backdrop->setColor(Qt::black);
+    }
+    backdrop->setRect(boundingRect());
+
+    bool isNewPicture = false;
+    {
+        const std::lock_guard lock(m_frames->mutex);
+        if (m_frames->isNew) {
+            m_frames->isNew = false;
+            m_picture = m_frames->newest.toImage();
+            isNewPicture = true;
+        }
+    }
+    auto* picture = static_cast<QSGImageNode*>(backdrop->firstChild());
+    if (m_picture.isNull()) {
+        delete picture;
+        return backdrop;
+    }
+    const bool isNewNode = !picture;
+    if (isNewNode) {
+        picture = window()->createImageNode();
+        picture->setOwnsTexture(true);
+        picture->setFiltering(QSGTexture::Linear);
+    }
+    if (isNewNode || isNewPicture)
+        picture->setTexture(window()->createTextureFromImage(m_picture));
+    const QSizeF fitted = QSizeF(m_picture.size()).scaled(size(), Qt::KeepAspectRatio);
+    picture->setRect(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted));
+    // Only a node with its texture may join the tree: the software renderer draws what it is given at once.
+    if (isNewNode)
+        backdrop->appendChildNode(picture);
+    return backdrop;
+}
+
+} // namespace engine

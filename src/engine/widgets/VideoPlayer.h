@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class QMediaPlayer;
+class QVideoFrame;
+class QVideoSink;
+
+namespace engine {
+
+/// Plays a video clip into its own box, letterboxed on opaque black: prepare, then play, then the end.
+/// The media backend loads at the first Prepare; playback runs in real time inside it, whatever the frame clock.
+class VideoPlayer : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    /// How long, in real seconds, the backend may leave a clip unloaded, or run past its length, before the clip
+    /// counts as ended: a clip that neither plays nor fails must not leave its caller waiting.
+    Q_PROPERTY(double stallSeconds MEMBER m_stallSeconds)
+
+public:
+    explicit VideoPlayer(QQuickItem* parent = nullptr);
+    ~VideoPlayer() override;
+
+    /// Loads a clip: a path under assets/, such as "video/pack-opening.webm", or a file path.
+    Q_INVOKABLE void Prepare(const QString& path);
+    /// Plays the prepared clip from where it stands; before the preparation ends, playback starts when it does.
+    /// With nothing to play (nothing prepared, or the clip has already ended) the end is raised again.
+    Q_INVOKABLE void Play();
+    /// Stops playback without ending the clip.
+    Q_INVOKABLE void Stop();
+    /// Drops the shown frame, so that only black shows until the next one comes.
+    Q_INVOKABLE void Clear();
+
+    bool IsPlaying() const { return m_isPlaying; }
+    bool HasFrame() const;
+
+    /// Raised a frame after the clip has loaded.
+    Event<> onPrepared;
+    /// Raised once for each prepared clip, a frame after it played to its end or was found unplayable.
+    Event<> onEnded;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+
+private:
+    void OnStatus();
+    void Watch();
+    void End(const QString& reason);
+    void Receive(const QVideoFrame& frame);
+
+    QMediaPlayer* m_player = nullptr;
+    QVideoSink* m_sink = nullptr;
+    QString m_path;
+    QTimer m_watchdog;
+    double m_stallSeconds = 5;
+    int m_clip = 0; // counts Prepare calls, so that a late call of an earlier clip does nothing
+    bool m_isPrepared = false;
+    bool m_isPlaying = false;
+    bool m_hasEnded = true;
+
+    struct Frames;
+    std::unique_ptr<Frames> m_frames;
+    QImage m_picture;
+};
+
+} // namespace engine

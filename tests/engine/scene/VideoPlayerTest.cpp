@@ -1,0 +1,122 @@
+#include "driver/Driver.h"
+
+#include "engine/app/Application.h"
+#include "engine/widgets/VideoPlayer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+class VideoPlayerTest : public testing::Test {
+protected:
+    VideoPlayerTest()
+    {
+        engine::Application::Options options;
+        options.isStepped = true;
+        application = std::make_unique<engine::Application>(options);
+        application->Show();
+        driver = std::make_unique<driver::Driver>(*application);
+        player = new engine::VideoPlayer(&application->Canvas());
+        player->setSize(application->Canvas().size());
+        player->onPrepared.Add(player, [this] {
+            ++prepared;
+            player->Play();
+        });
+        player->onEnded.Add(player, [this] { ++ended; });
+    }
+
+    ~VideoPlayerTest() override
+    {
+        driver.reset();
+        application.reset();
+    }
+
+    // The clip plays in real time inside the media backend, so frames are pumped until it answers, within a bound.
+    bool PumpUntil(const std::function<bool()>& isDone, double realSeconds)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!isDone()) {
+            if (elapsed.elapsed() > realSeconds * 1000)
+                return false;
+            driver->Wait(kFrame);
+            QThread::msleep(4);
+        }
+        return true;
+    }
+
+    std::unique_ptr<engine::Application> application;
+    std::unique_ptr<driver::Driver> driver;
+    engine::VideoPlayer* player = nullptr;
+    int prepared = 0;
+    int ended = 0;
+    QTemporaryDir folder;
+};
+
+TEST_F(VideoPlayerTest, ThePackClipPlaysToItsEndAndItsFramesAreDrawn)
+{
+    player->Prepare("video/pack-opening.webm");
+    ASSERT_TRUE(PumpUntil([this] { return player->HasFrame(); }, 20)) << "no frame came";
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(ended, 0);
+
+    const QString path = folder.filePath("mid-play.png");
+    driver->Shot(path);
+    const QImage shot(path);
+    ASSERT_FALSE(shot.isNull());
+    // The clip's glowing core sits in the middle, on navy; black would mean no frame was drawn.
+    const QColor middle = shot.pixelColor(shot.width() / 2, shot.height() / 2);
+    EXPECT_GT(middle.red(), 180) << middle.name().toStdString();
+    EXPECT_GT(middle.green(), 100) << middle.name().toStdString();
+
+    ASSERT_TRUE(PumpUntil([this] { return ended > 0; }, 20)) << "the clip never ended";
+    driver->Wait(0.5);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(VideoPlayerTest, AClipThatCannotPlayEndsAtOnce)
+{
+    QFile corrupt(folder.filePath("corrupt.webm"));
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write(QByteArray("\x1a\x45\xdf\xa3 not a clip at all ").repeated(200));
+    corrupt.close();
+
+    // One player in turn: each failure also leaves it ready for the next clip. A corrupt clip may stall the backend
+    // rather than fail in it; either way it ends.
+    player->setProperty("stallSeconds", 1);
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"playing with nothing prepared", [this] { player->Play(); }},
+        {"a missing file", [this] { player->Prepare(folder.filePath("missing.webm")); }},
+        {"a missing asset", [this] { player->Prepare("video/missing.webm"); }},
+        {"a corrupt file", [this, &corrupt] { player->Prepare(corrupt.fileName()); }},
+        {"a clip that the backend is slow to load",
+         [this] {
+             player->setProperty("stallSeconds", 0);
+             player->Prepare("video/pack-opening.webm");
+         }},
+    };
+    for (const auto& [name, start] : cases) {
+        SCOPED_TRACE(name);
+        prepared = 0;
+        ended = 0;
+        start();
+        EXPECT_TRUE(PumpUntil([this] { return ended > 0; }, 10));
+        driver->Wait(0.2);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(prepared, 0);
+        EXPECT_FALSE(player->HasFrame());
+    }
+}
+
+} // namespace
