@@ -52,6 +52,10 @@ void NetworkManager::OnDestroy()
 void NetworkManager::Init(ServerType type, std::optional<Environment> given)
 {
     engine::log::Info("[NetworkManager] force the server type to remote prod if its _DIST");
+    // The sign-in reads the environment: it goes before the environment is replaced.
+    if (m_authenticationManager)
+        m_authenticationManager->Cleanup();
+    m_authenticationManager.reset();
     s_environment = given ? std::move(given) : LoadEnvironment(EnvironmentType::Production);
     m_serverType = ServerType::RemoteProduction;
     engine::log::Info("[NetworkManager] Initializing with server type: {0} (asked for {1})", m_serverType, type);

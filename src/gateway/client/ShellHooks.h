@@ -30,8 +30,6 @@ struct ShellHooks {
     std::function<void(const GenericPopupRequest&)> openGenericPopup;
     /// The retry action may be empty.
     std::function<void(std::function<void()> retry)> openNoInternetPopup;
-    /// Closes the top popup and opens the next queued one.
-    std::function<void()> closePopup;
     std::function<bool()> isPopupShowing;
     std::function<bool()> isNoInternetPopupOnTop;
     /// `message` is a localisation key.

@@ -122,19 +122,12 @@ engine::Routine PyreManager::InitPyre()
     m_remoteConfig->SetDefaults(m_defaults);
     engine::log::Info("[PyreManager] Default Remote Config values set successfully.");
     engine::log::Info("[PyreManager] Fetching remote config data...");
-    struct Fetch {
-        bool done = false;
-        std::optional<QString> failure;
-    };
-    const auto fetch = std::make_shared<Fetch>();
-    m_remoteConfig->Fetch([fetch](std::optional<QString> failure) {
-        fetch->failure = std::move(failure);
-        fetch->done = true;
-    });
-    co_await engine::Until([state = fetch.get()] { return state->done; });
-    if (fetch->failure) {
-        const QString message = "Remote config fetch failed with status: " + *fetch->failure;
-        engine::log::Error("[PyreManager] Remote config fetch was unsuccessful. Status: {0}", *fetch->failure);
+    m_fetchResult.reset();
+    m_remoteConfig->Fetch(Guarded([this](std::optional<QString> failure) { m_fetchResult = std::move(failure); }));
+    co_await engine::Until([this] { return m_fetchResult.has_value(); });
+    if (const auto failure = *std::exchange(m_fetchResult, std::nullopt)) {
+        const QString message = "Remote config fetch failed with status: " + *failure;
+        engine::log::Error("[PyreManager] Remote config fetch was unsuccessful. Status: {0}", *failure);
         DoCallbacks();
         engine::log::Error("[PyreManager] Failed to fetch remote config: " + message);
         DoCallbacks();
@@ -282,10 +275,7 @@ void PyreManager::SendPyreEvent(ETelemetryEvents eventToFire, const TelemetryPar
     }
     engine::Analytics::Parameters sent;
     QStringList logged;
-    for (const auto& entry : parameters) {
-        // Named, not bound: clang's tools do not yet let a lambda see a structured binding.
-        const auto& key = entry.first;
-        const auto& value = entry.second;
+    for (const auto& [key, value] : parameters) {
         std::visit(
             [&](const auto& each) {
                 using T = std::decay_t<decltype(each)>;

@@ -68,6 +68,8 @@ private:
     ForceUpdateData m_forceUpdateData;
     KillSwitchData m_killSwitchData;
     engine::RemoteConfig::Values m_defaults;
+    /// The last fetch's outcome while the start waits for it: the reason of a failure, or nothing.
+    std::optional<std::optional<QString>> m_fetchResult;
     std::unique_ptr<engine::RemoteConfig> m_remoteConfig;
     std::unique_ptr<engine::Analytics> m_analytics;
     std::unique_ptr<engine::CrashReporter> m_crashReporter;

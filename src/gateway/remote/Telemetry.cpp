@@ -8,6 +8,7 @@
 namespace trelm::Telemetry {
 namespace {
 
+/// The shell's navigation is there: analytics describe where the player is, and there is nowhere before it.
 bool HasShell()
 {
     return bool(Hooks().currentStateKey);

@@ -205,6 +205,23 @@ TEST_F(Pipeline, AResumeCatchesUpTheTimersOrPingsAfterAnInterval)
     EXPECT_EQ(server->Requests("ping").size(), 1u);
 }
 
+TEST_F(Pipeline, WithoutReadableSettingsACommandFailsAsAServerError)
+{
+    StartApp();
+    Network().Init(ServerType::RemoteProduction, Environment{});
+    EXPECT_EQ(NetworkManager::GetEnvironment(), nullptr);
+    EXPECT_EQ(Network().GetAuthenticationManager(), nullptr);
+    EXPECT_THAT(Log(), HasSubstr("The environment cannot be read"));
+    auto outcome = std::make_shared<Outcome>();
+    Send(Network(), NetworkAPIs::getMyLeagues, outcome);
+    EXPECT_EQ(outcome->calls, 0);
+    RunUntil([&] { return outcome->calls > 0; });
+    EXPECT_EQ(outcome->error->ErrorMessage, "Server Error");
+    EXPECT_EQ(Network().MethodNetworkDetails().Rows().back().status, NetworkDetailsStatus::Failed);
+    Network().TryAutoLogin();
+    EXPECT_EQ(serverInitialized, std::vector{false});
+}
+
 TEST_F(Pipeline, TheRequestLogExportsAsCsvWithoutTheSession)
 {
     StartSignedIn();

@@ -90,6 +90,19 @@ TEST_F(SignInFailure, ALoginReplyWithoutASessionIsNoSignIn)
     EXPECT_FALSE(Network().IsLoggedIn());
 }
 
+TEST_F(SignInFailure, FailuresWhileAPopupShowsAddNoPopupButStillSignOut)
+{
+    StartSignedIn();
+    Shell().isPopupShowing = [this] { return !shell.popups.empty(); };
+    Auth().SetState(STATE::LOGIN_FAILED, "first");
+    Auth().SetState(STATE::LOGIN_FAILED, "second");
+    EXPECT_EQ(shell.popups.size(), 1u);
+    const auto log = QString::fromStdString(Log());
+    EXPECT_EQ(log.count("[AuthenticationManager] AuthenticationService Performing logout"), 2);
+    RunUntil([&] { return State() == STATE::READY; });
+    EXPECT_FALSE(Network().IsLoggedIn());
+}
+
 TEST_F(SignInFailure, CancellingThePageForgetsTheStoredPlayer)
 {
     StartApp();

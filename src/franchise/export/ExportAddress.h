@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+/// Where a league's exported pieces are posted, under the address that the player typed.
+namespace trelm::ExportAddress {
+
+/// The address with "https://" put in front when it has no scheme: the form that is shown and posted to.
+QString Completed(const QString& typed);
+
+/// Whether the completed address is a host name of two labels or more, with anything after it.
+bool IsValid(const QString& typed);
+
+/// "{address}/{device}/{league}", nothing trimmed or escaped, so a trailing "/" gives "//".
+QString LeagueBase(const QString& typed, const QString& device, quint64 leagueId);
+
+/// "/week/pre/N" for the pre-season (stage 0), else "/week/reg/N", N counting weeks from 1.
+QString WeekPath(int stageIndex, int weekIndex);
+
+} // namespace trelm::ExportAddress
