@@ -257,7 +257,7 @@ void FranchiseManager::DoRefreshLeagueHubRPC(std::function<void()> onSuccess)
                 return PopToMainMenu({hub->Message, {}, 0, NetworkConfig::NetworkAPIs::getLeagueHub});
             engine::log::Info("Success: Fetched League Hub Data");
             SetCurrentLeagueHubData(hub);
-            CallShell(Shell().hideLoadingScreen);
+            CallShell(Hooks().hideLoadingScreen);
             if (onSuccess)
                 onSuccess();
         },
@@ -268,9 +268,9 @@ void FranchiseManager::PopToMainMenu(const NetworkError& error)
 {
     const QString message = error.ErrorMessage.value_or("L_NO_RESPONSE_DESC");
     engine::log::Error("Error: {0} ({1}, status {2})", message, error.NetworkAPI, error.StatusCode);
-    CallShell(Shell().hideLoadingScreen);
-    CallShell(Shell().openGenericPopup, GenericPopupRequest{"L_Error", message, "L_ok_CTA", {}});
-    CallShell(Shell().exitToRoot, ExitToRootReason::NetworkError);
+    CallShell(Hooks().hideLoadingScreen);
+    CallShell(Hooks().openGenericPopup, GenericPopupRequest{"L_Error", message, "L_ok_CTA", {}});
+    CallShell(Hooks().exitToRoot, ExitToRootReason::NetworkError);
 }
 
 } // namespace trelm

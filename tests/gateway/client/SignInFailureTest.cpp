@@ -93,7 +93,7 @@ TEST_F(SignInFailure, ALoginReplyWithoutASessionIsNoSignIn)
 TEST_F(SignInFailure, FailuresWhileAPopupShowsAddNoPopupButStillSignOut)
 {
     StartSignedIn();
-    Shell().isPopupShowing = [this] { return !shell.popups.empty(); };
+    Hooks().isPopupShowing = [this] { return !shell.popups.empty(); };
     Auth().SetState(STATE::LOGIN_FAILED, "first");
     Auth().SetState(STATE::LOGIN_FAILED, "second");
     EXPECT_EQ(shell.popups.size(), 1u);
