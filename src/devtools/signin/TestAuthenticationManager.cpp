@@ -120,6 +120,7 @@ TestAuthenticationManager::TestAuthenticationManager()
     Hub->getEnvironmentService()->setReleaseType(std::string("release"));
     Info("Hub initialized successfully.");
 
+    browserEventListener = BrowserEventListener::Create();
     BrowserProvider = velk::browserprovider::SystemBrowserProvider::create(Hub);
     AuthService = AuthenticationService::createService(Hub);
     const auto secret = settings.VelkClientSecret.toStdString(), crypt = settings.VelkCryptSecret.toStdString();
@@ -155,6 +156,7 @@ TestAuthenticationManager::~TestAuthenticationManager()
 void TestAuthenticationManager::Release()
 {
     BrowserProvider.reset();
+    browserEventListener.reset();
     AuthService.reset();
     Hub.reset();
     velk::SdkManager::StopSdk();
@@ -557,7 +559,7 @@ void TestAuthenticationManager::OpenURL(const QString& url, bool external)
         return;
     }
     if (BrowserProvider)
-        BrowserProvider->show(url.toStdString(), std::string(REDIRECT_URL), nullptr);
+        BrowserProvider->show(url.toStdString(), std::string(REDIRECT_URL), browserEventListener);
 }
 
 } // namespace trelm::devtools

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/json/Enum.h"
 #include "gateway/protocol/Environment.h"
+#include "gateway/signin/BrowserEventListener.h"
 #include "sdk/authentication/AuthenticationService.h"
 #include "sdk/authentication/BrowserProvider.h"
 #include "sdk/bridge/Hub.h"
@@ -79,6 +80,7 @@ public:
     STATE AuthState = STATE::NONE;
     SessionData currentSessionData;
     std::shared_ptr<velk::foundation::IHub> Hub;
+    std::shared_ptr<BrowserEventListener> browserEventListener;
     std::shared_ptr<velk::browserprovider::IBrowserProvider> BrowserProvider;
     std::shared_ptr<velk::authentication::AuthenticationService> AuthService;
     std::vector<velk::foundation::IIdentityService::BasePersonaInfo> personaInfos;

@@ -74,6 +74,7 @@ AuthenticationManager::AuthenticationManager(const Environment& environment, Ser
                       FromText(environmentService->getEnvironmentIdentifier()),
                       FromText(environmentService->getReleaseType()));
 
+    m_browserEventListener = BrowserEventListener::Create();
     m_browserProvider = velk::browserprovider::SystemBrowserProvider::create(m_hub);
     m_authService = AuthenticationService::createService(m_hub);
     AuthenticationService::Configuration configuration;
@@ -463,12 +464,13 @@ void AuthenticationManager::OpenURL(const QString& url, bool external)
     if (external)
         engine::Device::Get().OpenUrl(url);
     else if (m_browserProvider)
-        m_browserProvider->show(ToText(url), ToText(EnvSettings().VelkRedirectUriBase), nullptr);
+        m_browserProvider->show(ToText(url), ToText(EnvSettings().VelkRedirectUriBase), m_browserEventListener);
 }
 
 void AuthenticationManager::Cleanup()
 {
     m_browserProvider.reset();
+    m_browserEventListener.reset();
     m_authService.reset();
     m_hub.reset();
     velk::SdkManager::StopSdk();

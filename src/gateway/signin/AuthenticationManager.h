@@ -4,6 +4,7 @@
 #include "gateway/client/ServerType.h"
 #include "gateway/protocol/Environment.h"
 #include "gateway/signin/AccountRecords.h"
+#include "gateway/signin/BrowserEventListener.h"
 #include "sdk/authentication/AuthenticationService.h"
 #include "sdk/foundation/IdentityService.h"
 
@@ -116,6 +117,7 @@ private:
     int m_loginRetries = 0;
 
     std::shared_ptr<velk::foundation::IHub> m_hub;
+    std::shared_ptr<BrowserEventListener> m_browserEventListener;
     std::shared_ptr<velk::browserprovider::IBrowserProvider> m_browserProvider;
     std::shared_ptr<velk::authentication::AuthenticationService> m_authService;
 };

@@ -118,5 +118,21 @@ TEST_F(SignIn, NoTokenCodeSecretOrSessionIsEverSaid)
         EXPECT_THAT(said, Not(HasSubstr(secret)));
 }
 
+TEST_F(SignIn, APageOpenedInsideTheAppGoesToTheBrowserWithTheListenerAndLeavesTheHubStanding)
+{
+    StartApp();
+    SignInWith();
+    const std::string page = server->Origin() + "/www/help";
+    Auth().OpenURL(QString::fromStdString(page), false);
+    EXPECT_EQ(browser.AwaitAddress(), page);
+    EXPECT_THAT(Log(), HasSubstr("[BrowserEventListener] Created with handle 1"));
+
+    // The listener shares its handle with the first hub; signing out and in again must find that hub alive.
+    Network().PerformLogout();
+    RunUntil([&] { return State() == STATE::READY; });
+    SignInWith("account-leagues");
+    EXPECT_EQ(State(), STATE::LOGIN_SUCCESS);
+}
+
 } // namespace
 } // namespace trelm::testing
