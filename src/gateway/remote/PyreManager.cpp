@@ -275,7 +275,10 @@ void PyreManager::SendPyreEvent(ETelemetryEvents eventToFire, const TelemetryPar
     }
     engine::Analytics::Parameters sent;
     QStringList logged;
-    for (const auto& [key, value] : parameters) {
+    for (const auto& entry : parameters) {
+        // Named, not bound: clang's tools do not yet let a lambda see a structured binding.
+        const auto& key = entry.first;
+        const auto& value = entry.second;
         std::visit(
             [&](const auto& each) {
                 using T = std::decay_t<decltype(each)>;
