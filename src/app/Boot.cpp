@@ -12,6 +12,7 @@ void Boot()
     qml_register_types_Trelm_Ui();
     qml_register_types_Trelm_App();
     engine::scenes::Register(kStartUpScene, "StartUp", ":/Trelm/App/scenes/StartUpScene.qml");
+    engine::scenes::Register(kMenuScene, "Menu", ":/Trelm/App/scenes/MenuScene.qml");
     engine::scenes::Load(kStartUpScene);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/AppShell.h"
 #include "app/navigation/StateMachine.h"
+#include "app/screens/Loader.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
 #include "gateway/records/cardteam/CardTeamData.h"
@@ -8,13 +10,14 @@
 #include <QPointer>
 #include <QVariantMap>
 
-Q_MOC_INCLUDE("app/screens/Loader.h")
+namespace engine {
+struct SceneInfo;
+}
 
 namespace trelm {
 
-class Loader;
 class UIManager;
-struct AbilityInfo;
+struct Environment;
 struct NetworkError;
 
 /// The app's controller: start-up, navigation, the busy overlay, the one-second timer and the shared records.
@@ -22,7 +25,7 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(trelm::Loader, loader)
-    /// Asset paths by the name of a `UserPlatformType`.
+    /// Icon paths by the name of a `UserPlatformType`, in the scene's order.
     SCENE_VALUE(QVariantMap, personaIcons, {})
 
 public:
@@ -31,8 +34,8 @@ public:
     static inline engine::Event<const engine::SceneInfo&> onSceneLoaded;
     /// Whole seconds that have passed: one at a time, or all of a pause at once.
     static inline engine::Event<int> onTimerUpdate;
-    /// Raised before the states exit. Whatever a screen was waiting for will not come.
-    static inline engine::Event<> onExitToRoot;
+
+    static constexpr int maxQueueSize = 30;
 
     // Navigation. Each request is a job of the main-thread queue, and safe on any thread.
     void SwitchState(EStateKey key, const StateAdditionalData& additionalData = {});
@@ -47,7 +50,7 @@ public:
     EStateKey CurrentStateKey() const { return m_stateMachine.CurrentStateKey(); }
     EStateKey LastStateKey() const { return m_stateMachine.LastStateKey(); }
     void GetStateAndPreviousStateName(QString& currentStateName, QString& previousStateName) const;
-    /// Seconds spent on the previous screen; 0 when there is none.
+    /// Seconds spent on the previous screen since it was last entered or resumed; 0 when there is none.
     double screenTime() const;
 
     void ShowLoadingScreen(const QString& message = "L_LOADING", double duration = 0);
@@ -59,38 +62,41 @@ public:
     UIManager* GetUIManager();
     void SetUIManager(UIManager* manager);
 
+    /// Also shows the new balances in the top bar.
     void SetWallet(std::shared_ptr<Wallet> value) override;
-    void SetAbilityInfo(std::shared_ptr<AbilityInfo> value);
-    std::shared_ptr<AbilityInfo> abilityInfo;
 
     static bool userSharingEnabled();
     static void SetUserSharingEnabled(bool enabled);
 
     bool IsLocalizationDataLoaded() const { return m_isLocalizationDataLoaded; }
+    /// Fills the shared text cache from the table "global-localization".
     static engine::Routine PopulateLocalizationDataAsync();
 
-    /// The asset path of the platform's icon; empty when there is none.
-    QString GetSpriteFromPlatformNamespace(const QString& platformNamespace) const;
+    /// The icon path of the console platform that has the namespace; empty when there is none.
+    QString GetSpriteFromPlatformNamespace(const QString& platformNamespace, const Environment* environment) const;
 
-    /// Adds to the trail of user actions that goes with a crash report.
+    /// Adds to the trail of user actions that goes with a crash report; the oldest of a full trail is dropped.
     void AddKey(const QString& key);
     QString GetAllKeysAsText(const QString& separator) const { return m_keyQueue.join(separator); }
 
 protected:
-    void Awake() override { WakeSingleton(); }
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnApplicationQuit() override;
 
 private:
     void Update() override { m_stateMachine.Tick(); }
     engine::Routine StartUp();
     void Queue(std::function<void()> job);
-    void RunExitToRoot(EExitToRootOption option, const NetworkError& error);
+    void RunExitToRoot(EExitToRootOption option, const NetworkError* error);
+    void OnSceneLoaded(const engine::SceneInfo& scene);
 
     StateMachine m_stateMachine{CreateState};
-    QPointer<QObject> m_uiManager;
+    AppShell m_shell;
+    QPointer<UIManager> m_uiManager;
     QStringList m_keyQueue;
     bool m_isLocalizationDataLoaded = false;
 };

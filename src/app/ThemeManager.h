@@ -2,10 +2,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
+#include "ui/theme/ColorModeSwitcher.h"
 
 namespace trelm {
-
-enum class EColorMode : int;
 
 /// Keeps the colour mode in step with the sign-in and with the phone's own appearance.
 class ThemeManager : public engine::Component, public engine::Singleton<ThemeManager> {
@@ -14,14 +13,17 @@ class ThemeManager : public engine::Component, public engine::Singleton<ThemeMan
 
 public:
     void SwitchTheme(EColorMode mode);
+    /// Looks at the phone again when the chosen mode follows it.
     void UpdateAppearance();
+    /// The sign-in result: the persona's own mode shortly after a sign-in, the phone's at once after a sign-out.
     void LoginStateChanged(bool isLoggedIn);
+    void OnApplicationFocus(bool focused);
+    void OnApplicationPause(bool paused) override;
 
 protected:
     void Awake() override { WakeSingleton(); }
     void Start() override;
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override { ForgetSingleton(); }
 
 private:
     engine::RoutineHandle m_restoreSavedMode;

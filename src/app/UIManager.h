@@ -2,27 +2,25 @@
 
 #include "app/navigation/EStateKey.h"
 #include "engine/scene/Component.h"
-
-Q_MOC_INCLUDE("app/screens/HomeScreen.h")
-Q_MOC_INCLUDE("app/screens/ProfileScreen.h")
-Q_MOC_INCLUDE("ui/bars/TopBarDisplay.h")
+#include "ui/bars/TopBarDisplay.h"
 
 namespace trelm {
 
-class HomeScreen;
-class ProfileScreen;
-class TopBarDisplay;
+struct DragGestureData;
+struct SwipeGestureData;
 
 /// The menu-level screens.
 NAMED_ENUM(MenuActions, HomeScreen, Korbit, ManageFranchise, ProfileScreen);
 
-/// The root of the menu scene. It holds the screens for the states, follows the sign-in and routes gestures.
+/// The root of the menu scene. It holds the screens for the states, follows the sign-in, routes gestures and is the
+/// app's switch for user input.
 class UIManager : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(trelm::TopBarDisplay, topBarDisplay)
-    SCENE_REF(trelm::HomeScreen, homeScreen)
-    SCENE_REF(trelm::ProfileScreen, profileScreen)
+    SCENE_REF(QQuickItem, homeScreen)
+    /// The profile screen, once the menu scene has one.
+    SCENE_OPTIONAL_REF(QQuickItem, profileScreen)
     SCENE_LIST(QQuickItem, inactiveScreens)
     SCENE_LIST(QQuickItem, activeScreens)
 
@@ -31,33 +29,38 @@ public:
     static constexpr int currentElementCount = 3;
 
     void SwitchMenuScreens(MenuActions action, bool state, const StateAdditionalData& data = {});
-    void ToggleTopBarDisplay(bool state);
     void AnimateHomeScreenTuples();
+    /// The home logo in place of a title, and no back button.
+    void ShowHomeTitle();
+    void ToggleTopBarDisplay(bool state);
 
     /// Switches all user input on or off.
     void ToggleRaycaster(bool state);
     bool IsInputBlocked() const { return m_isInputBlocked; }
 
+    /// The signed-in or signed-out look; signing out also returns to the root. Once the menu is up it says so.
     void SetLogin(bool loggedOut);
+    /// The persona choice, over whatever the busy overlay was covering.
     void OnClick_PersonaSelectionBtn();
+    /// An expired session: back to the root with the signed-in look, which a new sign-in is about to earn.
+    void OnSessionExpired();
 
-    /// Keeps the busy overlay up until the card-team data that is fetched after a sign-in has arrived, asking again
-    /// for what went missing, and then runs the action. An exit to the root ends the wait.
-    void WaitForStartUpData(std::function<bool()> hasArrived, std::function<void()> action);
+    /// To the top popup, else to the active screen state.
+    void OnDrag(const DragGestureData& dragData);
+    void OnSwipe(const SwipeGestureData& gestureData);
 
 protected:
     void Awake() override;
-    void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
 
 private:
-    void SetupLoginAndPersona();
-    void ApplyLoginLook(bool loggedOut);
-    void HandleSessionExpired();
+    void ApplyLoginLook(bool loggedOut, bool announce);
 
-    QObject m_startUpWaits;
     bool m_isInputBlocked = false;
+    /// As the last sign-in result left it.
+    bool m_isSignedIn = false;
+    /// Set when the start-up hands over to the menu; toasts about the sign-in wait for it.
+    bool m_isMenuShown = false;
 };
 
 } // namespace trelm

@@ -31,7 +31,6 @@ public:
     QDateTime lastStateChangeTime;
     StateAdditionalData additionalData;
 
-protected:
     /// Null until the menu scene has loaded, which only the root state can see.
     static UIManager* Ui();
 

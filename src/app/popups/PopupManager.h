@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/popups/PopupPrefabs.h"
+
+#include "ui/popup/PopupHost.h"
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
-#include "ui/popup/PopUpData.h"
 
 #include <QPointer>
 
@@ -10,8 +13,9 @@ namespace trelm {
 
 struct NetworkError;
 
-/// Opens popups from their requests, and is the parent of their windows. The newest window is on top.
-class PopupManager : public engine::Component, public engine::Singleton<PopupManager> {
+/// Opens popups from their requests, and is the parent of their windows. The newest window is on top; of the
+/// requests held back, the one queued last opens first.
+class PopupManager : public engine::Component, public engine::Singleton<PopupManager>, public IPopupHost {
     Q_OBJECT
     QML_ELEMENT
 
@@ -19,17 +23,9 @@ public:
     /// Null when the request was queued or could not be opened.
     PopUpWindowBase* OpenPopUp(std::shared_ptr<PopUpData> popUpData, bool shouldQueue = false);
 
-    /// `Open<GenericPopupData>("L_Error", message, ButtonInfo{"L_ok_CTA"})`: makes the request and opens it at once.
-    template <typename Request = PopUpData, typename... Args>
-    PopUpWindowBase* Open(Args&&... arguments)
-    {
-        return OpenPopUp(std::make_shared<Request>(std::forward<Args>(arguments)...));
-    }
-
-    /// Closes the top window. Of the queued requests the latest is shown first.
-    void ClosePopUp(bool showNextPopup);
-    /// Closes that window, if it is open, wherever it lies in the stack.
-    void CloseWindow(PopUpWindowBase* window);
+    /// Closes the top window; with `showNextPopup`, opens the next request that can be opened.
+    void ClosePopUp(bool showNextPopup) override;
+    /// Closes every window, top first, and drops the waiting requests.
     void ClosePopupAndStopQueue();
 
     /// Shows nothing while offline: the no-internet popup speaks for that.
@@ -41,16 +37,20 @@ public:
     /// Whether the top popup is one that the back action must leave open.
     bool IsForcedBlockPopupShowing() const;
 
-    static engine::Template* GetPrefab(EPopupType popupType);
+    std::optional<engine::Template> GetPrefab(EPopupType popupType);
 
 protected:
-    void Awake() override { WakeSingleton(); }
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
+    /// Makes the window of the request and puts it on top; null, logged, when the kind has no usable template.
     PopUpWindowBase* Show(const std::shared_ptr<PopUpData>& popUpData);
+    PopUpWindowBase* VisibleTop() const;
 
-    QList<QPointer<QObject>> m_activePopupWindows;
+    QList<QPointer<PopUpWindowBase>> m_activePopupWindows;
     QList<std::shared_ptr<PopUpData>> m_queuedPopUpWindows;
+    std::optional<SOPrefabHolder> m_popUpHolder;
 };
 
 } // namespace trelm

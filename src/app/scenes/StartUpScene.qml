@@ -1,18 +1,29 @@
 import QtQuick
-import Trelm.Engine
+import Trelm.Ui
+import Trelm.App
 
-// Scene 0: the long-lived managers, and the first screen.
+// Scene 0: the long-lived managers, above every later scene: popups, the busy overlay and toasts.
 Item {
-    Rectangle {
+    id: scene
+    anchors.fill: parent
+
+    GameManager {
+        loader: overlay
+    }
+    AudioManager {}
+    ThemeManager {}
+    MonoUtility {}
+
+    PopupManager {
+        objectName: "popupManager"
         anchors.fill: parent
-        color: Theme.background
     }
 
-    Label {
-        objectName: "wordmark"
-        anchors.centerIn: parent
-        text: "TRELM"
-        font: Theme.display
-        color: Theme.text
+    LoaderView {
+        id: overlay
+    }
+
+    ToastLayer {
+        anchors.fill: parent
     }
 }

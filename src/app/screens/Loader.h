@@ -1,12 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-
-Q_MOC_INCLUDE("engine/widgets/Label.h")
-
-namespace engine {
-class Label;
-}
+#include "engine/widgets/Label.h"
 
 namespace trelm {
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/json/Enum.h"
 
 #include <QColor>
 #include <QHash>
-
-class QQuickItem;
 
 namespace engine {
 class Label;
@@ -47,18 +47,14 @@ void ClearAllData();
 /// Puts "https://" before an address that has no scheme.
 QString GetValidUrl(const QString& url);
 bool IsValidUrl(const QString& url);
-/// The download address of one part of an image reference, or the default when the part is unusable.
-QString GetCardImageUrl(const QString& value, const QString& defaultImagePath = {}, bool isSwap = false);
 
 /// "2d", "5h", "12m" or "40s".
 QString GetLargestTimeUnit(qint64 totalSeconds);
 /// Writes the time left, and colours label and picture by how short it is.
 void FormatTextComponentForTimeString(engine::Picture* image, engine::Label* label, qint64 seconds);
 
-/// Always opaque.
+/// Always opaque; the first six digits after an optional "#" count, and white stands for what does not parse.
 QColor GetColorFromHex(const QString& hex);
-/// Greys, or restores, every picture at and below the object.
-void SetSaturation(QQuickItem* parent, bool saturate);
 
 int CompareVersionStrings(const QString& first, const QString& second);
 bool IsVersionLess(const QString& first, const QString& second);
@@ -66,10 +62,23 @@ bool IsVersionLess(const QString& first, const QString& second);
 engine::Routine CallFunctionAfterNextFrame(std::function<void()> action);
 engine::Routine CallFunctionAfterSomeDelay(std::function<void()> action, double delay);
 
+/// Milliseconds since 1970 by the UTC clock, times 1000.
+qint64 EpochMicrosecondsNow();
+
 /// Standard exceptions carry no trace, so this takes the text of one.
 QString GetSingleLineStackTrace(const QString& stackTrace = {});
 QString MakeJsonReadyForCSV(const QString& text);
 /// Halves go to the even neighbour.
 double RoundToDecimal(double number, int decimalPlaces);
+
+/// The enumeration's value of that name, in any letter case; the default, with an error logged, otherwise.
+template <engine::NamedEnum E>
+E GetEnumFromStringValue(const QString& value, E defaultValue)
+{
+    if (const std::optional<E> found = engine::EnumFromName<E>(value))
+        return *found;
+    engine::log::Error("Invalid value '" + value + "' for enum type '" + engine::EnumTypeName<E>() + "'");
+    return defaultValue;
+}
 
 } // namespace trelm::Utility

@@ -89,7 +89,8 @@ void Component::Wake()
 
 void Component::RefreshEnabled()
 {
-    const bool enabled = m_isAwake && !m_isEnded && m_isEnabledSelf && isVisible();
+    // An item taken out of the scene, as the children of an item being destroyed are, is shown nowhere.
+    const bool enabled = m_isAwake && !m_isEnded && m_isEnabledSelf && isVisible() && parentItem();
     if (enabled == m_isEnabled)
         return;
     m_isEnabled = enabled;

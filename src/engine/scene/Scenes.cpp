@@ -78,9 +78,12 @@ void Load(int buildIndex, LoadMode mode)
     root->setObjectName(entry->info.name);
     root->setSize(canvas.size());
     QObject::connect(&canvas, &QQuickItem::heightChanged, root, [root, &canvas] { root->setHeight(canvas.height()); });
+    // A scene whose top item was kept while it woke belongs to no load any more: a single load must not end it.
+    const bool isKept = root->parentItem() != &canvas;
     // Kept items draw above every scene, as the managers' overlays must.
-    Kept()->stackAfter(root);
-    Scenes().append({entry->info, root});
+    if (!isKept)
+        Kept()->stackAfter(root);
+    Scenes().append({entry->info, isKept ? nullptr : root});
     Due().append(entry->info);
 }
 

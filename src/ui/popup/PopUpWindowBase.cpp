@@ -2,6 +2,9 @@
 
 #include "PopupHost.h"
 
+#include "ui/gestures/DragGesture.h"
+#include "ui/gestures/SwipeTabController.h"
+
 #include "engine/core/Tween.h"
 
 #include <QMouseEvent>
@@ -20,6 +23,12 @@ void PopUpWindowBase::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
 {
     m_popupType = popUpData->PopupType;
     On();
+    if (!dragGesture())
+        set_dragGesture(findChild<DragGesture*>());
+    if (auto* drag = qobject_cast<DragGesture*>(dragGesture()))
+        drag->OnDragGestureComplete.Add(this, &PopUpWindowBase::OnGestureComplete);
+    if (!swipeTabController())
+        set_swipeTabController(findChild<SwipeTabController*>());
 }
 
 void PopUpWindowBase::OnClick_Close()
@@ -41,6 +50,8 @@ void PopUpWindowBase::OnSwipeHandler(const SwipeGestureData& gestureData)
 
 void PopUpWindowBase::OnDragHandler(const DragGestureData& dragData)
 {
+    if (m_isClosing)
+        return; // the sheet is on its way out; the finger no longer holds it
     if (dragGesture() && dragGesture()->CanUse())
         dragGesture()->OnDragHandler(dragData);
 }

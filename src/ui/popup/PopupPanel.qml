@@ -31,6 +31,14 @@ Rectangle {
         height: Theme.gap / 2
         radius: height / 2
         color: Theme.divider
+
+        // Pulled down far enough, the sheet closes; otherwise it glides back.
+        DragGesture {
+            content: panel
+            draggableContent: panel.window
+            positionProperty: "panelOffset"
+            openPosition: 0
+        }
     }
     Column {
         id: column

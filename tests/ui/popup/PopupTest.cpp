@@ -1,5 +1,6 @@
 #include "UiTest.h"
 
+#include "ui/gestures/GestureManager.h"
 #include "ui/popup/GenericPopup.h"
 #include "ui/popup/PopupHost.h"
 #include "ui/popup/SelectionPopup.h"
@@ -48,7 +49,14 @@ private:
 
 class PopupTest : public UiTest {
 protected:
-    PopupTest() : stack(UiTest::Open("popup/PopupScene.qml")) {}
+    PopupTest() : stack(UiTest::Open("popup/PopupScene.qml"))
+    {
+        // Drags reach the top window, as the UI manager routes them.
+        root->findChild<trelm::GestureManager*>("gestures")->OnDragGesture.Add(root, [this](const auto& drag) {
+            if (!stack.windows.isEmpty() && stack.windows.last())
+                stack.windows.last()->OnDragHandler(drag);
+        });
+    }
 
     /// Runs the opening or closing slide to its end.
     void Slide() { driver->Wait(0.6); }
@@ -119,6 +127,28 @@ TEST_F(PopupTest, AWindowWithoutCloseButtonsClosesOnlyByBackOrASwipeDown)
     window->OnGestureComplete(trelm::SwipeDirection::Down);
     EXPECT_EQ(stack.closes, 1);
     EXPECT_TRUE(window->isClosing());
+}
+
+TEST_F(PopupTest, ASheetDraggedDownFarEnoughClosesAndOtherwiseGlidesBack)
+{
+    QPointer<PopUpWindowBase> window =
+        stack.Open("GenericPopupView.qml", std::make_shared<GenericPopupData>("Trade offer", "A new bid came in."));
+    Slide();
+    const double sheet = driver->Find("popupTitle")->parentItem()->parentItem()->height();
+
+    driver->Drag("popupTitle", 0, sheet * 0.2);
+    driver->Wait(0.5);
+    EXPECT_EQ(stack.closes, 0);
+    EXPECT_NEAR(window->PanelOffset(), 0, 1);
+
+    driver->Drag("popupTitle", 0, -sheet * 0.5); // a sheet goes no higher than its place
+    EXPECT_NEAR(window->PanelOffset(), 0, 1);
+    EXPECT_EQ(stack.closes, 0);
+
+    driver->Drag("popupTitle", 0, sheet * 0.45);
+    EXPECT_EQ(stack.closes, 1);
+    Slide();
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(PopupTest, AnInfoPopupGivenAnotherRequestClosesAtOnce)

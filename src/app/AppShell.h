@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/shell/Shell.h"
+
+namespace trelm {
+
+/// What the widget kit asks of the shell, answered by the game manager, the UI manager and the popup manager.
+/// The game manager registers it while it lives.
+class AppShell : public IShell {
+public:
+    void AddKey(const QString& key) override;
+    bool IsInputBlocked() const override;
+    bool IsLoadingShowing() const override;
+    bool IsAtRootState() const override;
+    void PopState() override;
+    void OpenProfileScreen() override;
+    void ShowFranchiseHelp() override;
+    void QuitApplication() override;
+    bool IsPopupShowing() const override;
+    bool IsForcedBlockPopupShowing() const override;
+    bool IsFirstFranchiseHelpShowing() const override;
+    void OpenPopUp(std::shared_ptr<PopUpData> request, bool addToQueue) override;
+    std::shared_ptr<const Wallet> CurrentWallet() const override;
+
+    // The persona and its colour mode belong to the sign-in, which is not linked into the shell yet: until it is,
+    // these answer as with nobody signed in, and the colour mode follows the phone.
+    QString SelectedPersonaId() const override { return {}; }
+    int SavedTheme(const QString& /*personaId*/) const override { return 2; }
+    void SaveTheme(const QString& /*personaId*/, int /*mode*/) override {}
+    void SendThemeChangeEvent(const QString& /*value*/) override {}
+};
+
+} // namespace trelm

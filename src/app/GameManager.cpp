@@ -1,0 +1,243 @@
+#include "app/GameManager.h"
+
+#include "app/UIManager.h"
+#include "app/popups/PopupManager.h"
+#include "app/screens/Loader.h"
+#include "app/utility/Utility.h"
+#include "gateway/protocol/Environment.h"
+#include "gateway/protocol/JsonManager.h"
+#include "gateway/protocol/NetworkError.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Jobs.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Settings.h"
+#include "engine/storage/StringTable.h"
+
+namespace trelm {
+
+namespace {
+constexpr auto kUserSharingKey = "userSharingEnabled";
+}
+
+void GameManager::Awake()
+{
+    WakeSingleton();
+    if (Instance() == this)
+        SetShell(&m_shell);
+}
+
+void GameManager::OnDestroy()
+{
+    if (Shell() == &m_shell)
+        SetShell(nullptr);
+    ForgetSingleton();
+}
+
+void GameManager::SwitchState(EStateKey key, const StateAdditionalData& additionalData)
+{
+    engine::log::Info("GameManager SwitchState called with State: {0}, additionalData.Key: {1}", engine::EnumName(key),
+                      engine::EnumName(additionalData.Key));
+    Queue([this, key, additionalData] { m_stateMachine.SwitchState(key, additionalData); });
+}
+
+void GameManager::PopState()
+{
+    Queue([this] { m_stateMachine.GoToBackState(); });
+}
+
+void GameManager::ExitToRoot(EExitToRootOption option)
+{
+    Queue([this, option] { RunExitToRoot(option, nullptr); });
+}
+
+void GameManager::ExitToRoot(EExitToRootOption option, const NetworkError& error)
+{
+    Queue([this, option, error] { RunExitToRoot(option, &error); });
+}
+
+void GameManager::RefreshCurrentState()
+{
+    Queue([this] {
+        if (BaseState* active = m_stateMachine.CurrentState())
+            active->OnResume();
+    });
+}
+
+void GameManager::UpdateActiveBackState(EStateKey key)
+{
+    Queue([this, key] { m_stateMachine.UpdateActiveBackState(key); });
+}
+
+void GameManager::RunExitToRoot(EExitToRootOption option, const NetworkError* error)
+{
+    if (option != EExitToRootOption::None) {
+        if (PopupManager* popups = PopupManager::Instance())
+            popups->ClosePopupAndStopQueue();
+    }
+    if (option == EExitToRootOption::NetworkError && error) {
+        if (PopupManager* popups = PopupManager::Instance())
+            popups->DisplayServerErrorPopup(*error);
+    }
+    // An export or a pack opening may have switched input off; at the root even Retry would be dead.
+    if (UIManager* ui = GetUIManager())
+        ui->ToggleRaycaster(true);
+    // Whatever the states above were filling is abandoned, and would never hide the overlay.
+    if (loader())
+        loader()->StopLoader();
+    m_stateMachine.ExitToRoot();
+}
+
+void GameManager::GetStateAndPreviousStateName(QString& currentStateName, QString& previousStateName) const
+{
+    currentStateName = engine::EnumName(CurrentStateKey());
+    previousStateName = engine::EnumName(LastStateKey());
+}
+
+double GameManager::screenTime() const
+{
+    const BaseState* previous = LastState();
+    return previous ? previous->lastStateChangeTime.msecsTo(engine::clock::UtcNow()) / 1000.0 : 0;
+}
+
+void GameManager::ShowLoadingScreen(const QString& message, double duration)
+{
+    loader()->ShowLoader(message, duration);
+}
+
+void GameManager::HideLoadingScreen()
+{
+    loader()->StopLoader();
+}
+
+void GameManager::InitializeMenuScreen()
+{
+    if (UIManager* ui = GetUIManager())
+        ui->AnimateHomeScreenTuples();
+}
+
+UIManager* GameManager::GetUIManager()
+{
+    if (!m_uiManager)
+        m_uiManager = engine::scenes::FindObjectOfType<UIManager>();
+    return m_uiManager;
+}
+
+void GameManager::SetUIManager(UIManager* manager)
+{
+    m_uiManager = manager;
+}
+
+void GameManager::SetWallet(std::shared_ptr<Wallet> value)
+{
+    CardTeamData::SetWallet(std::move(value));
+    if (UIManager* ui = GetUIManager())
+        ui->topBarDisplay()->UpdateWalletDisplay();
+}
+
+bool GameManager::userSharingEnabled()
+{
+    return engine::settings::GetInt(kUserSharingKey, 1) == 1;
+}
+
+void GameManager::SetUserSharingEnabled(bool enabled)
+{
+    engine::settings::SetInt(kUserSharingKey, enabled ? 1 : 0);
+}
+
+engine::Routine GameManager::PopulateLocalizationDataAsync()
+{
+    const engine::StringTable& table = engine::StringTable::Global();
+    Utility::localizedTextCache.clear();
+    for (auto entry = table.Entries().cbegin(); entry != table.Entries().cend(); ++entry) {
+        if (entry.key().isEmpty() || entry.value().isNull()) {
+            engine::log::Warning("Null key or value found in localization table.");
+            continue;
+        }
+        if (!Utility::localizedTextCache.contains(entry.key()))
+            Utility::localizedTextCache.insert(entry.key(), entry.value());
+    }
+    co_return;
+}
+
+QString GameManager::GetSpriteFromPlatformNamespace(const QString& platformNamespace,
+                                                    const Environment* environment) const
+{
+    QString platformName;
+    if (environment) {
+        for (const auto& [type, platform] : environment->UserPlatform) {
+            if (platform.Namespace == platformNamespace) {
+                platformName = platform.PlatformName;
+                break;
+            }
+        }
+    }
+    if (platformName.isEmpty()) {
+        engine::log::Warning("No platform found for namespace: " + platformNamespace);
+        return {};
+    }
+    engine::log::Info("Looking for icon with platform name: " + platformName);
+    for (auto icon = m_personaIcons.cbegin(); icon != m_personaIcons.cend(); ++icon) {
+        engine::log::Info("Namespace: {0}, Icon: {1}", icon.key(), icon.value().toString());
+        if (icon.key().compare(platformName, Qt::CaseInsensitive) == 0)
+            return icon.value().toString();
+    }
+    engine::log::Warning("No icon found for namespace: " + platformNamespace);
+    return {};
+}
+
+void GameManager::AddKey(const QString& key)
+{
+    if (key.isEmpty())
+        return;
+    if (m_keyQueue.size() >= maxQueueSize)
+        m_keyQueue.removeFirst();
+    m_keyQueue.append(key);
+}
+
+void GameManager::OnEnable()
+{
+    engine::scenes::onSceneLoaded.Add(this, &GameManager::OnSceneLoaded);
+}
+
+void GameManager::OnDisable()
+{
+    engine::scenes::onSceneLoaded.Remove(this, &GameManager::OnSceneLoaded);
+}
+
+void GameManager::OnSceneLoaded(const engine::SceneInfo& scene)
+{
+    onSceneLoaded.Raise(scene);
+    engine::log::Info("Scene " + scene.name + " loaded. Starting splash screen sequence.");
+}
+
+void GameManager::Start()
+{
+    StartCoroutine(StartUp());
+}
+
+engine::Routine GameManager::StartUp()
+{
+    JsonManager::Initialize();
+    co_await PopulateLocalizationDataAsync();
+    m_isLocalizationDataLoaded = true;
+    // The first request makes the menu root, which loads the menu scene. No start-up sequence stands before it yet.
+    ExitToRoot();
+    engine::Every(this, 0, 1, [] {
+        if (onTimerUpdate.HasHandlers())
+            onTimerUpdate.Raise(1);
+    });
+}
+
+void GameManager::OnApplicationQuit()
+{
+    JsonManager::SaveAllCacheToFile();
+}
+
+void GameManager::Queue(std::function<void()> job)
+{
+    engine::jobs::Enqueue(this, std::move(job));
+}
+
+} // namespace trelm

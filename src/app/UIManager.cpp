@@ -1,0 +1,134 @@
+#include "app/UIManager.h"
+
+#include "app/GameManager.h"
+#include "app/popups/PopupManager.h"
+
+#include "ui/popup/PopUpWindowBase.h"
+#include "ui/toast/ToastManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+
+namespace trelm {
+
+void UIManager::Awake()
+{
+    if (GameManager* game = GameManager::Instance())
+        game->SetUIManager(this);
+    for (QQuickItem* screen : inactiveScreens()) {
+        if (screen)
+            screen->setVisible(false);
+    }
+    for (QQuickItem* screen : activeScreens()) {
+        if (screen)
+            screen->setVisible(true);
+    }
+}
+
+void UIManager::Start()
+{
+    // Nobody is signed in until the sign-in says otherwise.
+    SetLogin(true);
+    SwitchMenuScreens(MenuActions::HomeScreen, true);
+    ShowHomeTitle();
+}
+
+void UIManager::ShowHomeTitle()
+{
+    topBarDisplay()->UpdateTitle({}, false);
+}
+
+void UIManager::ToggleTopBarDisplay(bool state)
+{
+    if (topBarDisplay()->isVisible() != state)
+        topBarDisplay()->setVisible(state);
+}
+
+void UIManager::SwitchMenuScreens(MenuActions action, bool state, const StateAdditionalData& /*data*/)
+{
+    switch (action) {
+    case MenuActions::HomeScreen:
+        homeScreen()->setVisible(state);
+        break;
+    case MenuActions::ProfileScreen:
+        if (profileScreen())
+            profileScreen()->setVisible(state);
+        break;
+    case MenuActions::Korbit:
+    case MenuActions::ManageFranchise:
+        // The card-team and franchise panels live inside the home screen of those modes.
+        break;
+    }
+    // While signed in, the profile button shows on the home screen only.
+    if (state && m_isSignedIn)
+        topBarDisplay()->ToggleProfileButton(action == MenuActions::HomeScreen);
+}
+
+void UIManager::AnimateHomeScreenTuples()
+{
+    m_isMenuShown = true;
+}
+
+void UIManager::ToggleRaycaster(bool state)
+{
+    m_isInputBlocked = !state;
+    engine::input::SetEnabled(state);
+}
+
+void UIManager::SetLogin(bool loggedOut)
+{
+    ApplyLoginLook(loggedOut, true);
+    if (loggedOut) {
+        if (GameManager* game = GameManager::Instance())
+            game->ExitToRoot(GameManager::EExitToRootOption::None);
+    }
+}
+
+void UIManager::OnClick_PersonaSelectionBtn()
+{
+    if (GameManager* game = GameManager::Instance())
+        game->HideLoadingScreen();
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->OpenPopUp(std::make_shared<PersonaPopupData>("L_lets_go_CTA"));
+}
+
+void UIManager::OnSessionExpired()
+{
+    engine::log::Info("[UIManager] Session expired, go to main menu if not present and try auto login");
+    if (GameManager* game = GameManager::Instance())
+        game->ExitToRoot(GameManager::EExitToRootOption::SessionFailure);
+    // Nobody has signed in again yet, so this look comes without "Login Successful".
+    ApplyLoginLook(false, false);
+}
+
+void UIManager::ApplyLoginLook(bool loggedOut, bool announce)
+{
+    m_isSignedIn = !loggedOut;
+    topBarDisplay()->ToggleProfileButton(m_isSignedIn);
+    if (!announce || !m_isMenuShown)
+        return;
+    if (ToastManager* toasts = ToastManager::Instance())
+        toasts->ShowToast(loggedOut ? "You are logged out" : "Login Successful", ToastType::Success);
+}
+
+void UIManager::OnDrag(const DragGestureData& dragData)
+{
+    if (PopupManager* popups = PopupManager::Instance(); popups && popups->currentActivePopup()) {
+        popups->currentActivePopup()->OnDragHandler(dragData);
+        return;
+    }
+    if (GameManager* game = GameManager::Instance(); game && game->CurrentState())
+        game->CurrentState()->OnDragHandler(dragData);
+}
+
+void UIManager::OnSwipe(const SwipeGestureData& gestureData)
+{
+    if (PopupManager* popups = PopupManager::Instance(); popups && popups->currentActivePopup()) {
+        popups->currentActivePopup()->OnSwipeHandler(gestureData);
+        return;
+    }
+    if (GameManager* game = GameManager::Instance(); game && game->CurrentState())
+        game->CurrentState()->OnSwipeHandler(gestureData);
+}
+
+} // namespace trelm

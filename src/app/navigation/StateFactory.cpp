@@ -1,0 +1,32 @@
+#include "app/navigation/StateMachine.h"
+#include "app/navigation/states/MenuStates.h"
+
+#include <map>
+
+namespace trelm {
+
+namespace {
+
+template <typename State>
+std::unique_ptr<BaseState> Make(EStateKey key)
+{
+    return std::make_unique<State>(key);
+}
+
+using Maker = std::unique_ptr<BaseState> (*)(EStateKey);
+
+/// The states that exist so far; the card-team and franchise modes add theirs here.
+const std::map<EStateKey, Maker> kStateFactories{
+    {EStateKey::Menu, Make<MenuState>},
+    {EStateKey::ProfileScreen, Make<ProfileScreenState>},
+};
+
+} // namespace
+
+std::unique_ptr<BaseState> CreateState(EStateKey key)
+{
+    const auto factory = kStateFactories.find(key);
+    return factory == kStateFactories.end() ? nullptr : factory->second(key);
+}
+
+} // namespace trelm

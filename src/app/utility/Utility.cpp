@@ -1,0 +1,177 @@
+#include "app/utility/Utility.h"
+
+#include "app/GameManager.h"
+
+#include "engine/core/Clock.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace trelm::Utility {
+
+QString GetLocalizedText(const QString& localizationKey)
+{
+    return localizedTextCache.value(localizationKey, localizationKey);
+}
+
+void SetLocalizedText(engine::Label* label, const QString& localizationKey)
+{
+    label->SetText(GetLocalizedText(localizationKey));
+}
+
+namespace {
+
+/// Deletes the folder with all in it; a failure is logged and the wipe goes on.
+void DeleteFolder(const QString& path, const QString& cleared, const QString& failed)
+{
+    QDir folder(path);
+    if (!folder.exists())
+        return;
+    if (folder.removeRecursively())
+        engine::log::Info(cleared + path);
+    else
+        engine::log::Warning(failed + "could not remove " + path);
+}
+
+} // namespace
+
+void ClearPersistantData()
+{
+    DeleteFolder(engine::paths::PersistentData(), "✅ Persistent data cleared: ", "Failed to clear persistent data: ");
+}
+
+void ClearAllData()
+{
+    engine::log::Info("🧹 Clearing all local storage...");
+    // A player who refused to share data has not changed their mind because the local data went.
+    const bool sharing = GameManager::userSharingEnabled();
+    engine::settings::DeleteAll();
+    if (!sharing)
+        GameManager::SetUserSharingEnabled(false);
+    engine::log::Info("✅ Stored settings cleared");
+    ClearPersistantData();
+    DeleteFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
+                 "✅ Cache cleared: ", "Failed to clear cache: ");
+    // No content bundles are downloaded here, so there is no bundle cache to clear.
+}
+
+QString GetValidUrl(const QString& url)
+{
+    return url.startsWith("http://") || url.startsWith("https://") ? url : "https://" + url;
+}
+
+bool IsValidUrl(const QString& url)
+{
+    static const QRegularExpression pattern(R"(^(https?://)?(www\.)?[\w\-]+(\.[\w\-]+)+[/#?]?.*$)",
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    return pattern.match(GetValidUrl(url)).hasMatch();
+}
+
+qint64 EpochMicrosecondsNow()
+{
+    return engine::clock::UnixMilliseconds() * 1000;
+}
+
+QString GetLargestTimeUnit(qint64 totalSeconds)
+{
+    if (totalSeconds < 0)
+        return "0s";
+    if (totalSeconds >= 86400)
+        return QString::number(totalSeconds / 86400) + "d";
+    if (totalSeconds >= 3600)
+        return QString::number(totalSeconds / 3600) + "h";
+    if (totalSeconds >= 60)
+        return QString::number(totalSeconds / 60) + "m";
+    return QString::number(totalSeconds) + "s";
+}
+
+void FormatTextComponentForTimeString(engine::Picture* image, engine::Label* label, qint64 seconds)
+{
+    QString text;
+    QColor colour;
+    if (seconds >= 3600) {
+        text = engine::Format("{0}h", seconds / 3600);
+        colour = GetColorFromHex("#00FF75");
+    } else if (seconds >= 600) {
+        text = engine::Format("{0}m", seconds / 60);
+        colour = GetColorFromHex("#FFCC00");
+    } else {
+        colour = GetColorFromHex("#ee0606ff");
+        text = seconds >= 60 ? engine::Format("{0}m {1}s", seconds / 60, seconds % 60)
+                             : engine::Format("{0}s", seconds % 60);
+    }
+    label->SetText(text);
+    label->setColor(colour);
+    image->SetTint(colour);
+}
+
+QColor GetColorFromHex(const QString& hex)
+{
+    const QString digits = (hex.startsWith('#') ? hex.mid(1) : hex).left(6);
+    bool ok = digits.size() == 6;
+    const uint rgb = ok ? digits.toUInt(&ok, 16) : 0;
+    return ok ? QColor::fromRgb(rgb >> 16 & 0xff, rgb >> 8 & 0xff, rgb & 0xff) : QColor(Qt::white);
+}
+
+int CompareVersionStrings(const QString& first, const QString& second)
+{
+    const QStringList a = first.split('.');
+    const QStringList b = second.split('.');
+    const auto field = [](const QStringList& fields, qsizetype index) {
+        return index < fields.size() ? fields[index].toInt() : 0; // what is not a number counts as 0
+    };
+    for (qsizetype index = 0; index < std::max(a.size(), b.size()); ++index) {
+        const int left = field(a, index);
+        const int right = field(b, index);
+        if (left != right)
+            return left > right ? 1 : -1;
+    }
+    return 0;
+}
+
+bool IsVersionLess(const QString& first, const QString& second)
+{
+    return CompareVersionStrings(first, second) < 0;
+}
+
+engine::Routine CallFunctionAfterNextFrame(std::function<void()> action)
+{
+    co_await engine::EndOfFrame();
+    if (action)
+        action();
+}
+
+engine::Routine CallFunctionAfterSomeDelay(std::function<void()> action, double delay)
+{
+    co_await engine::Seconds(delay);
+    if (action)
+        action();
+}
+
+QString GetSingleLineStackTrace(const QString& stackTrace)
+{
+    if (stackTrace.isEmpty())
+        return "No stack trace available";
+    QString line = stackTrace;
+    return line.replace("\r\n", " | ").replace("\n", " | ").remove('\r');
+}
+
+QString MakeJsonReadyForCSV(const QString& text)
+{
+    return '"' + QString(text).replace("\"", "\"\"") + '"';
+}
+
+double RoundToDecimal(double number, int decimalPlaces)
+{
+    const double scale = std::pow(10.0, decimalPlaces);
+    return std::nearbyint(number * scale) / scale; // the default rounding mode sends halves to the even neighbour
+}
+
+} // namespace trelm::Utility

@@ -1,0 +1,49 @@
+import QtQuick
+import Trelm.Engine
+import Trelm.Ui
+
+// A track with a thumb to slide all the way across to confirm; let go short of the end and it springs back.
+CustomSlider {
+    id: slider
+    property alias label: hint.text
+
+    height: Theme.touch
+    Accessible.name: hint.text
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: slider.enabled ? Theme.surface : Theme.success
+        border.width: 2
+        border.color: Theme.divider
+    }
+    Label {
+        id: hint
+        anchors.centerIn: parent
+        font: Theme.bodyStrong
+        color: Theme.textMuted
+        opacity: 1 - slider.position
+    }
+    Rectangle {
+        x: slider.position * (slider.width - width)
+        width: slider.height
+        height: slider.height
+        radius: height / 2
+        color: slider.pressed ? Theme.accentPressed : Theme.accent
+
+        Repeater {
+            model: [45, -45]
+
+            Rectangle {
+                required property real modelData
+                x: parent.width * 0.42
+                y: parent.height / 2 - height / 2 + (modelData > 0 ? -1 : 1) * width * 0.25
+                width: parent.width * 0.22
+                height: Theme.grid / 2
+                radius: height / 2
+                rotation: modelData
+                color: Theme.onAccent
+            }
+        }
+    }
+}

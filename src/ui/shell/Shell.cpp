@@ -1,0 +1,19 @@
+#include "Shell.h"
+
+namespace trelm {
+
+namespace {
+IShell* g_shell = nullptr;
+}
+
+IShell* Shell()
+{
+    return g_shell;
+}
+
+void SetShell(IShell* shell)
+{
+    g_shell = shell;
+}
+
+} // namespace trelm

@@ -1,0 +1,129 @@
+#include "AppTest.h"
+
+#include "gateway/protocol/NetworkError.h"
+
+#include "ui/popup/PopUpWindowBase.h"
+
+namespace {
+
+using trelm::EPopupType;
+using trelm::GenericPopupData;
+using trelm::InfoPopupData;
+
+class PopupManagerTest : public AppTest {
+protected:
+    std::shared_ptr<InfoPopupData> Info(const QString& message) { return std::make_shared<InfoPopupData>("", message); }
+
+    /// The message of the top window, or "" with none.
+    QString Top() const
+    {
+        trelm::PopUpWindowBase* top = popups->currentActivePopup();
+        if (!top)
+            return {};
+        auto* message = top->findChild<QQuickItem*>("popupMessage");
+        return message ? message->property("text").toString() : QString();
+    }
+
+    void Settle() { driver->Wait(0.6); }
+};
+
+TEST_F(PopupManagerTest, NewPopupsStackAndQueuedOnesOpenLastInFirstOut)
+{
+    popups->OpenPopUp(Info("Beneath"));
+    EXPECT_NE(popups->OpenPopUp(Info("On top")), nullptr);
+    EXPECT_EQ(popups->OpenPopUp(Info("A"), true), nullptr);
+    EXPECT_EQ(popups->OpenPopUp(Info("B"), true), nullptr);
+    EXPECT_TRUE(lines.contains("Popup Data added in queue"));
+    Settle();
+    ShotBoth("popup-stack");
+
+    const std::pair<bool, const char*> steps[] = {
+        {false, "Beneath"}, // without showing the next, the queue waits
+        {true, "B"},
+        {true, "A"},
+        {true, ""},
+    };
+    for (const auto& [showNext, expected] : steps) {
+        popups->ClosePopUp(showNext);
+        EXPECT_EQ(Top(), expected) << expected;
+    }
+    popups->ClosePopUp(true);
+    EXPECT_TRUE(lines.contains("No popup available to close"));
+    popups->ClosePopUp(true);
+    EXPECT_TRUE(lines.contains("No popup available to close"));
+}
+
+TEST_F(PopupManagerTest, AQueuedKindWithoutATemplateIsDroppedForTheNext)
+{
+    popups->OpenPopUp(Info("Open"));
+    popups->OpenPopUp(Info("Next"), true);
+    popups->OpenPopUp(std::make_shared<trelm::PopUpData>(EPopupType::PlaceAuctionPopup), true);
+    EXPECT_EQ(popups->OpenPopUp(nullptr), nullptr);
+    EXPECT_TRUE(lines.contains("Getting null Popup Data"));
+
+    popups->ClosePopUp(true);
+    EXPECT_EQ(Top(), "Next");
+    EXPECT_TRUE(lines.contains("Popup Prefab not available for Type: PlaceAuctionPopup"));
+}
+
+TEST_F(PopupManagerTest, ClosingEverythingRunsEachCloseActionOnceEvenWhenItClosesEverythingAgain)
+{
+    popups->OpenPopUp(Info("Open"));
+    popups->OpenPopUp(Info("Waiting"), true);
+    popups->ClosePopUp(false);
+    popups->ClosePopupAndStopQueue(); // nothing open: it only warns, and the request still waits
+    EXPECT_TRUE(lines.contains("No popup available to close"));
+    popups->OpenPopUp(Info("Open again"));
+    popups->ClosePopUp(true);
+    EXPECT_EQ(Top(), "Waiting");
+
+    int closes = 0;
+    auto first = std::make_shared<GenericPopupData>("L_Error", "Export failed", trelm::ButtonInfo{"L_ok_CTA"});
+    first->onCloseAction = [&] {
+        ++closes;
+        popups->ClosePopupAndStopQueue();
+    };
+    popups->OpenPopUp(first);
+    popups->OpenPopUp(Info("Above"));
+    popups->ClosePopupAndStopQueue();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(popups->currentActivePopup(), nullptr);
+
+    popups->OpenPopUp(Info("Later"));
+    popups->ClosePopUp(true);
+    Settle();
+    EXPECT_FALSE(popups->IsPopupShowing()); // the request that waited was dropped with the rest
+}
+
+TEST_F(PopupManagerTest, TheServerErrorPopupStaysQuietUnderTheNoInternetPopup)
+{
+    trelm::NetworkError error;
+    error.ErrorMessage = "L_Error";
+    popups->OpenPopUp(std::make_shared<trelm::NoInternetPopupData>());
+    game->ShowLoadingScreen();
+    popups->DisplayServerErrorPopup(error);
+    EXPECT_TRUE(popups->IsSelectedPopupOpened(EPopupType::NoInternetPopup));
+    EXPECT_TRUE(game->loader()->isLoading);
+
+    popups->ClosePopUp(true);
+    int closed = 0;
+    error.ErrorMessage = "The auction has ended";
+    popups->DisplayServerErrorPopup(error, [&] { ++closed; });
+    EXPECT_FALSE(game->loader()->isLoading);
+    ASSERT_TRUE(popups->IsSelectedPopupOpened(EPopupType::GenericPopup));
+    Settle();
+    ShotBoth("server-error");
+    driver->Tap("\"OK\"");
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PopupManagerTest, OfTwoRowsOfOneKindTheFirstCounts)
+{
+    trelm::SOPrefabHolder holder;
+    EXPECT_FALSE(holder.GetPrefab(EPopupType::InfoPopup));
+    EXPECT_TRUE(lines.contains("Prefab data is null"));
+    holder.popUpPrefabs = {{EPopupType::InfoPopup, ":/first.qml"}, {EPopupType::InfoPopup, ":/second.qml"}};
+    EXPECT_EQ(holder.GetPrefab(EPopupType::InfoPopup)->Path(), ":/first.qml");
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "FakeShell.h"
+#include "UiTest.h"
+
+#include "ui/gestures/GestureManager.h"
+
+#include "engine/input/Input.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+using trelm::GestureManager;
+using trelm::SwipeDirection;
+using trelm::SwipeLength;
+
+class GestureTest : public UiTest {
+protected:
+    GestureTest()
+    {
+        Open("gestures/GestureScene.qml");
+        manager = root->findChild<GestureManager*>("gestures");
+        manager->OnSwipe.Add(root, [this](const trelm::SwipeGestureData& swipe) { swipes.push_back(swipe); });
+        manager->OnDragGesture.Add(root, [this](const trelm::DragGestureData& drag) {
+            drags += drag.isDragging;
+            lastDrag = drag;
+        });
+    }
+
+    /// Canvas units from the centre of the screen, y up as the records count.
+    QPoint At(QPointF offset) const
+    {
+        const QPointF centre(540, application->CanvasHeight() / 2);
+        return engine::input::ToWindow(centre + offset).toPoint();
+    }
+    void Press(QPointF offset)
+    {
+        QTest::mousePress(&application->Window(), Qt::LeftButton, {}, At(offset));
+        Frame();
+    }
+    void MoveTo(QPointF offset)
+    {
+        QTest::mouseMove(&application->Window(), At(offset), 16);
+        Frame();
+    }
+    void Release(QPointF offset)
+    {
+        QTest::mouseMove(&application->Window(), At(offset), 16);
+        QTest::mouseRelease(&application->Window(), Qt::LeftButton, {}, At(offset), 16);
+        Frame();
+    }
+
+    FakeShell shell;
+    GestureManager* manager = nullptr;
+    std::vector<trelm::SwipeGestureData> swipes;
+    int drags = 0;
+    trelm::DragGestureData lastDrag;
+};
+
+TEST_F(GestureTest, TheSidewaysTravelDecidesBetweenSwipesAndNothing)
+{
+    struct Case {
+        QPointF release;
+        std::optional<SwipeDirection> direction;
+        SwipeLength length;
+    };
+    const Case cases[] = {
+        {{60, 10}, SwipeDirection::Right, SwipeLength::Short},
+        {{250, 10}, SwipeDirection::Right, SwipeLength::Long},
+        {{-40, -120}, std::nullopt, {}},
+        {{-55, -120}, SwipeDirection::Down, SwipeLength::Short},
+        {{-55, 120}, SwipeDirection::Up, SwipeLength::Short},
+    };
+    for (const Case& each : cases) {
+        swipes.clear();
+        Press({0, 0});
+        Release(each.release); // a flick: no frame saw it held on its way
+        ASSERT_EQ(swipes.size(), each.direction ? 1u : 0u) << each.release.x() << "," << each.release.y();
+        if (!each.direction)
+            continue;
+        EXPECT_EQ(swipes[0].direction, *each.direction);
+        EXPECT_EQ(swipes[0].length, each.length);
+        EXPECT_NEAR(swipes[0].distance, std::abs(each.release.x()), 2);
+    }
+    EXPECT_EQ(drags, 0);
+}
+
+TEST_F(GestureTest, AVerticalPressPastTheThresholdIsADragAndNeverASwipe)
+{
+    Press({0, 0});
+    MoveTo({3, 8});
+    EXPECT_EQ(drags, 0);
+    MoveTo({5, 12});
+    MoveTo({5, 40});
+    EXPECT_EQ(drags, 2);
+    EXPECT_EQ(lastDrag.direction, SwipeDirection::Up);
+    EXPECT_NEAR(lastDrag.delta.y(), 28, 2); // counted from where the drag was recognised
+    Release({120, 40});
+    EXPECT_FALSE(lastDrag.isDragging);
+    EXPECT_TRUE(swipes.empty());
+}
+
+TEST_F(GestureTest, PressesOnAnIgnoredControlAreNoGesturesEvenWhenItHidesMidPress)
+{
+    QQuickItem* volume = driver->Find("volume");
+    const QPointF centre(540, application->CanvasHeight() / 2);
+    const QPointF onVolume = engine::input::ToCanvas(volume->mapToScene({40, volume->height() / 2})) - centre;
+    Press(onVolume);
+    MoveTo(onVolume + QPointF(0, 60));
+    Release(onVolume + QPointF(300, 60));
+    EXPECT_EQ(drags, 0);
+    EXPECT_TRUE(swipes.empty());
+
+    Press(onVolume);
+    volume->setVisible(false);
+    Release(onVolume + QPointF(300, 0));
+    Frame();
+    Press({0, 0});
+    MoveTo({0, 60});
+    EXPECT_EQ(drags, 1);
+}
+
+TEST_F(GestureTest, TheBusyOverlayEndsADragAndAReleaseUnderItLeavesNothingStuck)
+{
+    Press({0, 0});
+    MoveTo({0, -60});
+    ASSERT_TRUE(lastDrag.isDragging);
+    shell.isLoadingShowing = true;
+    Frame();
+    EXPECT_FALSE(lastDrag.isDragging);
+    Release({0, -200});
+    shell.isLoadingShowing = false;
+    Frame();
+    EXPECT_FALSE(manager->IsDragging());
+    EXPECT_TRUE(swipes.empty());
+
+    drags = 0;
+    Press({0, 0});
+    MoveTo({0, 60});
+    EXPECT_EQ(drags, 1);
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#include "FakeDevice.h"
+#include "UiTest.h"
+
+#include "ui/layout/BottomSheet.h"
+#include "ui/layout/CustomSlider.h"
+#include "ui/layout/RadialProgressMarker.h"
+
+namespace {
+
+class LayoutTest : public UiTest {
+protected:
+    LayoutTest()
+    {
+        device->safeArea = {0, 0, 0, 60};
+        Open("layout/LayoutScene.qml");
+    }
+
+    FakeDevice::Handle device = FakeDevice::Install();
+};
+
+TEST_F(LayoutTest, ASquareInAWideRoomTakesTheFullHeight)
+{
+    const QQuickItem* badge = driver->Find("badge");
+    EXPECT_EQ(badge->size(), QSizeF(300, 300)); // 800 free across, 300 high
+}
+
+TEST_F(LayoutTest, TheFooterRunsOnUnderTheHomeBar)
+{
+    EXPECT_EQ(driver->Find("footer")->y(), 1080);
+}
+
+TEST_F(LayoutTest, TheRingFillsToItsShareAndItsMarkerRidesTheRim)
+{
+    auto* ring = root->findChild<trelm::RadialProgressMarker*>("ring");
+    QQuickItem* dot = ring->marker();
+    const auto dotCentre = [&] { return ring->mapFromItem(dot, dot->boundingRect().center()); };
+    const QPointF centre = ring->boundingRect().center();
+    EXPECT_NEAR(dotCentre().y() - centre.y(), 160, 1); // empty: at the bottom
+
+    ring->SetProgress(1, 4);
+    driver->Wait(0.6);
+    EXPECT_DOUBLE_EQ(ring->FillAmount(), 0.25);
+    EXPECT_NEAR(dotCentre().x() - centre.x(), -160, 1); // a quarter clockwise from the bottom: the left
+    driver->Expect("\"1/4\"");
+    ShotBoth("layout");
+
+    ring->SetProgress(3, 0);
+    driver->Wait(0.6);
+    EXPECT_DOUBLE_EQ(ring->FillAmount(), 0);
+    driver->Expect("\"3/0\"");
+}
+
+TEST_F(LayoutTest, ASlideCompletesOnlyAtTheEnd)
+{
+    auto* slider = root->findChild<trelm::CustomSlider*>("confirm");
+    int completed = 0;
+    slider->onDragComplete.Add(root, [&] { ++completed; });
+    driver->Drag("confirm", slider->width() * 0.3, 0);
+    EXPECT_EQ(slider->Value(), 0);
+    EXPECT_EQ(completed, 0);
+
+    driver->Drag("confirm", slider->width(), 0);
+    EXPECT_EQ(slider->Value(), 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(slider->isEnabled()); // it stays at the end
+}
+
+TEST_F(LayoutTest, AClosedSheetIsOnlyHiddenAndSlidesInAgain)
+{
+    auto* sheet = root->findChild<trelm::BottomSheet*>("sheet");
+    sheet->SetActive(true);
+    driver->Wait(0.6);
+    EXPECT_NEAR(sheet->property("sheetOffset").toDouble(), 0, 1);
+    driver->Expect("sheetTitle");
+
+    sheet->Off();
+    driver->Wait(0.4);
+    EXPECT_FALSE(sheet->isVisible());
+    sheet->SetActive(true);
+    driver->Wait(0.6);
+    driver->Expect("sheetTitle");
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "FakeDevice.h"
+#include "FakeShell.h"
+#include "UiTest.h"
+
+#include "ui/theme/ButtonThemeSO.h"
+#include "ui/theme/ColorModeSwitcher.h"
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
+
+namespace {
+
+using trelm::ColorModeSwitcher;
+using trelm::EColorMode;
+
+class ColorModeTest : public UiTest {
+protected:
+    ColorModeTest()
+    {
+        device->isDark = true;
+        ColorModeSwitcher::Reset();
+        ColorModeSwitcher::OnColorModeSwitch.Add(&owner, [this](EColorMode mode) { announced.push_back(mode); });
+        shell.personaId = "1000291";
+    }
+    ~ColorModeTest() override { ColorModeSwitcher::Reset(); }
+
+    FakeDevice::Handle device = FakeDevice::Install();
+    FakeShell shell;
+    QObject owner;
+    std::vector<EColorMode> announced;
+};
+
+TEST_F(ColorModeTest, AChosenModeIsReportedStoredAndAnnouncedOnce)
+{
+    ColorModeSwitcher::SwitchColorMode(EColorMode::Light);
+    ColorModeSwitcher::SwitchColorMode(EColorMode::Light);
+    EXPECT_EQ(shell.themeEvents, QStringList{"light"});
+    EXPECT_EQ(announced, std::vector{EColorMode::Light});
+    EXPECT_EQ(shell.savedThemes["1000291"], 0);
+    EXPECT_FALSE(engine::Theme::Get().IsDark());
+
+    ColorModeSwitcher::SwitchColorMode(EColorMode::Dark);
+    ColorModeSwitcher::SwitchColorMode(EColorMode::Dark);
+    EXPECT_EQ(shell.themeEvents, (QStringList{"light", "dark"}));
+    EXPECT_EQ(announced, (std::vector{EColorMode::Light, EColorMode::Dark}));
+    EXPECT_EQ(shell.savedThemes["1000291"], 1);
+}
+
+TEST_F(ColorModeTest, ThePhonesModeCountsAsAChangeWhenChosenButLooksTheSame)
+{
+    ColorModeSwitcher::SwitchColorMode(EColorMode::Dark);
+    announced.clear();
+    shell.themeEvents.clear();
+
+    ColorModeSwitcher::SwitchColorMode(EColorMode::SystemDefault);
+    EXPECT_EQ(shell.themeEvents, QStringList{"system_dark"});
+    EXPECT_EQ(shell.savedThemes["1000291"], 2);
+    EXPECT_TRUE(announced.empty()); // still dark
+
+    ColorModeSwitcher::SwitchColorMode(EColorMode::SystemDefault);
+    EXPECT_EQ(shell.themeEvents.size(), 1);
+
+    // The phone turns light; coming back to the app looks again, and stores nothing.
+    shell.savedThemes.clear();
+    device->isDark = false;
+    ColorModeSwitcher::RefreshSystemTheme();
+    EXPECT_EQ(shell.themeEvents, (QStringList{"system_dark", "system_light"}));
+    EXPECT_EQ(announced, std::vector{EColorMode::Light});
+    EXPECT_TRUE(shell.savedThemes.empty());
+}
+
+TEST_F(ColorModeTest, SignInRestoresTheStoredChoiceAndIgnoresANonsenseOne)
+{
+    shell.savedThemes["1000291"] = 7;
+    ColorModeSwitcher::OnLoginStateChanged(true);
+    EXPECT_EQ(ColorModeSwitcher::CurrentTheme(), EColorMode::SystemDefault);
+    EXPECT_TRUE(shell.themeEvents.isEmpty());
+
+    shell.savedThemes["1000291"] = 0;
+    ColorModeSwitcher::OnLoginStateChanged(true);
+    EXPECT_EQ(ColorModeSwitcher::GetCurrentColorMode(), EColorMode::Light);
+
+    // Signed out, the choice is the phone's again, and nothing is stored for anyone.
+    shell.personaId.clear();
+    shell.savedThemes.clear();
+    ColorModeSwitcher::OnLoginStateChanged(false);
+    EXPECT_EQ(ColorModeSwitcher::GetCurrentColorMode(), EColorMode::Dark);
+    EXPECT_TRUE(shell.savedThemes.empty());
+}
+
+TEST_F(ColorModeTest, ThemedElementsFollowAndLateOnesStartInTheCurrentMode)
+{
+    Open("theme/ThemeScene.qml");
+    auto* crest = qobject_cast<engine::Picture*>(driver->Find("crest"));
+    auto* caption = qobject_cast<engine::Label*>(driver->Find("caption"));
+    EXPECT_EQ(crest->Source(), "icons/profile.svg");
+    EXPECT_EQ(crest->Tint(), QColor("#f0f4ff"));
+    EXPECT_EQ(caption->color(), QColor("#eeeeee"));
+
+    caption->setVisible(false);
+    ColorModeSwitcher::SwitchColorMode(EColorMode::Light);
+    EXPECT_EQ(crest->Source(), "icons/home.svg");
+    EXPECT_EQ(crest->Tint(), QColor("#102040"));
+    EXPECT_EQ(caption->color(), QColor("#eeeeee"));
+    caption->setVisible(true);
+    Frame();
+    EXPECT_EQ(caption->color(), QColor("#111111"));
+}
+
+TEST_F(ColorModeTest, AButtonThemeWithoutALookForTheModeUsesItsFirst)
+{
+    trelm::ButtonThemeSO theme;
+    EXPECT_EQ(theme.GetSpriteColorModeState(EColorMode::Dark), nullptr);
+    auto* light = new trelm::SpriteColorModeState(&theme);
+    light->colorMode = int(EColorMode::Light);
+    theme.AddLook(light);
+    EXPECT_EQ(theme.GetSpriteColorModeState(EColorMode::Dark), light);
+}
+
+} // namespace
