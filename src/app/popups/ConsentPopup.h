@@ -7,7 +7,7 @@
 namespace trelm {
 
 /// The user agreement and the privacy policy as two links; closing runs the caller's action once.
-class ConsentPopup : public PopUpWindowBase {
+class ConsentPopup : public trelm::PopUpWindowBase {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::Button, userAgreementButton)
