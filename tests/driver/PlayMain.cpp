@@ -36,7 +36,7 @@ struct Run {
         if (screen)
             trelm::devtools::OpenDevScreen(*screen);
         else
-            trelm::Boot();
+            trelm::BootApp(qEnvironmentVariable("TRELM_CONFIG"));
         application->Show();
         driver = std::make_unique<driver::Driver>(*application);
         driver->Settle();

@@ -42,8 +42,8 @@ void PersonaSelectionPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
         // Through the manager, so that the window leaves its stack and does not hold up the explanation.
         if (PopupManager* popups = PopupManager::Instance()) {
             popups->ClosePopUp(false);
-            popups->OpenPopUp(std::make_shared<GenericPopupData>("L_No_Persona", "L_No_Persona_Desc",
-                                                                 ButtonInfo{"L_ok_CTA"}));
+            popups->OpenPopUp(
+                std::make_shared<GenericPopupData>("L_No_Persona", "L_No_Persona_Desc", ButtonInfo{"L_ok_CTA"}));
         }
         return;
     }

@@ -2,14 +2,13 @@
 
 #include "app/navigation/EStateKey.h"
 #include "engine/json/Enum.h"
+#include "gateway/client/ToastType.h"
 
 #include <QString>
 
 #include <functional>
 
 namespace trelm {
-
-NAMED_ENUM(ToastType, None, Success, Warning, Error);
 
 /// Why the navigation goes back to its root.
 NAMED_ENUM(ExitToRootReason, None, SessionFailure, NoInternet, NetworkError);

@@ -2,6 +2,7 @@
 
 #include "engine/json/Enum.h"
 #include "engine/scene/Singleton.h"
+#include "gateway/client/ToastType.h"
 
 #include <QColor>
 #include <QList>
@@ -12,8 +13,6 @@
 namespace trelm {
 
 class ToastItem;
-
-NAMED_ENUM(ToastType, None, Success, Warning, Error);
 
 /// The app's toasts: at most three on screen at a time, newest on top, the rest waiting their turn in order.
 class ToastManager : public engine::Component, public engine::Singleton<ToastManager> {
