@@ -87,6 +87,8 @@ void GameManager::RunExitToRoot(EExitToRootOption option, const NetworkError* er
     // Whatever the states above were filling is abandoned, and would never hide the overlay.
     if (loader())
         loader()->StopLoader();
+    if (onExitToRoot.HasHandlers())
+        onExitToRoot.Raise(option);
     m_stateMachine.ExitToRoot();
 }
 

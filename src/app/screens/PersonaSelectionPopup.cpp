@@ -53,7 +53,7 @@ void PersonaSelectionPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
                     : QString();
     };
     for (const PersonalStaticData& persona : personas) {
-        auto* row = prefab.Instantiate<PersonaTuple>(PrefabListParent());
+        auto* row = prefab.Instantiate<PersonaTuple>(prefabListParent());
         if (!row)
             continue;
         m_rows.append(row);
@@ -106,9 +106,12 @@ void PersonaSelectionPopup::OnPersonaSelected(PersonaTuple* personaTuple, const 
 
 void PersonaSelectionPopup::OnClick_ConfirmSelection()
 {
-    if (!m_selectedPersona)
+    if (!m_selectedPersona) {
+        engine::log::Info("[PersonaSelectionPopup] No persona is marked to confirm");
         return;
+    }
     if (m_currentPersonaId.isEmpty() || m_currentPersonaId != m_selectedPersona->personaId) {
+        engine::log::Info("[PersonaSelectionPopup] Confirming the persona {0}", m_selectedPersona->personaId);
         if (NetworkManager* network = NetworkManager::Instance())
             network->ConfirmPersonaSelection(m_selectedPersona->personaId);
         return;

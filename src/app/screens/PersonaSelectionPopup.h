@@ -19,7 +19,7 @@ class PersonaSelectionPopup : public trelm::PopUpWindowBase {
     QML_ELEMENT
     /// The resource path of a row's view.
     SCENE_VALUE(QString, personaButtonPrefab)
-    SCENE_REF(QQuickItem, PrefabListParent)
+    SCENE_REF(QQuickItem, prefabListParent)
     SCENE_LIST(engine::Button, closeBtn)
     SCENE_OPTIONAL_REF(QQuickItem, crossBtn)
     SCENE_REF(engine::Button, confirmSelectionBtn)

@@ -10,7 +10,7 @@ PersonaSelectionPopup {
     popupContent: panel
     panelOffset: height
     personaButtonPrefab: ":/Trelm/App/screens/PersonaTupleView.qml"
-    PrefabListParent: rows
+    prefabListParent: rows
     closeBtn: [close]
     crossBtn: close
     confirmSelectionBtn: confirm
