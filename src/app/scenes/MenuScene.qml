@@ -25,7 +25,9 @@ UIManager {
 
     ProfileScreenView {
         id: profile
-        anchors.fill: parent
+        anchors.top: topBar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
     }
 
     TopBarView {
