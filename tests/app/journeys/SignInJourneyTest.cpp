@@ -31,8 +31,9 @@ protected:
         engine::log::SetEnabled(true);
         engine::log::SetSink([this](engine::log::Level, const QString& line) { lines << line; });
         server.WriteConfig(home.filePath("config.json").toStdString());
-        Start();
     }
+
+    void SetUp() override { Start(); }
 
     ~SignInJourney() override
     {
@@ -50,7 +51,8 @@ protected:
         application->Show();
         app = std::make_unique<driver::Driver>(*application);
         app->Settle();
-        app->Absent("splash", 30);
+        if (isSplashAwaited)
+            app->Absent("splash", 30);
     }
 
     void Stop()
@@ -89,6 +91,7 @@ protected:
         app->Tap("confirmPersonaButton");
     }
 
+    bool isSplashAwaited = true;
     QTemporaryDir home;
     QStringList lines;
     sandbox::Server server;
@@ -150,6 +153,31 @@ TEST_F(SignInJourney, TheDataSharingSwitchFlipsAndIsKept)
     EXPECT_FALSE(trelm::GameManager::userSharingEnabled());
     Restart();
     EXPECT_FALSE(trelm::GameManager::userSharingEnabled());
+}
+
+/// An installed version below the lowest allowed one stops at the update popup.
+class ForcedUpdateJourney : public SignInJourney {
+protected:
+    void SetUp() override
+    {
+        const std::string tooNew = R"({"MarketVersion": "99.0.0", "CdnEpoch": 0})";
+        const std::string platforms = "{\"android\": " + tooNew + ", \"ios\": " + tooNew + ", \"editor\": " + tooNew + "}";
+        server.SetRemoteConfig("ForceUpdateData", "{\"remoteInt\": " + platforms + ", \"remoteProd\": " + platforms + "}");
+        isSplashAwaited = false;
+        Start();
+    }
+};
+
+TEST_F(ForcedUpdateJourney, StopsAtAnUpdatePopupThatCannotBeDismissed)
+{
+    app->Expect("\"Update available\"", 30);
+    app->Wait(2);
+    EXPECT_TRUE(app->Shows("splash"));
+    EXPECT_FALSE(app->Shows("closeButton"));
+    app->Tap("button1");
+    app->Wait(1);
+    EXPECT_TRUE(app->Shows("\"Update available\"")) << "the store opens and the popup stays";
+    EXPECT_TRUE(server.Requests("login").empty());
 }
 
 } // namespace
