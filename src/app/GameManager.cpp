@@ -84,9 +84,6 @@ void GameManager::RunExitToRoot(EExitToRootOption option, const NetworkError* er
     // An export or a pack opening may have switched input off; at the root even Retry would be dead.
     if (UIManager* ui = GetUIManager())
         ui->ToggleRaycaster(true);
-    // Whatever the states above were filling is abandoned, and would never hide the overlay.
-    if (loader())
-        loader()->StopLoader();
     if (onExitToRoot.HasHandlers())
         onExitToRoot.Raise(option);
     m_stateMachine.ExitToRoot();

@@ -25,7 +25,7 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(trelm::Loader, loader)
-    /// Icon paths by the name of a `UserPlatformType`, in the scene's order.
+    /// Icon paths by the name of a `UserPlatformType`.
     SCENE_VALUE(QVariantMap, personaIcons, {})
 
 public:

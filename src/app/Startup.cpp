@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/utility/Version.h"
+
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -10,6 +12,8 @@ void PrepareProcess(bool offscreen)
 {
     QCoreApplication::setOrganizationName("trelm");
     QCoreApplication::setApplicationName("trelm");
+    // What the platform reports as the installed version, against which the what's-new popup is remembered.
+    QCoreApplication::setApplicationVersion(Version::GetShortVersion());
     if (offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // One thread draws, so that a stepped frame is drawn before the step returns.

@@ -5,6 +5,7 @@
 #include "app/screens/HomeScreen.h"
 #include "app/screens/ProfileScreen.h"
 
+#include "ui/gestures/GestureManager.h"
 #include "ui/popup/PopUpWindowBase.h"
 #include "ui/toast/ToastManager.h"
 
@@ -54,6 +55,22 @@ void UIManager::ToggleTopBarDisplay(bool state)
 {
     if (topBarDisplay()->isVisible() != state)
         topBarDisplay()->setVisible(state);
+}
+
+void UIManager::OnEnable()
+{
+    if (GestureManager* gestures = GestureManager::Instance()) {
+        gestures->OnDragGesture.Add(this, &UIManager::OnDrag);
+        gestures->OnSwipe.Add(this, &UIManager::OnSwipe);
+    }
+}
+
+void UIManager::OnDisable()
+{
+    if (GestureManager* gestures = GestureManager::Instance()) {
+        gestures->OnDragGesture.Remove(this, &UIManager::OnDrag);
+        gestures->OnSwipe.Remove(this, &UIManager::OnSwipe);
+    }
 }
 
 void UIManager::SwitchMenuScreens(MenuActions action, bool state, const StateAdditionalData& /*data*/)

@@ -52,6 +52,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void ApplyLoginLook(bool loggedOut, bool announce);

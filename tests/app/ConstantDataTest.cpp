@@ -31,14 +31,17 @@ TEST_F(ConstantDataTest, AFreshInstallHasTheFlagsDefaults)
 
 TEST_F(ConstantDataTest, TheWelcomeIsDueAgainAfterAnUpdate)
 {
+    EXPECT_EQ(QCoreApplication::applicationVersion(), "26.3.34");
     data::SetIsWelcomeSeen(true);
     EXPECT_FALSE(data::IsWelcomeSeen());
+    EXPECT_EQ(engine::settings::GetString("IsWelcomeSeen"), "26.3.34_welcome");
     QCoreApplication::setApplicationVersion("26.4.0");
     EXPECT_TRUE(data::IsWelcomeSeen());
     data::SetIsWelcomeSeen(true);
     EXPECT_FALSE(data::IsWelcomeSeen());
     data::SetIsWelcomeSeen(false);
     EXPECT_TRUE(data::IsWelcomeSeen());
+    QCoreApplication::setApplicationVersion("26.3.34");
 }
 
 TEST_F(ConstantDataTest, RatingColours)

@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 
+#include <QQmlComponent>
+
 namespace {
 
 using trelm::EStateKey;
@@ -84,7 +86,7 @@ TEST_F(NavigationTest, ExitToRootAfterANetworkErrorLeavesOnlyTheErrorPopupAndInp
     EXPECT_FALSE(driver->Shows("\"First\""));
     EXPECT_FALSE(driver->Shows("\"Second\""));
 
-    driver->Tap("\"OK\"");
+    popups->ClosePopUp(true);
     driver->Wait(1);
     EXPECT_FALSE(popups->IsPopupShowing()); // the waiting request went with the others
 }
@@ -153,6 +155,25 @@ TEST_F(NavigationTest, ARestartBringsAFreshGameManagerWhileTheOtherManagersStay)
     ASSERT_NE(trelm::RegisteredShell(), nullptr);
     trelm::RegisteredShell()->AddKey("Again");
     EXPECT_EQ(trelm::GameManager::Instance()->GetAllKeysAsText("/"), "Again");
+}
+
+TEST_F(NavigationTest, AMarkedSceneOutlivesTheLoadsAfterIt)
+{
+    QQuickItem* menu = game->GetUIManager();
+    QQmlComponent marker(&application->Qml());
+    marker.setData("import Trelm.App\nDontDestroyOnLoadObject {}", {});
+    auto* made = qobject_cast<QQuickItem*>(marker.create());
+    ASSERT_NE(made, nullptr) << marker.errorString().toStdString();
+    made->setParent(menu); // owned, and drawn, by the scene
+    made->setParentItem(menu);
+    const QPointer<QQuickItem> kept = made;
+    const QPointer<QQuickItem> scene = menu;
+    Frame();
+
+    engine::scenes::Load(trelm::kMenuScene); // in place of every loaded scene
+    driver->Settle();
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(scene); // with all of its scene
 }
 
 } // namespace

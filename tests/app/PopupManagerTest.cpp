@@ -7,6 +7,7 @@
 namespace {
 
 using trelm::EPopupType;
+using trelm::EStateKey;
 using trelm::GenericPopupData;
 using trelm::InfoPopupData;
 
@@ -95,6 +96,18 @@ TEST_F(PopupManagerTest, ClosingEverythingRunsEachCloseActionOnceEvenWhenItClose
     EXPECT_FALSE(popups->IsPopupShowing()); // the request that waited was dropped with the rest
 }
 
+TEST_F(PopupManagerTest, AWindowThatEndedElsewhereHoldsNothingUp)
+{
+    engine::Destroy(popups->OpenPopUp(Info("Gone")));
+    const QPointer<trelm::PopUpWindowBase> next = popups->OpenPopUp(Info("Next"), true);
+    EXPECT_TRUE(next) << "opened at once, not queued behind nothing";
+    engine::Destroy(popups->OpenPopUp(Info("Above")));
+
+    popups->ClosePopUp(true); // closes the window beneath the one that ended
+    EXPECT_FALSE(lines.contains("No popup available to close"));
+    EXPECT_TRUE(next && next->isClosing());
+}
+
 TEST_F(PopupManagerTest, TheServerErrorPopupStaysQuietUnderTheNoInternetPopup)
 {
     trelm::NetworkError error;
@@ -115,6 +128,35 @@ TEST_F(PopupManagerTest, TheServerErrorPopupStaysQuietUnderTheNoInternetPopup)
     ShotBoth("server-error");
     driver->Tap("\"OK\"");
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PopupManagerTest, BackLeavesThePersonaChoiceAndTheWhatsNewAloneButOnTheProfileScreen)
+{
+    struct Case {
+        EPopupType kind;
+        EStateKey state;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {EPopupType::PersonaSelectionPopup, EStateKey::Menu, true},
+        {EPopupType::PersonaSelectionPopup, EStateKey::ProfileScreen, false},
+        {EPopupType::WhatsNewPopup, EStateKey::ProfileScreen, true},
+        {EPopupType::InfoPopup, EStateKey::Menu, false},
+    };
+    for (const Case& each : cases) {
+        game->SwitchState(each.state, {EStateKey::Menu});
+        Frame();
+        // The window stands in for the kind's own, whose view the manager would have made.
+        popups->OpenPopUp(Info(engine::EnumName(each.kind)))->SetPopupType(each.kind);
+        Settle();
+        EXPECT_EQ(popups->IsForcedBlockPopupShowing(), each.blocked) << engine::EnumName(each.kind).toStdString();
+
+        driver->Back();
+        Settle();
+        EXPECT_EQ(popups->IsPopupShowing(), each.blocked) << engine::EnumName(each.kind).toStdString();
+        popups->ClosePopupAndStopQueue();
+        Settle();
+    }
 }
 
 TEST_F(PopupManagerTest, OfTwoRowsOfOneKindTheFirstCounts)

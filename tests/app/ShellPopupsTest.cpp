@@ -52,10 +52,12 @@ TEST_F(ShellPopupsTest, SignInToastsWaitForTheMenuAndAnExpiredSessionClaimsNoSuc
     game->InitializeMenuScreen(); // the start-up hands over
     game->SwitchState(trelm::EStateKey::ProfileScreen);
     Frame();
+    popups->OpenPopUp(std::make_shared<trelm::InfoPopupData>("", "A screen's question"));
     ui->OnSessionExpired();
     driver->Wait(0.5);
     EXPECT_EQ(toasts(), 0);
     EXPECT_EQ(game->CurrentStateKey(), trelm::EStateKey::Menu);
+    EXPECT_FALSE(popups->IsPopupShowing()); // no popup of a screen that has gone survives
 
     game->SwitchState(trelm::EStateKey::ProfileScreen);
     Frame();
@@ -80,22 +82,36 @@ TEST_F(ShellPopupsTest, GesturesReachOnlyTheTopPopup)
 {
     trelm::PopUpWindowBase* beneath = popups->OpenPopUp(std::make_shared<trelm::InfoPopupData>("", "Beneath"));
     trelm::PopUpWindowBase* top = popups->OpenPopUp(std::make_shared<trelm::InfoPopupData>("", "On top"));
-    SwipeCounter beneathCounter(beneath);
-    SwipeCounter topCounter(top);
+    // Each window owns its counter, and ends it with itself.
+    auto& beneathCounter = *new SwipeCounter(beneath);
+    auto& topCounter = *new SwipeCounter(top);
     beneath->set_swipeTabController(&beneathCounter);
     top->set_swipeTabController(&topCounter);
     top->set_dragGesture(&topCounter);
 
-    trelm::UIManager* ui = game->GetUIManager();
-    ui->OnSwipe({trelm::SwipeDirection::Left});
-    ui->OnDrag({});
+    driver->Wait(0.6);
+    driver->Drag("\"On top\"", -500, 0);
     EXPECT_EQ(topCounter.swipes, 1);
-    EXPECT_EQ(topCounter.drags, 1);
+    EXPECT_GT(topCounter.drags, 0); // the drag record goes out every frame
     EXPECT_EQ(beneathCounter.swipes, 0);
 
+    const int topSwipes = topCounter.swipes;
     popups->ClosePopUp(false);
-    ui->OnSwipe({trelm::SwipeDirection::Left});
+    driver->Wait(0.6);
+    driver->Drag("\"Beneath\"", -500, 0);
     EXPECT_EQ(beneathCounter.swipes, 1);
+    EXPECT_EQ(topSwipes, 1);
+}
+
+TEST_F(ShellPopupsTest, APopupPulledDownFarEnoughCloses)
+{
+    const QPointer<trelm::PopUpWindowBase> window =
+        popups->OpenPopUp(std::make_shared<trelm::InfoPopupData>("", "Your pack is ready to open."));
+    driver->Wait(0.6);
+    driver->Drag("\"Your pack is ready to open.\"", 0, 900);
+    driver->Wait(0.6);
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(popups->IsPopupShowing());
 }
 
 TEST_F(ShellPopupsTest, ThePersonaChoiceHidesTheOverlay)

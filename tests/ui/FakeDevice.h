@@ -27,7 +27,11 @@ public:
     QString SystemVersion() const override { return "1"; }
     void PlayHaptic(Haptic haptic) override { haptics.push_back(haptic); }
     bool HasHaptics() const override { return hasHaptics; }
-    void CopyToClipboard(const QString& text) override { clipboard = text; }
+    void CopyToClipboard(const QString& text) override
+    {
+        clipboard = text;
+        ++copies;
+    }
     QMarginsF SafeArea() const override { return safeArea; }
     bool OpenUrl(const QString&) override { return false; }
 
@@ -35,6 +39,7 @@ public:
     bool hasHaptics = true;
     std::vector<Haptic> haptics;
     QString clipboard;
+    int copies = 0;
     QMarginsF safeArea;
 };
 

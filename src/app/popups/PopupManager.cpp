@@ -30,6 +30,7 @@ PopUpWindowBase* PopupManager::OpenPopUp(std::shared_ptr<PopUpData> popUpData, b
         return nullptr;
     }
     engine::log::Info("[PopupManager] Opening Popup of type: {0}", engine::EnumName(popUpData->PopupType));
+    DropEndedWindows();
     if (shouldQueue && !m_activePopupWindows.isEmpty()) {
         m_queuedPopUpWindows.append(std::move(popUpData));
         engine::log::Info("Popup Data added in queue");
@@ -61,9 +62,17 @@ PopUpWindowBase* PopupManager::Show(const std::shared_ptr<PopUpData>& popUpData)
     return window;
 }
 
+void PopupManager::DropEndedWindows()
+{
+    // A window that ended without the manager, as with its scene, would otherwise hold the stack for ever: nothing
+    // beneath it could be closed, and every request would wait behind it.
+    m_activePopupWindows.removeIf([](const QPointer<PopUpWindowBase>& window) { return !engine::IsAlive(window); });
+}
+
 void PopupManager::ClosePopUp(bool showNextPopup)
 {
-    if (m_activePopupWindows.isEmpty() || !engine::IsAlive(m_activePopupWindows.last().data())) {
+    DropEndedWindows();
+    if (m_activePopupWindows.isEmpty()) {
         engine::log::Error("No popup available to close");
         return;
     }
@@ -77,7 +86,8 @@ void PopupManager::ClosePopUp(bool showNextPopup)
 
 void PopupManager::ClosePopupAndStopQueue()
 {
-    if (m_activePopupWindows.isEmpty() || !engine::IsAlive(m_activePopupWindows.last().data())) {
+    DropEndedWindows();
+    if (m_activePopupWindows.isEmpty()) {
         engine::log::Warning("No popup available to close");
         return;
     }
@@ -85,7 +95,7 @@ void PopupManager::ClosePopupAndStopQueue()
     const QList<QPointer<PopUpWindowBase>> windows = std::exchange(m_activePopupWindows, {});
     m_queuedPopUpWindows.clear();
     for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
-        if (engine::IsAlive(window->data()))
+        if (engine::IsAlive(window->data())) // a close action may end the windows beneath
             (*window)->OnPopupClose();
     }
 }

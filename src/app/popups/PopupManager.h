@@ -47,6 +47,7 @@ private:
     /// Makes the window of the request and puts it on top; null, logged, when the kind has no usable template.
     PopUpWindowBase* Show(const std::shared_ptr<PopUpData>& popUpData);
     PopUpWindowBase* VisibleTop() const;
+    void DropEndedWindows();
 
     QList<QPointer<PopUpWindowBase>> m_activePopupWindows;
     QList<std::shared_ptr<PopUpData>> m_queuedPopUpWindows;

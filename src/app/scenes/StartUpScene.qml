@@ -12,6 +12,9 @@ Item {
     }
     AudioManager {}
     ThemeManager {}
+    GestureManager {
+        globalDetection: true
+    }
     MonoUtility {}
 
     PopupManager {

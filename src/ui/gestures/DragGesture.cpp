@@ -1,5 +1,7 @@
 #include "DragGesture.h"
 
+#include "PointerHit.h"
+
 #include "ui/haptics/Haptic.h"
 
 #include "engine/core/Clock.h"
@@ -64,8 +66,7 @@ void DragGesture::OnDragHandler(const DragGestureData& dragData)
     if (!CanUse())
         return;
     if (dragData.isDragging && !m_isDragging) {
-        if (m_isValidDrag || (draggableArea() && !draggableArea()->contains(draggableArea()->mapFromScene(
-                                                     engine::input::ToWindow(dragData.start))))) {
+        if (m_isValidDrag || (draggableArea() && !PointerHits(draggableArea(), dragData.start))) {
             m_isValidDrag = false; // the rest of this drag is ignored too
             return;
         }

@@ -1,5 +1,7 @@
 #include "GestureManager.h"
 
+#include "PointerHit.h"
+
 #include "ui/shell/Shell.h"
 
 #include "engine/core/Log.h"
@@ -126,7 +128,7 @@ void IgnoreGesture::OnEnable()
 {
     engine::input::onPointerDown.Add(this, [this](QPointF at) {
         GestureManager* manager = GestureManager::Instance();
-        if (!manager || !Covers(at))
+        if (!manager || !PointerHits(parentItem(), at))
             return;
         m_isHolding = true;
         manager->SetIgnoreGesture(true);
@@ -144,12 +146,6 @@ void IgnoreGesture::OnDisable()
     // A control hidden mid-press hears no release: let go for it, or gestures stay off.
     if (m_isHolding)
         Release();
-}
-
-bool IgnoreGesture::Covers(QPointF canvasPoint) const
-{
-    const QQuickItem* control = parentItem();
-    return control && control->contains(control->mapFromScene(engine::input::ToWindow(canvasPoint)));
 }
 
 void IgnoreGesture::Release()

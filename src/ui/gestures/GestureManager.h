@@ -79,7 +79,6 @@ protected:
     void OnDisable() override;
 
 private:
-    bool Covers(QPointF canvasPoint) const;
     void Release();
 
     bool m_isHolding = false;

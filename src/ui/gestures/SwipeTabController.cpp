@@ -1,6 +1,6 @@
 #include "SwipeTabController.h"
 
-#include "engine/input/Input.h"
+#include "PointerHit.h"
 
 #include <QtQuick/private/qquickitem_p.h>
 
@@ -28,7 +28,7 @@ void SwipeTabController::OnSwipeHandler(const SwipeGestureData& gesture)
 {
     if (!CanUse() || m_activeTabButtons.size() < 2)
         return;
-    if (swipeRect() && !swipeRect()->contains(swipeRect()->mapFromScene(engine::input::ToWindow(gesture.start))))
+    if (swipeRect() && !PointerHits(swipeRect(), gesture.start))
         return;
     int step = 0;
     if (gesture.direction == SwipeDirection::Left)

@@ -1,5 +1,7 @@
 #include "ButtonData.h"
 
+#include "ui/buttons/NimbButtonHandler.h"
+
 namespace trelm {
 
 void ButtonData::SetupBtn(std::function<void()> action, const QString& text)
@@ -9,10 +11,22 @@ void ButtonData::SetupBtn(std::function<void()> action, const QString& text)
         if (!text.isEmpty())
             m_btnText->SetKey(text);
     }
+    if (m_btn)
+        m_btn->setVisible(true);
+    SetupAction(std::move(action));
+}
+
+void ButtonData::SetupAction(std::function<void()> action)
+{
     onClickAction = std::move(action);
     if (!m_btn)
         return;
-    m_btn->setVisible(true);
+    // Through the button's handler when it has one, so that the tap takes the app-wide lock like any other.
+    if (auto* handler = m_btn->findChild<NimbButtonHandler*>()) {
+        handler->RemoveClickListener(this);
+        handler->AddClickListener(this, [this] { OnClick(); });
+        return;
+    }
     m_btn->onClick.Remove(this, &ButtonData::OnClick);
     m_btn->onClick.Add(this, &ButtonData::OnClick);
 }

@@ -25,6 +25,8 @@ public:
 
     /// Writes the text (a key) and keeps the action; a tap runs it once, however often the button is set up.
     void SetupBtn(std::function<void()> action, const QString& text);
+    /// Keeps the action and leaves the text as it is.
+    void SetupAction(std::function<void()> action);
     void OnClick();
     void SetButtonSelected(bool isSelected);
 

@@ -29,4 +29,8 @@ Button {
         font: Theme.bodyStrong
         color: !button.interactable ? Theme.textDisabled : button.isPrimary ? Theme.onAccent : Theme.accent
     }
+    NimbButtonHandler {
+        buttonTag: button.objectName
+        androidHaptic: 0
+    }
 }

@@ -1,6 +1,8 @@
 #include "UiTest.h"
 
+#include "ui/buttons/NimbButtonHandler.h"
 #include "ui/gestures/GestureManager.h"
+#include "ui/popup/GenericFilterPopup.h"
 #include "ui/popup/GenericPopup.h"
 #include "ui/popup/PopupHost.h"
 #include "ui/popup/SelectionPopup.h"
@@ -149,6 +151,47 @@ TEST_F(PopupTest, ASheetDraggedDownFarEnoughClosesAndOtherwiseGlidesBack)
     EXPECT_EQ(stack.closes, 1);
     Slide();
     EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(PopupTest, AButtonPopupHandsItsWindowToTheActionThatDecides)
+{
+    auto request = std::make_shared<trelm::GenericButtonPopupData>();
+    request->PopupTitle = "Release player?";
+    request->PopupDisc = "Tobiah Renwick leaves your roster for good.";
+    request->LeftButtonText = "Release";
+    QStringList journal;
+    request->leftBtnAction = [&](PopUpWindowBase* window) {
+        journal << "left";
+        window->OnClick_Close();
+    };
+    request->rightBtnAction = [&](PopUpWindowBase*) { journal << "right"; };
+    QPointer<PopUpWindowBase> window = stack.Open("GenericButtonPopupView.qml", request);
+    Slide();
+    ShotBoth("button-popup");
+
+    driver->Tap("\"Cancel\""); // the template's own text
+    EXPECT_EQ(journal, QStringList{"right"});
+    EXPECT_EQ(stack.closes, 0);
+    driver->Wait(trelm::NimbButtonHandler::GLOBAL_INPUT_LOCK_DURATION);
+    driver->Tap("\"Release\"");
+    EXPECT_EQ(journal, (QStringList{"right", "left"}));
+    EXPECT_EQ(stack.closes, 1);
+    driver->Wait(0.5);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(PopupTest, AFilterPopupShowsOneRowANameAndReplacesThem)
+{
+    auto* window = qobject_cast<trelm::GenericFilterPopup*>(
+        stack.Open("GenericFilterPopupView.qml", std::make_shared<trelm::PopUpData>()));
+    window->SetupPopup({"Rarity", "Quarterbacks", "Harbour Herons"});
+    Slide();
+    driver->Expect("\"Harbour Herons\"");
+    window->SetupPopup({"Gold", "Elite"});
+    Frame();
+    EXPECT_FALSE(driver->Shows("\"Quarterbacks\""));
+    EXPECT_TRUE(driver->Shows("\"Elite\""));
+    ShotBoth("filter-popup");
 }
 
 TEST_F(PopupTest, AnInfoPopupGivenAnotherRequestClosesAtOnce)
