@@ -119,9 +119,9 @@ void ArcScroller::SetupItems(const std::vector<std::shared_ptr<T>>& cards, const
     Reset();
     for (size_t i = 0; i < cards.size(); ++i) {
         QQuickItem* card = itemPrefab.Instantiate(content());
-        auto* tuple = dynamic_cast<DynamicScrollTuple<T>*>(card);
+        auto* tuple = dynamic_cast<DynamicScrollTupleBase*>(card);
         if (tuple)
-            tuple->UpdateTuple(cards[i], int(i));
+            tuple->Bind(cards[i], int(i));
         Append(card, tuple);
     }
     Finish(onComplete);

@@ -161,8 +161,10 @@ protected:
     void SetUp() override
     {
         const std::string tooNew = R"({"MarketVersion": "99.0.0", "CdnEpoch": 0})";
-        const std::string platforms = "{\"android\": " + tooNew + ", \"ios\": " + tooNew + ", \"editor\": " + tooNew + "}";
-        server.SetRemoteConfig("ForceUpdateData", "{\"remoteInt\": " + platforms + ", \"remoteProd\": " + platforms + "}");
+        const std::string platforms =
+            "{\"android\": " + tooNew + ", \"ios\": " + tooNew + ", \"editor\": " + tooNew + "}";
+        server.SetRemoteConfig("ForceUpdateData",
+                               "{\"remoteInt\": " + platforms + ", \"remoteProd\": " + platforms + "}");
         isSplashAwaited = false;
         Start();
     }
