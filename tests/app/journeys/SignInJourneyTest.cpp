@@ -1,3 +1,4 @@
+#include "../Shots.h"
 #include "driver/Driver.h"
 
 #include "app/Boot.h"
@@ -91,6 +92,8 @@ protected:
         app->Tap("confirmPersonaButton");
     }
 
+    void ShotBoth(const QString& name) { ::ShotBoth(*app, home.path(), name); }
+
     bool isSplashAwaited = true;
     QTemporaryDir home;
     QStringList lines;
@@ -153,6 +156,25 @@ TEST_F(SignInJourney, TheDataSharingSwitchFlipsAndIsKept)
     EXPECT_FALSE(trelm::GameManager::userSharingEnabled());
     Restart();
     EXPECT_FALSE(trelm::GameManager::userSharingEnabled());
+}
+
+TEST_F(SignInJourney, EveryScreenOfTheSignInIsDrawnInBothModes)
+{
+    app->Wait(2); // the tiles slide in
+    ShotBoth("home-signed-out");
+    app->Tap("loginButton");
+    ChooseOnThePage("account-full");
+    app->Expect("\"Choose your player\"", 30);
+    app->Wait(1);
+    ShotBoth("persona");
+    app->Tap("personaRow");
+    app->Tap("confirmPersonaButton");
+    app->Absent("loginButton", 30);
+    app->Wait(3);
+    ShotBoth("home");
+    app->Tap("profileButton");
+    app->Wait(1);
+    ShotBoth("profile");
 }
 
 /// An installed version below the lowest allowed one stops at the update popup.
