@@ -1,7 +1,9 @@
 #include "app/screens/PersonaSelectionPopup.h"
 
 #include "app/GameManager.h"
+#include "app/UIManager.h"
 #include "app/popups/PopupManager.h"
+#include "app/screens/ProfileScreen.h"
 #include "app/utility/Utility.h"
 
 #include "engine/core/Log.h"
@@ -126,12 +128,20 @@ void PersonaSelectionPopup::HandlePersonaConfirmStatus()
             toasts->ShowToast(Utility::GetLocalizedText("L_Persona_Update_Failed_Toast"), ToastType::Error);
         return;
     }
-    if (m_currentPersonaId.isEmpty())
-        ShowToastAndClose("L_Persona_Selected_Toast", true);
-    else if (m_currentPersonaId == m_selectedPersona->personaId)
+    if (m_currentPersonaId == m_selectedPersona->personaId && !m_currentPersonaId.isEmpty()) {
         ShowToastAndClose("L_Same_Persona", true);
-    else
-        ShowToastAndClose("L_Persona_Updated_Toast", true);
+        return;
+    }
+    ShowOnProfile();
+    ShowToastAndClose(m_currentPersonaId.isEmpty() ? "L_Persona_Selected_Toast" : "L_Persona_Updated_Toast", true);
+}
+
+void PersonaSelectionPopup::ShowOnProfile() const
+{
+    GameManager* game = GameManager::Instance();
+    UIManager* ui = game ? game->GetUIManager() : nullptr;
+    if (auto* profile = ui ? qobject_cast<ProfileScreen*>(ui->profileScreen()) : nullptr)
+        profile->SetProfileScreen(m_selectedPersonaIcon, *m_selectedPersona);
 }
 
 void PersonaSelectionPopup::ShowToastAndClose(const QString& key, bool isSuccess)

@@ -46,6 +46,8 @@ protected:
 private:
     void SetClosingLocked(bool locked);
     void ShowToastAndClose(const QString& key, bool isSuccess);
+    /// The profile page, beneath, shows the new persona at once.
+    void ShowOnProfile() const;
     /// A sign-in that ends without success while the popup is up: the popup goes, so that the reason shows.
     void OnLoginStateChanged(bool isLoggedIn);
 

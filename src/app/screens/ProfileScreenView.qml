@@ -102,7 +102,7 @@ ProfileScreen {
                             objectName: "changePersonaButton"
                             isPrimary: false
                             height: Theme.touch * 0.8
-                            label.key: "L_Update_Persona"
+                            label.key: "L_SWITCH_PERSONA_CTA"
                         }
                     }
                 }

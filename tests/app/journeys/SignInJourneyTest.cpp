@@ -52,8 +52,10 @@ protected:
         application->Show();
         app = std::make_unique<driver::Driver>(*application);
         app->Settle();
-        if (isSplashAwaited)
+        if (isSplashAwaited) {
             app->Absent("splash", 30);
+            app->Wait(2); // the tiles slide in
+        }
     }
 
     void Stop()
@@ -82,9 +84,10 @@ protected:
         support::Follow(*address, linkId);
     }
 
-    void SignInAndChoose()
+    /// Signs in from that control with the full account, and confirms its first persona.
+    void SignInAndChoose(const QString& from = "loginButton")
     {
-        app->Tap("loginButton");
+        app->Tap(from);
         ChooseOnThePage("account-full");
         app->Expect("\"Choose your player\"", 30);
         app->Wait(1);
@@ -109,7 +112,7 @@ TEST_F(SignInJourney, AFirstStartIsSignedOutAndSendsNoAccountTrafficUntilSignInI
     EXPECT_TRUE(server.Requests("account-token").empty());
     EXPECT_TRUE(server.Requests("login").empty());
 
-    SignInAndChoose();
+    SignInAndChoose("korbitTile"); // a mode's tile signs in first
     app->Absent("loginButton", 30);
     EXPECT_EQ(server.Requests("login").size(), 1u);
 }
@@ -136,6 +139,33 @@ TEST_F(SignInJourney, ARestartSignsInByItselfWithoutAskingForThePersonaAgain)
     EXPECT_TRUE(app->Shows("loginButton")) << "signed out stays signed out";
 }
 
+TEST_F(SignInJourney, TheProfileChangesThePersonaAndTheSameOneAgainNeedsNoRequest)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    app->Tap("profileButton");
+    app->Wait(1);
+    app->Tap("changePersonaButton");
+    app->Expect("\"Change player\"");
+    app->Wait(1);
+    EXPECT_TRUE(app->Shows("closeButton")) << "a change may be closed away";
+    const auto codes = server.Requests("persona-code").size();
+    app->Tap("confirmPersonaButton");
+    app->Absent("\"Change player\"");
+    EXPECT_TRUE(app->Shows("\"Already playing as : BlitzRobin\""));
+    EXPECT_EQ(server.Requests("persona-code").size(), codes);
+
+    app->Wait(1); // the sheet slides away
+    app->Tap("changePersonaButton");
+    app->Wait(1);
+    app->Tap("personaRow[2]");
+    app->Tap("confirmPersonaButton");
+    app->Expect("\"Now playing as : AshgroveAir\"", 30);
+    app->Absent("\"Change player\"");
+    EXPECT_TRUE(app->Shows("\"AshgroveAir\""));
+    EXPECT_EQ(server.Requests("persona-code").size(), codes + 1);
+}
+
 TEST_F(SignInJourney, AFailedConfirmationClosesThePersonaChoiceSoThatTheReasonShows)
 {
     server.Fault("persona-code", "status", "500");
@@ -160,7 +190,6 @@ TEST_F(SignInJourney, TheDataSharingSwitchFlipsAndIsKept)
 
 TEST_F(SignInJourney, EveryScreenOfTheSignInIsDrawnInBothModes)
 {
-    app->Wait(2); // the tiles slide in
     ShotBoth("home-signed-out");
     app->Tap("loginButton");
     ChooseOnThePage("account-full");
