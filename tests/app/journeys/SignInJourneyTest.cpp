@@ -115,6 +115,7 @@ TEST_F(SignInJourney, AFirstStartIsSignedOutAndSendsNoAccountTrafficUntilSignInI
     SignInAndChoose("korbitTile"); // a mode's tile signs in first
     app->Absent("loginButton", 30);
     EXPECT_EQ(server.Requests("login").size(), 1u);
+    EXPECT_EQ(lines.filter("Splash screen hidden.").size(), 1) << "the server was ready twice; the splash ended once";
 }
 
 TEST_F(SignInJourney, ARestartSignsInByItselfWithoutAskingForThePersonaAgain)
