@@ -33,6 +33,9 @@ void SplashScreen::Start()
     NetworkManager::ServerInitializedCallback.Add(this, &SplashScreen::OnServerInitialized);
     NetworkManager::MandatoryRPCDoneCount.Add(this, &SplashScreen::OnMandatoryRPCDone);
     AuthenticationManager::PersonaDataAvailable.Add(this, &SplashScreen::OnPersonaDataAvailable);
+    // A menu that loaded before the splash listened still counts.
+    if (engine::scenes::IsLoaded(kMenuScene))
+        updateSplashScreen.Raise(UpdateType::MenuSceneLoaded);
 }
 
 void SplashScreen::OnDisable()
