@@ -156,8 +156,10 @@ TEST_F(SignInJourney, TheProfileChangesThePersonaAndTheSameOneAgainNeedsNoReques
     EXPECT_TRUE(app->Shows("\"Already playing as : BlitzRobin\""));
     EXPECT_EQ(server.Requests("persona-code").size(), codes);
 
-    app->Wait(1); // the sheet slides away
+    app->Absent("personaRow");
+    app->Wait(1); // the sheet has slid away
     app->Tap("changePersonaButton");
+    app->Expect("\"Change player\"");
     app->Wait(1);
     app->Tap("personaRow[2]");
     app->Tap("confirmPersonaButton");
