@@ -1,19 +1,42 @@
 #include "app/Boot.h"
 
+#include "app/RunConfig.h"
+#include "app/ShellWiring.h"
+
 #include "engine/scene/Scenes.h"
 
 extern void qml_register_types_Trelm_App();
 extern void qml_register_types_Trelm_Ui();
+extern void qml_register_types_Trelm_Gateway();
 
 namespace trelm {
 
-void Boot()
+namespace {
+
+void Start(const QString& startUpScene)
 {
     qml_register_types_Trelm_Ui();
+    qml_register_types_Trelm_Gateway();
     qml_register_types_Trelm_App();
-    engine::scenes::Register(kStartUpScene, "StartUp", ":/Trelm/App/scenes/StartUpScene.qml");
+    engine::scenes::Register(kStartUpScene, "StartUp", startUpScene);
     engine::scenes::Register(kMenuScene, "Menu", ":/Trelm/App/scenes/MenuScene.qml");
     engine::scenes::Load(kStartUpScene);
+}
+
+} // namespace
+
+void Boot()
+{
+    Start(":/Trelm/App/scenes/StartUpScene.qml");
+}
+
+bool BootApp(const QString& configPath, QString* error)
+{
+    if (!configPath.isEmpty() && !RunConfig::Load(configPath, error))
+        return false;
+    FillShellHooks();
+    Start(":/Trelm/App/scenes/AppScene.qml");
+    return true;
 }
 
 } // namespace trelm

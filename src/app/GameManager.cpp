@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 
 #include "app/UIManager.h"
+#include "app/images/AssetManager.h"
 #include "app/popups/PopupManager.h"
 #include "app/screens/Loader.h"
 #include "app/utility/Utility.h"
@@ -30,7 +31,7 @@ void GameManager::Awake()
 
 void GameManager::OnDestroy()
 {
-    if (Shell() == &m_shell)
+    if (RegisteredShell() == &m_shell)
         SetShell(nullptr);
     ForgetSingleton();
 }
@@ -83,6 +84,8 @@ void GameManager::RunExitToRoot(EExitToRootOption option, const NetworkError* er
     // An export or a pack opening may have switched input off; at the root even Retry would be dead.
     if (UIManager* ui = GetUIManager())
         ui->ToggleRaycaster(true);
+    if (onExitToRoot.HasHandlers())
+        onExitToRoot.Raise(option);
     m_stateMachine.ExitToRoot();
 }
 
@@ -217,6 +220,7 @@ void GameManager::Start()
 engine::Routine GameManager::StartUp()
 {
     JsonManager::Initialize();
+    AssetManager::Initialize();
     co_await PopulateLocalizationDataAsync();
     m_isLocalizationDataLoaded = true;
     // The first request makes the menu root, which loads the menu scene. No start-up sequence stands before it yet.
@@ -230,6 +234,7 @@ engine::Routine GameManager::StartUp()
 void GameManager::OnApplicationQuit()
 {
     JsonManager::SaveAllCacheToFile();
+    AssetManager::SaveCachedFilesToDisk();
 }
 
 void GameManager::Queue(std::function<void()> job)

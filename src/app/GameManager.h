@@ -32,6 +32,8 @@ public:
     enum class EExitToRootOption { None, SessionFailure, NoInternet, NetworkError };
 
     static inline engine::Event<const engine::SceneInfo&> onSceneLoaded;
+    /// Raised as an exit to the root runs, before the states above it go; what waited for them stops waiting.
+    static inline engine::Event<EExitToRootOption> onExitToRoot;
     /// Whole seconds that have passed: one at a time, or all of a pause at once.
     static inline engine::Event<int> onTimerUpdate;
 

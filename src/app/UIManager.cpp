@@ -2,13 +2,18 @@
 
 #include "app/GameManager.h"
 #include "app/popups/PopupManager.h"
+#include "app/screens/HomeScreen.h"
+#include "app/screens/ProfileScreen.h"
 
 #include "ui/gestures/GestureManager.h"
 #include "ui/popup/PopUpWindowBase.h"
 #include "ui/toast/ToastManager.h"
 
+#include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "gateway/client/NetworkManager.h"
+#include "gateway/signin/AuthenticationManager.h"
 
 namespace trelm {
 
@@ -29,7 +34,14 @@ void UIManager::Awake()
 void UIManager::Start()
 {
     // Nobody is signed in until the sign-in says otherwise.
-    SetLogin(true);
+    const NetworkManager* network = NetworkManager::Instance();
+    SetLogin(!network || !network->IsLoggedIn());
+    AuthenticationManager::LoginStateChanged.Add(
+        this, [this](bool success) { engine::jobs::Enqueue(this, [this, success] { SetLogin(!success); }); });
+    AuthenticationManager::PersonaDataAvailable.Add(this, &UIManager::OnClick_PersonaSelectionBtn);
+    if (NetworkManager* manager = NetworkManager::Instance())
+        manager->ShowPersonaIfNotSelected();
+    NetworkManager::OnSessionExpired.Add(this, &UIManager::OnSessionExpired);
     SwitchMenuScreens(MenuActions::HomeScreen, true);
     ShowHomeTitle();
 }
@@ -68,7 +80,9 @@ void UIManager::SwitchMenuScreens(MenuActions action, bool state, const StateAdd
         homeScreen()->setVisible(state);
         break;
     case MenuActions::ProfileScreen:
-        if (profileScreen())
+        if (auto* profile = qobject_cast<ProfileScreen*>(profileScreen()))
+            profile->ToggleScreen(state);
+        else if (profileScreen())
             profileScreen()->setVisible(state);
         break;
     case MenuActions::Korbit:
@@ -84,6 +98,8 @@ void UIManager::SwitchMenuScreens(MenuActions action, bool state, const StateAdd
 void UIManager::AnimateHomeScreenTuples()
 {
     m_isMenuShown = true;
+    if (auto* home = qobject_cast<HomeScreen*>(homeScreen()))
+        home->AnimateHomeScreenTuples();
 }
 
 void UIManager::ToggleRaycaster(bool state)
@@ -121,6 +137,8 @@ void UIManager::OnSessionExpired()
 void UIManager::ApplyLoginLook(bool loggedOut, bool announce)
 {
     m_isSignedIn = !loggedOut;
+    if (auto* home = qobject_cast<HomeScreen*>(homeScreen()))
+        home->SetLoginButtonActive(loggedOut);
     topBarDisplay()->ToggleProfileButton(m_isSignedIn);
     if (!announce || !m_isMenuShown)
         return;

@@ -6,6 +6,8 @@
 
 #include <QGuiApplication>
 
+#include <iostream>
+
 int main(int argc, char** argv)
 {
     trelm::PrepareProcess();
@@ -13,7 +15,11 @@ int main(int argc, char** argv)
     engine::Application application({});
     // The app is silent unless TRELM_LOG=1 keeps its log on.
     engine::log::SetEnabled(false);
-    trelm::Boot();
+    QString error;
+    if (!trelm::BootApp(qEnvironmentVariable("TRELM_CONFIG"), &error)) {
+        std::cerr << "trelm: TRELM_CONFIG names no readable configuration: " << error.toStdString() << '\n';
+        return 2;
+    }
     application.Show();
     return application.Run();
 }

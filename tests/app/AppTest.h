@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shots.h"
 #include "driver/Driver.h"
 
 #include "app/Boot.h"
@@ -48,17 +49,7 @@ protected:
     void Frame() { application->Step(1.0 / 60); }
 
     /// Pictures in both colour modes, checked to have been drawn; kept in TRELM_SHOTS when it is set.
-    void ShotBoth(const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("TRELM_SHOTS", home.path());
-        for (const bool dark : {true, false}) {
-            engine::Theme::Get().SetDark(dark);
-            driver->Wait(0.1);
-            const QString path = folder + "/" + name + (dark ? "-dark.png" : "-light.png");
-            driver->Shot(path);
-            EXPECT_GT(QFileInfo(path).size(), 1000) << path.toStdString();
-        }
-    }
+    void ShotBoth(const QString& name) { ::ShotBoth(*driver, home.path(), name); }
 
     QTemporaryDir home;
     QStringList lines;

@@ -152,8 +152,8 @@ TEST_F(NavigationTest, ARestartBringsAFreshGameManagerWhileTheOtherManagersStay)
     EXPECT_EQ(trelm::PopupManager::Instance(), popupsBefore.data()); // the first instance won
     EXPECT_EQ(engine::scenes::FindObjectsOfType<trelm::PopupManager>().size(), 1);
     EXPECT_FALSE(lines.contains("[Singleton] More than one singleton! Something went wrong."));
-    ASSERT_NE(trelm::Shell(), nullptr);
-    trelm::Shell()->AddKey("Again");
+    ASSERT_NE(trelm::RegisteredShell(), nullptr);
+    trelm::RegisteredShell()->AddKey("Again");
     EXPECT_EQ(trelm::GameManager::Instance()->GetAllKeysAsText("/"), "Again");
 }
 

@@ -10,12 +10,14 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 #include <QtQuick/private/qquicktext_p.h>
 #include <QtQuick/private/qquicktextinput_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 
@@ -304,23 +306,33 @@ void Driver::Resume()
     Settle();
 }
 
-void Driver::Expect(const QString& target, double seconds)
+bool Driver::WaitFor(const std::function<bool()>& condition, double seconds)
 {
-    for (double waited = 0; !Shows(target); waited += kFrame) {
-        if (waited >= seconds)
-            Fail(QString("%1 did not appear").arg(target));
+    // Work on threads of their own (the SDK's sign-in) runs by the wall clock: past the stepped bound, frames go at
+    // the real rate until as many real seconds have passed too.
+    const auto start = std::chrono::steady_clock::now();
+    for (double waited = 0; !condition(); waited += kFrame) {
+        if (waited >= seconds) {
+            if (std::chrono::steady_clock::now() - start >= std::chrono::duration<double>(seconds))
+                return false;
+            QThread::msleep(16);
+        }
         Wait(kFrame);
     }
+    return true;
+}
+
+void Driver::Expect(const QString& target, double seconds)
+{
+    if (!WaitFor([&] { return Shows(target); }, seconds))
+        Fail(QString("%1 did not appear").arg(target));
     CheckHealth();
 }
 
 void Driver::Absent(const QString& target, double seconds)
 {
-    for (double waited = 0; Shows(target); waited += kFrame) {
-        if (waited >= seconds)
-            Fail(QString("%1 is still shown").arg(target));
-        Wait(kFrame);
-    }
+    if (!WaitFor([&] { return !Shows(target); }, seconds))
+        Fail(QString("%1 is still shown").arg(target));
     CheckHealth();
 }
 

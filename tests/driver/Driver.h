@@ -49,6 +49,8 @@ public:
     /// Waits, within the bound, for the target to be shown; throws otherwise.
     void Expect(const QString& target, double seconds = 10);
     void Absent(const QString& target, double seconds = 10);
+    /// Frames until the condition holds, within the bound in both stepped and real seconds.
+    bool WaitFor(const std::function<bool()>& condition, double seconds);
     bool Shows(const QString& target);
 
     /// The visible texts and the named controls, in drawing order.

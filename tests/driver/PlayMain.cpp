@@ -7,6 +7,7 @@
 #include "devtools/DevScreens.h"
 #include "devtools/settings/DevSettings.h"
 #include "engine/app/Application.h"
+#include "support/Browser.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QSize>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <iostream>
 #include <memory>
 
@@ -36,7 +38,7 @@ struct Run {
         if (screen)
             trelm::devtools::OpenDevScreen(*screen);
         else
-            trelm::Boot();
+            trelm::BootApp(qEnvironmentVariable("TRELM_CONFIG"));
         application->Show();
         driver = std::make_unique<driver::Driver>(*application);
         driver->Settle();
@@ -91,6 +93,17 @@ int main(int argc, char** argv)
     if (options.isSet("sandbox"))
         host.sandboxOrigin = options.value("sandbox");
     host.restart = [&]() -> driver::Driver& { return run.Start(window); };
+    // The system browser stands aside while the script plays: the app's pages are followed here, as a person would.
+    support::Browser browser;
+    host.browse = [&browser](driver::Driver& app, const QString& linkId) {
+        std::optional<std::string> address;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!(address = browser.TakeAddress()) && std::chrono::steady_clock::now() < limit)
+            app.Wait(0.05);
+        if (!address)
+            throw driver::Failure("the app opened no page in the browser");
+        support::Follow(*address, linkId.toStdString());
+    };
     const int failedLine = driver::PlayScript(run.Start(window), QString::fromUtf8(file.readAll()), host, std::cout);
     // A screen that quit the app by itself, as a sample does, gives its own code.
     const int exitCode = failedLine != 0 ? 1 : run.application->IsQuitting() ? run.application->ExitCode() : 0;

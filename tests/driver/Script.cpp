@@ -73,6 +73,12 @@ void Run(Driver*& driver, const QStringList& words, ScriptHost& host, std::ostre
             throw Failure("this run cannot restart the app");
         driver = &host.restart();
         driver->Settle();
+    } else if (verb == "browse") {
+        need(1);
+        if (!host.browse)
+            throw Failure("this run has no browser");
+        host.browse(*driver, words[1]);
+        driver->CheckHealth();
     } else if (verb == "wait") {
         need(1);
         driver->Wait(Number(words[1]));

@@ -16,6 +16,8 @@ struct ScriptHost {
     std::function<Driver&()> restart;
     /// The sandbox's address, when one is known.
     std::optional<QString> sandboxOrigin;
+    /// Plays the person at the sign-in page that the app last opened in the browser: follows the link of that id.
+    std::function<void(Driver&, const QString& linkId)> browse;
     /// Where `shot` puts relative paths.
     QString shotFolder = ".";
 };
@@ -27,6 +29,7 @@ struct ScriptHost {
 ///     expect TARGET     absent TARGET
 ///     look              shot FILE.png
 ///     fault COMMAND KIND [VALUE]              requests
+///     browse LINK       # at the page that the app opened, follows the link of that id, as a person would
 ///
 /// Stops at the first step that fails and gives its line's number; 0 when all passed. Says what it does on `out`.
 int PlayScript(Driver& driver, const QString& script, ScriptHost& host, std::ostream& out);

@@ -9,6 +9,8 @@ Item {
 
     GameManager {
         loader: overlay
+        personaIcons: ({ "PS5": "icons/console.svg", "XBSX": "icons/console.svg", "PC": "icons/computer.svg",
+                         "SWITCH2": "icons/handheld.svg" })
     }
     AudioManager {}
     ThemeManager {}

@@ -72,7 +72,7 @@ void TopBarDisplay::UpdateTitle(const QString& titleKey, bool showBackButton, bo
 
 void TopBarDisplay::UpdateWalletDisplay()
 {
-    IShell* shell = Shell();
+    IShell* shell = RegisteredShell();
     const auto wallet = shell ? shell->CurrentWallet() : nullptr;
     if (!wallet)
         return;
@@ -99,19 +99,19 @@ void TopBarDisplay::ToggleFranchiseHelpBtn(bool isInteractable)
 
 void TopBarDisplay::OnClick_ProfileScreen()
 {
-    if (IShell* shell = Shell())
+    if (IShell* shell = RegisteredShell())
         shell->OpenProfileScreen();
 }
 
 void TopBarDisplay::FranchiseHelpButtonClick()
 {
-    if (IShell* shell = Shell())
+    if (IShell* shell = RegisteredShell())
         shell->ShowFranchiseHelp();
 }
 
 void TopBarDisplay::NavigateBack()
 {
-    IShell* shell = Shell();
+    IShell* shell = RegisteredShell();
     if (!shell || shell->IsInputBlocked() || shell->IsLoadingShowing() || shell->IsFirstFranchiseHelpShowing())
         return;
     if (!shell->IsPopupShowing()) {

@@ -155,7 +155,7 @@ void NimbButtonHandler::OnClick()
         engine::log::Info("NimbButtonHandler OnClick: " + m_buttonTag);
         m_isInvokeScheduled = true;
         m_reEnable = engine::After(this, GLOBAL_INPUT_LOCK_DURATION, [this] { EnableButton(); });
-        if (IShell* shell = Shell())
+        if (IShell* shell = RegisteredShell())
             shell->AddKey(m_buttonTag);
         if (m_androidHaptic != int(Haptic::HapticType::None))
             Haptic::HapticFeedback(Haptic::HapticType(m_androidHaptic), Haptic::HapticType(m_iosHaptic));

@@ -60,7 +60,7 @@ void GestureManager::Update()
 {
     const auto pressedAt = std::exchange(m_pressedAt, std::nullopt);
     const auto releasedAt = std::exchange(m_releasedAt, std::nullopt);
-    const IShell* shell = Shell();
+    const IShell* shell = RegisteredShell();
     if (!m_globalDetection || (shell && shell->IsLoadingShowing())) {
         Abandon();
         return;

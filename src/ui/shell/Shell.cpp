@@ -6,7 +6,7 @@ namespace {
 IShell* g_shell = nullptr;
 }
 
-IShell* Shell()
+IShell* RegisteredShell()
 {
     return g_shell;
 }

@@ -47,7 +47,7 @@ public:
 };
 
 /// The registered shell; null while none is. The shell sets itself and clears itself when it ends.
-IShell* Shell();
+IShell* RegisteredShell();
 void SetShell(IShell* shell);
 
 } // namespace trelm

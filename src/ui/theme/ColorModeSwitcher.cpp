@@ -82,7 +82,7 @@ void ColorModeSwitcher::OnLoginStateChanged(bool isLoggedIn)
 
 void ColorModeSwitcher::RetrieveSavedTheme()
 {
-    IShell* shell = Shell();
+    IShell* shell = RegisteredShell();
     const QString personaId = shell ? shell->SelectedPersonaId() : QString();
     engine::log::Info("##ThemeUpdate RetrieveSavedTheme: {0}", personaId.isEmpty() ? "False" : "True");
     auto mode = EColorMode::SystemDefault;
@@ -115,7 +115,7 @@ void ColorModeSwitcher::SwitchTo(EColorMode mode)
     if (state.currentTheme == mode)
         return;
     state.currentTheme = mode;
-    if (IShell* shell = Shell())
+    if (IShell* shell = RegisteredShell())
         shell->SendThemeChangeEvent(Lower(mode));
     UpdateTheme(mode, true);
 }
@@ -133,7 +133,7 @@ void ColorModeSwitcher::SwitchToSystemDefault(bool save)
         return;
     state.previousSystemDefaultColorMode = detected;
     state.currentSystemColorMode = detected;
-    if (IShell* shell = Shell())
+    if (IShell* shell = RegisteredShell())
         shell->SendThemeChangeEvent("system_" + Lower(detected));
     UpdateTheme(detected, save);
 }
@@ -141,7 +141,7 @@ void ColorModeSwitcher::SwitchToSystemDefault(bool save)
 void ColorModeSwitcher::UpdateTheme(EColorMode mode, bool save)
 {
     State& state = Get();
-    IShell* shell = Shell();
+    IShell* shell = RegisteredShell();
     if (save && shell) {
         const QString personaId = shell->SelectedPersonaId();
         if (!personaId.isEmpty())

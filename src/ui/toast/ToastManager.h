@@ -4,6 +4,7 @@
 
 #include "engine/json/Enum.h"
 #include "engine/scene/Singleton.h"
+#include "gateway/client/ToastType.h"
 
 #include <QColor>
 #include <QList>

@@ -1,0 +1,83 @@
+#include "app/RunConfig.h"
+
+#include "engine/json/Json.h"
+#include "engine/storage/Files.h"
+#include "gateway/remote/PyreManager.h"
+
+namespace trelm::RunConfig {
+
+namespace {
+
+struct ServiceAddresses {
+    QString RemoteConfig;
+    QString Analytics;
+    QString CrashReports;
+
+    JSON_FIELDS(RemoteConfig, Analytics, CrashReports)
+};
+
+struct Peers {
+    std::optional<ServiceAddresses> RemoteServices;
+    QString AccountService;
+    QString StorePage;
+
+    JSON_FIELDS(RemoteServices, AccountService, StorePage)
+};
+
+std::optional<trelm::Environment>& Loaded()
+{
+    static std::optional<trelm::Environment> environment;
+    return environment;
+}
+
+QString& LoadedStorePage()
+{
+    static QString page = "https://store.trelm.example/app/trelm";
+    return page;
+}
+
+bool Fail(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+} // namespace
+
+bool Load(const QString& path, QString* error)
+{
+    const std::optional<QByteArray> text = engine::files::Read(path, error);
+    if (!text)
+        return false;
+    QString reason;
+    std::optional<trelm::Environment> environment = engine::json::Parse<trelm::Environment>(*text, &reason);
+    const std::optional<Peers> peers = engine::json::Parse<Peers>(*text, &reason);
+    if (!environment || !peers)
+        return Fail(error, "the configuration cannot be read: " + reason);
+    if (!environment->Settings || !peers->RemoteServices || peers->AccountService.isEmpty())
+        return Fail(error, "the configuration lacks the settings, the remote services or the account service");
+
+    // The SDK's libraries take their account service from a file of their own.
+    if (!engine::files::WriteAtomically(engine::paths::Configuration() + "/velk.conf",
+                                        "AccountService=" + peers->AccountService.toUtf8() + '\n', error))
+        return false;
+    const ServiceAddresses& services = *peers->RemoteServices;
+    PyreManager::SetServiceAddresses({services.RemoteConfig, services.Analytics, services.CrashReports});
+    if (!peers->StorePage.isEmpty())
+        LoadedStorePage() = peers->StorePage;
+    Loaded() = std::move(environment);
+    return true;
+}
+
+std::optional<trelm::Environment> Environment()
+{
+    return Loaded();
+}
+
+QString StorePage()
+{
+    return LoadedStorePage();
+}
+
+} // namespace trelm::RunConfig

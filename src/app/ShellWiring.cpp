@@ -1,0 +1,92 @@
+#include "app/ShellWiring.h"
+
+#include "app/GameManager.h"
+#include "app/images/AssetManager.h"
+#include "app/popups/PopupManager.h"
+#include "app/screens/SplashScreen.h"
+#include "app/utility/Utility.h"
+#include "app/utility/Version.h"
+
+#include "gateway/client/ShellHooks.h"
+#include "ui/popup/PopUpWindowBase.h"
+#include "ui/toast/ToastManager.h"
+
+namespace trelm {
+
+namespace {
+
+template <typename Action>
+void WithPopups(Action action)
+{
+    if (PopupManager* popups = PopupManager::Instance())
+        action(*popups);
+}
+
+template <typename Action>
+void WithGame(Action action)
+{
+    if (GameManager* game = GameManager::Instance())
+        action(*game);
+}
+
+} // namespace
+
+void FillShellHooks()
+{
+    ShellHooks& hooks = Shell();
+    hooks = {};
+    hooks.showLoadingScreen = [](const QString& key) {
+        WithGame([&](GameManager& game) { game.ShowLoadingScreen(key); });
+    };
+    hooks.hideLoadingScreen = [] { WithGame([](GameManager& game) { game.HideLoadingScreen(); }); };
+    hooks.openGenericPopup = [](const GenericPopupRequest& request) {
+        WithPopups([&](PopupManager& popups) {
+            popups.OpenPopUp(std::make_shared<GenericPopupData>(request.title, request.message,
+                                                                ButtonInfo{request.buttonText, request.buttonAction}));
+        });
+    };
+    hooks.openNoInternetPopup = [](std::function<void()> retry) {
+        WithPopups([&](PopupManager& popups) { popups.OpenPopUp(std::make_shared<NoInternetPopupData>(retry)); });
+    };
+    hooks.closePopup = [] { WithPopups([](PopupManager& popups) { popups.ClosePopUp(true); }); };
+    hooks.isPopupShowing = [] {
+        const PopupManager* popups = PopupManager::Instance();
+        return popups && popups->IsPopupShowing();
+    };
+    hooks.isNoInternetPopupOnTop = [] {
+        const PopupManager* popups = PopupManager::Instance();
+        const PopUpWindowBase* top = popups ? popups->currentActivePopup() : nullptr;
+        return top && top->PopupType() == EPopupType::NoInternetPopup;
+    };
+    hooks.showToast = [](const QString& message, ToastType type) {
+        if (ToastManager* toasts = ToastManager::Instance())
+            toasts->ShowToast(Utility::GetLocalizedText(message), type);
+    };
+    hooks.exitToRoot = [](ExitToRootReason reason) {
+        WithGame([&](GameManager& game) { game.ExitToRoot(GameManager::EExitToRootOption(int(reason))); });
+    };
+    hooks.currentStateKey = [] {
+        const GameManager* game = GameManager::Instance();
+        return game ? game->CurrentStateKey() : EStateKey::None;
+    };
+    hooks.previousStateKey = [] {
+        const GameManager* game = GameManager::Instance();
+        return game ? game->LastStateKey() : EStateKey::None;
+    };
+    hooks.secondsOnPreviousPage = [] {
+        const GameManager* game = GameManager::Instance();
+        return game ? game->screenTime() : 0.0;
+    };
+    hooks.updateTimer = [](int seconds) { WithGame([&](GameManager& game) { game.UpdateTimer(seconds); }); };
+    hooks.userActionFlow = [](const QString& separator) {
+        const GameManager* game = GameManager::Instance();
+        return game ? game->GetAllKeysAsText(separator) : QString();
+    };
+    hooks.userSharingEnabled = [] { return GameManager::userSharingEnabled(); };
+    hooks.saveImageCache = [] { AssetManager::SaveCachedFilesToDisk(); };
+    hooks.clearAllData = [] { Utility::ClearAllData(); };
+    hooks.appShortVersion = [] { return Version::GetShortVersion(); };
+    hooks.remoteServicesReady = [] { SplashScreen::updateSplashScreen.Raise(UpdateType::CheckCheats); };
+}
+
+} // namespace trelm

@@ -1,0 +1,317 @@
+#include "app/images/AssetManager.h"
+
+#include "app/images/CardImageUrl.h"
+#include "app/utility/ConstantData.h"
+
+#include "engine/core/Jobs.h"
+#include "engine/core/Log.h"
+#include "engine/http/Http.h"
+#include "engine/json/Json.h"
+#include "engine/storage/Files.h"
+#include "gateway/protocol/EncryptionUtil.h"
+#include "gateway/remote/Telemetry.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <memory>
+
+namespace trelm::AssetManager {
+
+namespace {
+
+constexpr auto kServerMarker = "$_VELK_GS_CDN_$";
+constexpr auto kSwapPrefix = "kqimage:";
+
+/// A team of the packaged team table, as far as pictures and colours go.
+struct TeamImagePair {
+    qint64 id = 0;
+    QString crest;
+    QString primary;
+    JSON_FIELDS(id, crest, primary)
+};
+
+struct TeamImagesData {
+    std::vector<TeamImagePair> teams;
+    JSON_FIELDS(teams)
+};
+
+const QString kNoTeamIcon = "teams/no-team.svg";
+const QColor kNoTeamLeft{0x5b, 0x64, 0x72};
+const QColor kNoTeamRight{0x2e, 0x34, 0x3d};
+
+QHash<qint64, QImage> cache;
+QHash<qint64, QImage> cacheNotSavedToDisk;
+std::optional<TeamImagesData> teamImagesData;
+
+/// Owns the downloads, which outlive every view that asked for them.
+const QObject& Downloads()
+{
+    static const QObject owner;
+    return owner;
+}
+
+const TeamImagePair* FindTeam(qint64 teamId)
+{
+    if (!teamImagesData)
+        return nullptr;
+    for (const TeamImagePair& team : teamImagesData->teams)
+        if (team.id == teamId)
+            return &team;
+    return nullptr;
+}
+
+const TeamImagePair* FindTeamWithLogo(qint64 teamId)
+{
+    const TeamImagePair* team = FindTeam(teamId);
+    return team && !team->crest.isEmpty() ? team : nullptr;
+}
+
+/// The parts of a reference by their role; the first part wins a role that both could fill.
+struct ReferenceParts {
+    QString serverPath;
+    QString swap;
+};
+
+ReferenceParts SplitReference(const QString& reference)
+{
+    ReferenceParts parts;
+    const qsizetype bar = reference.indexOf('|');
+    const QStringList pieces =
+        bar < 0 ? QStringList{reference} : QStringList{reference.left(bar), reference.mid(bar + 1)};
+    for (const QString& piece : pieces) {
+        if (piece.startsWith(kServerMarker) && parts.serverPath.isNull())
+            parts.serverPath = QString(piece).remove(kServerMarker);
+        else if (piece.startsWith(kSwapPrefix) && parts.swap.isNull())
+            parts.swap = piece;
+    }
+    return parts;
+}
+
+void ReportFailure(const QString& address, const QString& why, qint64 cardID, const QString& type)
+{
+    engine::log::Error("[AssetManager] Failed to download texture: {0} - {1}", address, why);
+    Telemetry::SendCDNImageErrorEvent(address, cardID, type);
+}
+
+/// Decodes the cache file on a pool thread; `done` gets a null image for a missing or undecodable file.
+void ReadCacheFileInBackground(qint64 id, std::function<void(const QImage&)> done)
+{
+    const QString path = GetCacheFilePath(id);
+    engine::jobs::RunInBackground([path, done = std::move(done)]() -> engine::jobs::Job {
+        const std::optional<QByteArray> bytes = engine::files::Read(path);
+        QImage image = bytes ? QImage::fromData(*bytes) : QImage();
+        return [image = std::move(image), done] { done(image); };
+    });
+}
+
+/// One part of a reference, from memory, the cache file or the network, in that order.
+void LoadPart(const QString& path, qint64 cardID, const QString& type, std::function<void(const QImage&)> done)
+{
+    const qint64 id = GetCacheID(path);
+    if (const auto found = cache.constFind(id); found != cache.cend()) {
+        engine::log::Info("[AssetManager] Loaded texture from cache: {0}", path);
+        done(*found);
+        return;
+    }
+    if (!QFileInfo::exists(GetCacheFilePath(id))) {
+        DownloadAndCacheTextureAsync(path, cardID, type, std::move(done));
+        return;
+    }
+    ReadCacheFileInBackground(id, [id, path, cardID, type, done](const QImage& image) {
+        if (image.isNull()) {
+            engine::log::Warning("[AssetManager] Unreadable cache file, downloading again: {0}", path);
+            DownloadAndCacheTextureAsync(path, cardID, type, done);
+            return;
+        }
+        cache.insert(id, image);
+        engine::log::Info("[AssetManager] Loaded texture from cache: {0}", path);
+        done(image);
+    });
+}
+
+} // namespace
+
+void Initialize()
+{
+    cache.clear();
+    cacheNotSavedToDisk.clear();
+    QDir().mkpath(ConstantData::ImageCachePath());
+    InitializeTeamImages();
+}
+
+void InitializeTeamImages()
+{
+    teamImagesData.reset();
+    if (const std::optional<QByteArray> text = engine::resources::Load("teams/teams.json"))
+        teamImagesData = engine::json::Parse<TeamImagesData>(*text);
+    if (!teamImagesData || teamImagesData->teams.empty())
+        engine::log::Error("Team Image Data not found or empty.");
+}
+
+QString GetTeamImage(qint64 teamId)
+{
+    const TeamImagePair* team = FindTeam(teamId);
+    return team && !team->crest.isEmpty() ? "teams/" + team->crest : QString();
+}
+
+QColor GetTeamColor(qint64 teamId)
+{
+    const TeamImagePair* team = FindTeamWithLogo(teamId);
+    return team ? QColor(team->primary) : QColor(Qt::white);
+}
+
+void GetTeamGradientColor(qint64 teamId, QColor& gradientLeft, QColor& gradientRight)
+{
+    const TeamImagePair* team = FindTeamWithLogo(teamId);
+    if (!team) {
+        GetNoTeamGradientColor(gradientLeft, gradientRight);
+        return;
+    }
+    gradientLeft = QColor(team->primary);
+    gradientRight = gradientLeft.darker(170);
+}
+
+void GetNoTeamGradientColor(QColor& gradientLeft, QColor& gradientRight)
+{
+    gradientLeft = kNoTeamLeft;
+    gradientRight = kNoTeamRight;
+}
+
+QString GetFranchiseNoTeamIcon()
+{
+    return kNoTeamIcon;
+}
+
+void LoadTextureAsyncViaCDN(const QString& imagePath, qint64 cardID, const QString& type,
+                            TextureLoadedDelegate onComplete)
+{
+    const auto complete = [onComplete, cardID](const QImage& texture) {
+        if (onComplete)
+            onComplete(texture, cardID);
+    };
+    if (imagePath.isEmpty()) {
+        engine::log::Error("[AssetManager] Relative path is null or empty. Type: {0}, CardID: {1}", type, cardID);
+        complete({});
+        return;
+    }
+    const ReferenceParts parts = SplitReference(imagePath);
+    const auto trySwap = [parts, cardID, type, complete](const QImage& fromServer) {
+        if (!fromServer.isNull()) {
+            complete(fromServer);
+            return;
+        }
+        if (parts.swap.isNull()) {
+            engine::log::Error("[AssetManager] No valid CDN or Swap Image path found.");
+            complete({});
+            return;
+        }
+        LoadPart(parts.swap, cardID, type, complete);
+    };
+    if (parts.serverPath.isNull())
+        trySwap({});
+    else
+        LoadPart(parts.serverPath, cardID, type, trySwap);
+}
+
+engine::Routine LoadTextureCoroutineViaCDN(QString cdnPath, qint64 cardID, QString type, QImage& texture)
+{
+    const auto result = std::make_shared<std::optional<QImage>>();
+    LoadTextureAsyncViaCDN(cdnPath, cardID, type, [result](const QImage& image, qint64) { *result = image; });
+    const auto loaded = [result] { return result->has_value(); };
+    co_await engine::Until(loaded);
+    texture = **result;
+}
+
+void DownloadAndCacheTextureAsync(const QString& imagePath, qint64 cardID, const QString& type,
+                                  std::function<void(const QImage&)> onComplete)
+{
+    const qint64 id = GetCacheID(imagePath);
+    const QString address = Utility::GetCardImageUrl(imagePath, "", false);
+    if (address.isEmpty()) {
+        ReportFailure(address, "no download address", cardID, type);
+        onComplete({});
+        return;
+    }
+    engine::http::Request request;
+    request.url = address;
+    engine::http::Send(
+        &Downloads(), request, [id, address, cardID, type, onComplete](const engine::http::Response& response) {
+            if (!response.Succeeded() || response.status < 200 || response.status > 299) {
+                const QString why =
+                    response.error.isEmpty() ? engine::Format("HTTP {0}", response.status) : response.error;
+                ReportFailure(address, why, cardID, type);
+                onComplete({});
+                return;
+            }
+            engine::jobs::RunInBackground([=, body = response.body]() -> engine::jobs::Job {
+                QImage image = QImage::fromData(body);
+                return [=, image = std::move(image)] {
+                    if (image.isNull()) {
+                        ReportFailure(address, "the picture cannot be decoded", cardID, type);
+                        onComplete({});
+                        return;
+                    }
+                    cache.insert(id, image);
+                    cacheNotSavedToDisk.insert(id, image);
+                    onComplete(image);
+                };
+            });
+        });
+}
+
+QImage GetFileFromCache(const QString& relativePath)
+{
+    const qint64 id = GetCacheID(relativePath);
+    if (const auto found = cache.constFind(id); found != cache.cend())
+        return *found;
+    const std::optional<QByteArray> bytes = engine::files::Read(GetCacheFilePath(id));
+    if (!bytes)
+        return {};
+    const QImage image = QImage::fromData(*bytes);
+    if (!image.isNull())
+        cache.insert(id, image);
+    return image;
+}
+
+void SaveCachedFilesToDisk()
+{
+    for (auto entry = cacheNotSavedToDisk.cbegin(); entry != cacheNotSavedToDisk.cend(); ++entry)
+        SaveFileToCache(entry.key(), entry.value());
+    cacheNotSavedToDisk.clear();
+}
+
+void SaveFileToCache(qint64 cacheID, const QImage& texture)
+{
+    if (texture.isNull()) {
+        engine::log::Error("[AssetManager] Attempted to save a null texture to cache.");
+        return;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QString error = "the picture cannot be encoded";
+    if (!texture.save(&buffer, "PNG") || !engine::files::WriteAtomically(GetCacheFilePath(cacheID), png, &error))
+        engine::log::Error("[AssetManager] Failed to save texture to cache: {0}", error);
+}
+
+qint64 GetCacheID(const QString& relativePath)
+{
+    QString name = relativePath;
+    name.replace(':', '_').replace('\\', "$$");
+    return EncryptionUtil::GetMD5NameHash(name);
+}
+
+QString GetCacheFilePath(qint64 cacheID)
+{
+    return QDir(ConstantData::ImageCachePath()).filePath(QString::number(cacheID) + ".png");
+}
+
+QString GetCacheFilePath(const QString& relativePath)
+{
+    return GetCacheFilePath(GetCacheID(relativePath));
+}
+
+} // namespace trelm::AssetManager

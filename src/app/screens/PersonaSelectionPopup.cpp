@@ -1,0 +1,164 @@
+#include "app/screens/PersonaSelectionPopup.h"
+
+#include "app/GameManager.h"
+#include "app/UIManager.h"
+#include "app/popups/PopupManager.h"
+#include "app/screens/ProfileScreen.h"
+#include "app/utility/Utility.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Template.h"
+#include "gateway/client/AuthNetworkManager.h"
+#include "gateway/client/NetworkManager.h"
+#include "gateway/signin/AuthenticationManager.h"
+#include "gateway/signin/AuthenticationStorage.h"
+#include "ui/toast/ToastManager.h"
+
+namespace trelm {
+
+void PersonaSelectionPopup::Start()
+{
+    for (engine::Button* button : closeBtn()) {
+        button->onClick.Remove(this);
+        button->onClick.Add(this, &PersonaSelectionPopup::OnClick_Close);
+    }
+    confirmSelectionBtn()->onClick.Remove(this);
+    confirmSelectionBtn()->onClick.Add(this, &PersonaSelectionPopup::OnClick_ConfirmSelection);
+    AuthNetworkManager::OnPersonaConfirm.Add(this, &PersonaSelectionPopup::HandlePersonaConfirmStatus);
+    AuthenticationManager::LoginStateChanged.Add(this, &PersonaSelectionPopup::OnLoginStateChanged);
+}
+
+void PersonaSelectionPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
+{
+    setVisible(true);
+    PopUpWindowBase::OnPopupOpen(popUpData);
+    if (const auto data = std::dynamic_pointer_cast<PersonaPopupData>(popUpData); data && confirmSelectionText())
+        confirmSelectionText()->SetKey(data->actionButtonText);
+    GameManager* game = GameManager::Instance();
+
+    const NetworkManager* network = NetworkManager::Instance();
+    const std::vector<PersonalStaticData> personas =
+        network ? network->GetPersonaList() : std::vector<PersonalStaticData>();
+    if (personas.empty()) {
+        engine::log::Warning("No personas available to display.");
+        // Through the manager, so that the window leaves its stack and does not hold up the explanation.
+        if (PopupManager* popups = PopupManager::Instance()) {
+            popups->ClosePopUp(false);
+            popups->OpenPopUp(
+                std::make_shared<GenericPopupData>("L_No_Persona", "L_No_Persona_Desc", ButtonInfo{"L_ok_CTA"}));
+        }
+        return;
+    }
+    const engine::Template prefab(m_personaButtonPrefab);
+    const auto icon = [game](const PersonalStaticData& persona) {
+        return game ? game->GetSpriteFromPlatformNamespace(persona.namespaceName, NetworkManager::GetEnvironment())
+                    : QString();
+    };
+    for (const PersonalStaticData& persona : personas) {
+        auto* row = prefab.Instantiate<PersonaTuple>(prefabListParent());
+        if (!row)
+            continue;
+        m_rows.append(row);
+        row->SetPersonaDetail(persona, icon(persona),
+                              [this](PersonaTuple* tuple, const PersonalStaticData& data, const QString& sprite) {
+                                  OnPersonaSelected(tuple, data, sprite);
+                              });
+    }
+
+    SetClosingLocked(true);
+    const QString userId = AuthenticationStorage::GetUserId();
+    if (userId.isEmpty())
+        return;
+    m_currentPersonaId = AuthenticationStorage::GetSelectedPersonaId(userId);
+    if (m_currentPersonaId.isEmpty())
+        return;
+    titleText()->SetKey("L_Update_Persona");
+    SetClosingLocked(false);
+}
+
+void PersonaSelectionPopup::SetClosingLocked(bool locked)
+{
+    SetLocked(locked);
+    for (engine::Button* button : closeBtn())
+        button->SetInteractable(!locked);
+    if (crossBtn())
+        crossBtn()->setVisible(!locked);
+    if (dragGesture())
+        dragGesture()->setEnabled(!locked);
+}
+
+void PersonaSelectionPopup::OnClick_Close()
+{
+    // Neither on the home page nor before the first screen: the choice there is the way on.
+    const GameManager* game = GameManager::Instance();
+    if (isLocked() || !game || game->CurrentStateKey() == EStateKey::None || game->CurrentStateKey() == EStateKey::Menu)
+        return;
+    PopUpWindowBase::OnClick_Close();
+}
+
+void PersonaSelectionPopup::OnPersonaSelected(PersonaTuple* personaTuple, const PersonalStaticData& personaData,
+                                              const QString& personaIcon)
+{
+    if (m_selectedPersonaTuple && m_selectedPersonaTuple != personaTuple)
+        m_selectedPersonaTuple->SetSelected(false);
+    m_selectedPersonaTuple = personaTuple;
+    m_selectedPersona = personaData;
+    m_selectedPersonaIcon = personaIcon;
+}
+
+void PersonaSelectionPopup::OnClick_ConfirmSelection()
+{
+    if (!m_selectedPersona) {
+        engine::log::Info("[PersonaSelectionPopup] No persona is marked to confirm");
+        return;
+    }
+    if (m_currentPersonaId.isEmpty() || m_currentPersonaId != m_selectedPersona->personaId) {
+        engine::log::Info("[PersonaSelectionPopup] Confirming the persona {0}", m_selectedPersona->personaId);
+        if (NetworkManager* network = NetworkManager::Instance())
+            network->ConfirmPersonaSelection(m_selectedPersona->personaId);
+        return;
+    }
+    ShowToastAndClose("L_Same_Persona", true);
+}
+
+void PersonaSelectionPopup::HandlePersonaConfirmStatus()
+{
+    if (!m_selectedPersona) {
+        if (ToastManager* toasts = ToastManager::Instance())
+            toasts->ShowToast(Utility::GetLocalizedText("L_Persona_Update_Failed_Toast"), ToastType::Error);
+        return;
+    }
+    if (m_currentPersonaId == m_selectedPersona->personaId && !m_currentPersonaId.isEmpty()) {
+        ShowToastAndClose("L_Same_Persona", true);
+        return;
+    }
+    ShowOnProfile();
+    ShowToastAndClose(m_currentPersonaId.isEmpty() ? "L_Persona_Selected_Toast" : "L_Persona_Updated_Toast", true);
+}
+
+void PersonaSelectionPopup::ShowOnProfile() const
+{
+    GameManager* game = GameManager::Instance();
+    UIManager* ui = game ? game->GetUIManager() : nullptr;
+    if (auto* profile = ui ? qobject_cast<ProfileScreen*>(ui->profileScreen()) : nullptr)
+        profile->SetProfileScreen(m_selectedPersonaIcon, *m_selectedPersona);
+}
+
+void PersonaSelectionPopup::ShowToastAndClose(const QString& key, bool isSuccess)
+{
+    if (ToastManager* toasts = ToastManager::Instance())
+        toasts->ShowToast(Utility::GetLocalizedText(key) + " : " + m_selectedPersona->name,
+                          isSuccess ? ToastType::Success : ToastType::Error);
+    if (PopupManager* popups = PopupManager::Instance(); popups && !isClosing())
+        popups->ClosePopUp(true);
+}
+
+void PersonaSelectionPopup::OnLoginStateChanged(bool isLoggedIn)
+{
+    if (isLoggedIn || isClosing())
+        return;
+    if (PopupManager* popups = PopupManager::Instance(); popups && popups->currentActivePopup() == this)
+        popups->ClosePopUp(false);
+}
+
+} // namespace trelm

@@ -1,0 +1,71 @@
+import QtQuick
+import Trelm.Engine
+import Trelm.Ui
+import Trelm.App
+
+// One persona: the platform's icon and name over the persona's name, and a mark while it is the chosen one.
+PersonaTuple {
+    id: row
+    width: parent ? parent.width : 0
+    height: Theme.touch * 1.4
+    personaIcon: icon
+    personaNameText: platform
+    userID: persona
+    personaBtn: tap
+    selectionIcon: mark
+
+    Button {
+        id: tap
+        objectName: "personaRow"
+        anchors.fill: parent
+        Accessible.name: platform.text + " " + persona.text
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius / 2
+            color: tap.pressed ? Theme.surfacePressed : Theme.surface
+            border.width: row.isSelected ? 4 : 0
+            border.color: Theme.accent
+        }
+        Picture {
+            id: icon
+            x: Theme.margin / 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.touch * 0.7
+            height: width
+            tint: Theme.text
+        }
+        Column {
+            anchors.left: icon.right
+            anchors.leftMargin: Theme.gap * 2
+            anchors.right: mark.left
+            anchors.rightMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            Label {
+                id: platform
+                objectName: "personaPlatform"
+                width: parent.width
+                font: Theme.caption
+                color: Theme.textMuted
+            }
+            Label {
+                id: persona
+                objectName: "personaName"
+                width: parent.width
+                font: Theme.bodyStrong
+                color: Theme.text
+            }
+        }
+        Rectangle {
+            id: mark
+            visible: false
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin / 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.touch * 0.45
+            height: width
+            radius: width / 2
+            color: Theme.accent
+        }
+    }
+}
