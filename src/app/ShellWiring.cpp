@@ -33,7 +33,7 @@ void WithGame(Action action)
 
 void FillShellHooks()
 {
-    ShellHooks& hooks = Shell();
+    ShellHooks& hooks = Hooks();
     hooks = {};
     hooks.showLoadingScreen = [](const QString& key) {
         WithGame([&](GameManager& game) { game.ShowLoadingScreen(key); });
@@ -48,7 +48,6 @@ void FillShellHooks()
     hooks.openNoInternetPopup = [](std::function<void()> retry) {
         WithPopups([&](PopupManager& popups) { popups.OpenPopUp(std::make_shared<NoInternetPopupData>(retry)); });
     };
-    hooks.closePopup = [] { WithPopups([](PopupManager& popups) { popups.ClosePopUp(true); }); };
     hooks.isPopupShowing = [] {
         const PopupManager* popups = PopupManager::Instance();
         return popups && popups->IsPopupShowing();

@@ -4,7 +4,6 @@
 
 #include "engine/json/Enum.h"
 #include "engine/scene/Singleton.h"
-#include "gateway/client/ToastType.h"
 
 #include <QColor>
 #include <QList>

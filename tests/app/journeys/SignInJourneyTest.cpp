@@ -64,7 +64,7 @@ protected:
         app.reset();
         application.reset();
         engine::http::Shutdown();
-        trelm::Shell() = {};
+        trelm::Hooks() = {};
     }
 
     void Restart()
