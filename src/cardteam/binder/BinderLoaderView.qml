@@ -3,7 +3,7 @@ import Trelm.Engine
 import Trelm.Ui
 import Trelm.CardTeam
 
-// The binder: its bar of sort, order, view and filter above a two-column grid of the player's cards.
+// The binder: its bar of sort, order, view and filter above a grid of the player's cards, three to a row.
 BinderLoader {
     id: screen
     auctionGridScroll: grid
@@ -95,7 +95,7 @@ BinderLoader {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         contentType: DynamicScroll.ContentType.Grid
-        columnCount: 2
+        columnCount: 3
         paddingLeft: Theme.margin
         paddingRight: Theme.margin
         paddingTop: Theme.margin

@@ -18,14 +18,15 @@ protected:
     struct Held {
         sandbox::Json body;
         BinderLoader::OnPage onPage;
+        BinderLoader::OnError onError;
     };
 
     BinderTest()
     {
-        BinderLoader::SetPageRequest(
-            [this](const RequestBody& body, BinderLoader::OnPage onPage, BinderLoader::OnError) {
-                held.push_back({sandbox::Json::parse(body.Text().toStdString()), std::move(onPage)});
-            });
+        BinderLoader::SetPageRequest([this](const RequestBody& body, BinderLoader::OnPage onPage,
+                                            BinderLoader::OnError onError) {
+            held.push_back({sandbox::Json::parse(body.Text().toStdString()), std::move(onPage), std::move(onError)});
+        });
     }
     ~BinderTest() override { BinderLoader::SetPageRequest({}); }
 
@@ -167,6 +168,7 @@ TEST_F(BinderTest, TheViewButtonCyclesItsIconButTheBinderStaysAGrid)
     BinderLoader* binder = OpenBinder();
     ServeOne();
     auto* bar = binder->filterBar();
+    bar->Init(binder); // a second set-up binds nothing twice, or every press would count double
     std::vector<int> shown;
     for (int press = 0; press < 3; ++press) {
         driver->Tap("binderView");
@@ -177,6 +179,56 @@ TEST_F(BinderTest, TheViewButtonCyclesItsIconButTheBinderStaysAGrid)
     EXPECT_EQ(binder->ViewTypeIndex(), 1);
     EXPECT_TRUE(Grid(binder)->isVisible());
     ShotBoth("binder");
+}
+
+TEST_F(BinderTest, AnEmptyOrFailedFirstPageShowsItsPanelAndTheNextReloadHidesIt)
+{
+    BinderLoader* binder = OpenBinder();
+    auto* panel = binder->emptyStateObject();
+    struct Case {
+        const char* what;
+        std::function<void(Held&)> answer;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"empty", [](Held& request) { request.onPage(std::make_shared<BinderData>()); }, "Nothing matches yet"},
+        {"none", [](Held& request) { request.onPage(nullptr); }, "Nothing matches yet"},
+        {"failed",
+         [](Held& request) {
+             request.onError({"L_ServerErrorEmptyMsg", "down", 503, NetworkConfig::NetworkAPIs::getBinderPage});
+         },
+         "The card house could not be reached. Pull down to try again."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        ASSERT_EQ(held.size(), 1u);
+        each.answer(held[0]);
+        held.clear();
+        driver->Settle();
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_TRUE(driver->Shows(QString("\"%1\"").arg(each.shown)));
+        EXPECT_TRUE(driver->Shows("\"0 items\""));
+        binder->RefreshScreen(true);
+        EXPECT_FALSE(panel->isVisible()) << "a reload hides the panel";
+        driver->Wait(0.3);
+    }
+    ServeOne();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(Grid(binder)->Count(), 15);
+}
+
+TEST_F(BinderTest, TheFilterDotFollowsTheFilterAtTheNextFirstPage)
+{
+    BinderLoader* binder = OpenBinder();
+    ServeOne();
+    EXPECT_FALSE(binder->filterRedDot()->isVisible());
+    for (const QString name : {"Calholt", ""}) {
+        binder->filterContainer().recentFilter().itemName = name;
+        binder->RefreshScreen(true);
+        driver->Wait(0.3);
+        EXPECT_EQ(binder->filterRedDot()->isVisible(), !name.isEmpty());
+        ServeOne();
+    }
 }
 
 } // namespace
