@@ -3,6 +3,8 @@
 #include "cardteam/card/UICard.h"
 #include "cardteam/list/FilterBarBase.h"
 
+#include "cardteam/list/BusyOverlay.h"
+
 #include "app/GameManager.h"
 #include "app/popups/PopupManager.h"
 #include "app/utility/ConstantData.h"
@@ -88,7 +90,7 @@ void BinderLoader::RefreshScreen(bool doRPC)
     m_pending = {};
     if (filterBar())
         filterBar()->ClearItemsCount();
-    ShowBusy(true);
+    ShowBusyOverlay(true);
     if (emptyStateObject())
         emptyStateObject()->SetActive(false);
     m_binderData = std::make_shared<BinderData>();
@@ -131,7 +133,7 @@ void BinderLoader::OnFirstPage(const std::shared_ptr<BinderData>& reply, bool re
         ShowReportedProblem(*reply);
     if (!reply || reply->Deck.empty()) {
         engine::log::Error("Failed to parse BinderData or missing fields.");
-        ShowBusy(false);
+        ShowBusyOverlay(false);
         ShowEmpty("L_genericScreenEmptyMsg");
         if (!restricted && filterBar())
             filterBar()->UpdateItemsCount(0);
@@ -145,8 +147,9 @@ void BinderLoader::OnFirstPage(const std::shared_ptr<BinderData>& reply, bool re
     if (filterBar())
         filterBar()->UpdateItemsCount(restricted ? received : reply->Total);
     if (!auctionGridScroll())
-        return ShowBusy(false);
-    auctionGridScroll()->InitializeScroll<UICard>(m_binderData->Deck, kCardTemplate, Guarded([] { ShowBusy(false); }));
+        return ShowBusyOverlay(false);
+    auctionGridScroll()->InitializeScroll<UICard>(m_binderData->Deck, kCardTemplate,
+                                                  Guarded([] { ShowBusyOverlay(false); }));
 }
 
 void BinderLoader::OnFirstPageFailed(const NetworkError& error, const char* logLine)
@@ -155,7 +158,7 @@ void BinderLoader::OnFirstPageFailed(const NetworkError& error, const char* logL
     ShowEmpty("L_ServerErrorEmptyMsg");
     if (filterBar())
         filterBar()->UpdateItemsCount(0);
-    ShowBusy(false);
+    ShowBusyOverlay(false);
     if (auto* popups = PopupManager::Instance())
         popups->DisplayServerErrorPopup(error);
 }
@@ -166,7 +169,7 @@ void BinderLoader::DoAdditionalDataRPC()
     if (m_isPaging)
         return;
     m_isPaging = true;
-    ShowBusy(true);
+    ShowBusyOverlay(true);
     auto& body = m_filterContainer.getBinderPage_PostBody();
     body.offset = m_offset;
     engine::log::Info("[Binder] Requesting additional BinderData with offset: {0}", m_offset);
@@ -174,7 +177,7 @@ void BinderLoader::DoAdditionalDataRPC()
         body, [this](std::shared_ptr<BinderData> reply) { OnNextPage(reply); },
         [this](const NetworkError& error) {
             m_isPaging = false;
-            ShowBusy(false);
+            ShowBusyOverlay(false);
             if (auto* popups = PopupManager::Instance())
                 popups->DisplayServerErrorPopup(error);
         });
@@ -185,7 +188,7 @@ void BinderLoader::OnNextPage(const std::shared_ptr<BinderData>& reply)
     m_isPaging = false;
     if (!reply || reply->Deck.empty()) {
         engine::log::Error("BinderData is empty or missing fields.");
-        ShowBusy(false);
+        ShowBusyOverlay(false);
         return;
     }
     if (filterBar())
@@ -197,8 +200,8 @@ void BinderLoader::OnNextPage(const std::shared_ptr<BinderData>& reply)
     engine::log::Info("[Binder] Fetched additional BinderData. Total fetched count: {0} New Offset: {1}",
                       FetchedDataCount(), m_offset);
     if (!auctionGridScroll())
-        return ShowBusy(false);
-    auctionGridScroll()->AddDataRange<UICard>(reply->Deck, false, Guarded([] { ShowBusy(false); }));
+        return ShowBusyOverlay(false);
+    auctionGridScroll()->AddDataRange<UICard>(reply->Deck, false, Guarded([] { ShowBusyOverlay(false); }));
 }
 
 void BinderLoader::Send(const RequestBody& body, OnPage onPage, OnError onError)
@@ -233,17 +236,6 @@ void BinderLoader::ShowEmpty(const QString& key)
 {
     if (emptyStateObject())
         emptyStateObject()->SetEmptyState(key);
-}
-
-void BinderLoader::ShowBusy(bool busy)
-{
-    auto* game = GameManager::Instance();
-    if (!game)
-        return;
-    if (busy)
-        game->ShowLoadingScreen("L_LOADING");
-    else
-        game->HideLoadingScreen();
 }
 
 } // namespace trelm

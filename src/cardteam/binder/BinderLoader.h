@@ -61,8 +61,6 @@ private:
     void Send(const RequestBody& body, OnPage onPage, OnError onError);
     void ShowEmpty(const QString& key);
 
-    static void ShowBusy(bool busy);
-
     FilterContainer m_filterContainer;
     std::shared_ptr<BinderData> m_binderData = std::make_shared<BinderData>();
     int m_offset = 0;
