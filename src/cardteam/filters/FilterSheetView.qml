@@ -13,6 +13,7 @@ FilterUIBuilder {
     clearFilterButton: clearHandler
     closeFilterScreen: closeButton.handler
     applyFilterButton: applyHandler
+    recentFilterSection: recent
 
     component SheetButton: Button {
         id: action
@@ -129,6 +130,35 @@ FilterUIBuilder {
             id: sections
             x: Theme.margin
             width: scroll.width - Theme.margin * 2
+        }
+    }
+
+    // The last filters applied here, over the sections while the name is being typed.
+    Rectangle {
+        id: recent
+        objectName: "recentFilters"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        height: recentColumn.height + Theme.gap * 6
+        color: Theme.surface
+        visible: false
+
+        Column {
+            id: recentColumn
+            x: Theme.margin
+            y: Theme.gap * 3
+            width: parent.width - Theme.margin * 2
+            spacing: Theme.gap * 2
+
+            Label {
+                text: "Recent filters"
+                font: Theme.caption
+                color: Theme.textMuted
+            }
+            FilterOptionRowView { objectName: "recentFilter1"; width: parent.width; visible: false }
+            FilterOptionRowView { objectName: "recentFilter2"; width: parent.width; visible: false }
+            FilterOptionRowView { objectName: "recentFilter3"; width: parent.width; visible: false }
         }
     }
 

@@ -56,8 +56,14 @@ void FilterUIBuilder::Start()
         if (button)
             button->AddClickListener(this, [this, handler] { (this->*handler)(); });
     }
-    if (itemNameInputField())
-        connect(itemNameInputField(), &QQuickTextInput::textChanged, this, [this] { CheckForFilterApplied(); });
+    if (auto* field = itemNameInputField()) {
+        connect(field, &QQuickTextInput::textChanged, this, [this] { CheckForFilterApplied(); });
+        connect(field, &QQuickItem::activeFocusChanged, this, [this, field] {
+            if (field->hasActiveFocus())
+                ShowRecentFilters();
+        });
+        field->onEndEdit.Add(this, [this](const QString&) { HideRecentFilters(); });
+    }
 }
 
 void FilterUIBuilder::Init(FilterContainer* filterContainer, EStateKey eStateKey, FilterKey filterKey)
@@ -65,6 +71,7 @@ void FilterUIBuilder::Init(FilterContainer* filterContainer, EStateKey eStateKey
     m_currentStateKey = eStateKey;
     m_filterContainer = filterContainer;
     m_recentFilters.emplace(engine::EnumName(eStateKey));
+    HideRecentFilters();
     if (!UsesBinderFilterData(eStateKey) || m_binderFilter)
         return Initialize(filterKey);
     ShowBusyOverlay(true);
@@ -238,6 +245,7 @@ void FilterUIBuilder::OnOptionSelected(const CategoryOption& option, FilterButto
 {
     if (!m_filterContainer)
         return;
+    HideRecentFilters();
     m_activeGroupKey = searchKey;
     for (FilterButtonData* each : ButtonsOfGroup(m_activeTabKey))
         each->SetButtonSelected(false);
@@ -327,6 +335,7 @@ void FilterUIBuilder::ApplyFilter()
 {
     if (!m_filterContainer)
         return;
+    HideRecentFilters();
     RecentFilter& state = m_filterContainer->recentFilter();
     if (itemNameInputField())
         state.itemName = itemNameInputField()->Text();
@@ -336,6 +345,68 @@ void FilterUIBuilder::ApplyFilter()
         return LeaveFilterState();
     if (auto* toasts = ToastManager::Instance())
         toasts->ShowToast("L_Invalid_Filters", ToastType::Warning);
+}
+
+QList<FilterOptionTuppleGroup*> FilterUIBuilder::RecentRows() const
+{
+    return recentFilterSection() ? recentFilterSection()->findChildren<FilterOptionTuppleGroup*>()
+                                 : QList<FilterOptionTuppleGroup*>();
+}
+
+void FilterUIBuilder::ShowRecentFilters()
+{
+    if (!m_recentFilters || !recentFilterSection())
+        return;
+    const std::vector<RecentFilter>& entries = m_recentFilters->Entries();
+    if (entries.empty())
+        return;
+    recentFilterSection()->setVisible(true);
+    const QList<FilterOptionTuppleGroup*> rows = RecentRows();
+    for (FilterOptionTuppleGroup* row : rows)
+        row->SetActive(false);
+    m_recentRowLabels.assign(std::size_t(rows.size()), {});
+    for (std::size_t i = 0; i < entries.size() && i < m_recentRowLabels.size(); ++i) {
+        if (entries[i].ActiveFilter.empty())
+            continue;
+        m_recentRowLabels[i] = entries[i].label;
+        rows[qsizetype(i)]->SetupRecentFilter(
+            entries[i], int(i), [this](const RecentFilter& filter) { OnRecentFilterSelected(filter); },
+            [this](int row) { RemoveRecentFilter(row); });
+    }
+}
+
+void FilterUIBuilder::HideRecentFilters()
+{
+    if (recentFilterSection())
+        recentFilterSection()->setVisible(false);
+}
+
+void FilterUIBuilder::OnRecentFilterSelected(const RecentFilter& filter)
+{
+    if (!m_filterContainer)
+        return;
+    RecentFilter& state = m_filterContainer->recentFilter();
+    state.ClearFilters();
+    for (const ActiveFilter& active : filter.ActiveFilter) {
+        if (active.Category && active.Option)
+            state.UpdateActiveFilter(active.Group, active.Category->Key, *active.Option);
+    }
+    RefreshFilter(state);
+    SelectAllIfNoFilterSelected(filter);
+    m_afterRecentChoice = StartCoroutine([](FilterUIBuilder* self) -> engine::Routine {
+        co_await engine::NextFrame();
+        self->HideRecentFilters();
+        self->forceActiveFocus();
+    }(this));
+}
+
+void FilterUIBuilder::RemoveRecentFilter(int row)
+{
+    if (!m_recentFilters || row < 0 || std::size_t(row) >= m_recentRowLabels.size())
+        return;
+    m_recentFilters->Remove(std::exchange(m_recentRowLabels[std::size_t(row)], {}));
+    if (m_recentFilters->Entries().empty())
+        HideRecentFilters();
 }
 
 bool FilterUIBuilder::UpdateListBody()

@@ -30,6 +30,9 @@ class FilterUIBuilder : public engine::Component {
     SCENE_OPTIONAL_REF(trelm::NimbButtonHandler, clearFilterButton)
     SCENE_OPTIONAL_REF(trelm::NimbButtonHandler, closeFilterScreen)
     SCENE_OPTIONAL_REF(trelm::NimbButtonHandler, applyFilterButton)
+    /// The panel of the screen's last filters, shown while the item-name field is being edited; the rows inside
+    /// it, in order, show an entry each.
+    SCENE_OPTIONAL_REF(QQuickItem, recentFilterSection)
 
 public:
     using OnFilterData = std::function<void(std::shared_ptr<DeckFilter>)>;
@@ -68,6 +71,11 @@ private:
     /// Rebuilds the binder's or the card sets' filter list; false when a choice has no filter item.
     bool UpdateListBody();
     std::vector<FilterButtonData*> ButtonsOfGroup(int group) const;
+    QList<FilterOptionTuppleGroup*> RecentRows() const;
+    void ShowRecentFilters();
+    void HideRecentFilters();
+    void OnRecentFilterSelected(const RecentFilter& filter);
+    void RemoveRecentFilter(int row);
 
     std::vector<FilterTabButton*> m_tabButtons;
     std::map<const FilterTabButton*, std::vector<QQuickItem*>> m_tabContent;
@@ -79,6 +87,9 @@ private:
     FilterContainer* m_filterContainer = nullptr;
     EStateKey m_currentStateKey = EStateKey::None;
     std::optional<RecentFilters> m_recentFilters;
+    /// The label of the entry each recent row shows; rows keep their places as entries are removed.
+    std::vector<QString> m_recentRowLabels;
+    engine::RoutineHandle m_afterRecentChoice;
     std::shared_ptr<DeckFilter> m_binderFilter;
     bool m_isInitialized = false;
 };

@@ -105,5 +105,32 @@ TEST_F(FilterSheetTest, ApplyingAnOptionFiltersTheBinderAndIsOfferedAgainAfterAR
     EXPECT_FALSE(sheet->Tabs().front()->hasRedDot());
 }
 
+TEST_F(FilterSheetTest, ARecentFilterIsChosenFromThePanelAndRemovedByItsRow)
+{
+    OpenSheet();
+    for (const QString target : {"\"Coach\"", "filterApply", "\"Player\"", "filterApply"}) {
+        driver->Tap(target);
+        driver->Wait(NimbButtonHandler::GLOBAL_INPUT_LOCK_DURATION);
+    }
+    driver->Tap("filterClear");
+    driver->Tap("filterItemName");
+    ASSERT_TRUE(sheet->recentFilterSection()->isVisible());
+    ShotBoth("filter-sheet-recent");
+
+    driver->Tap("recentFilter2");
+    driver->Settle();
+    EXPECT_FALSE(sheet->recentFilterSection()->isVisible());
+    ASSERT_EQ(container.recentFilter().ActiveFilter.size(), 1u);
+    EXPECT_EQ(container.recentFilter().ActiveFilter[0].Option->DisplayString, "Player");
+    EXPECT_TRUE(sheet->Tabs().front()->hasRedDot());
+
+    driver->Tap("filterItemName");
+    driver->Tap("filterOption1Remove");
+    engine::settings::Reload();
+    RecentFilters after("BinderBrowse");
+    ASSERT_EQ(after.Entries().size(), 1u);
+    EXPECT_EQ(after.Entries()[0].label, "Player");
+}
+
 } // namespace
 } // namespace trelm
