@@ -87,7 +87,7 @@ void BinderLoader::RefreshScreen(bool doRPC)
     ++m_generation;
     m_isPaging = false;
     m_offset = 0;
-    m_pending = {};
+    m_pending.Stop(); // a reload just before replaces the one asked for then
     if (filterBar())
         filterBar()->ClearItemsCount();
     ShowBusyOverlay(true);
@@ -99,10 +99,7 @@ void BinderLoader::RefreshScreen(bool doRPC)
         auctionGridScroll()->InitializeScroll<UICard>(m_binderData->Deck, kCardTemplate);
     }
     if (doRPC)
-        m_pending = StartCoroutine([](BinderLoader* self) -> engine::Routine {
-            co_await engine::Seconds(0.2);
-            self->DoBinderDataRPC();
-        }(this));
+        m_pending = engine::After(this, 0.2, [this] { DoBinderDataRPC(); });
 }
 
 void BinderLoader::DoBinderDataRPC()

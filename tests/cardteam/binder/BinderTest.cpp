@@ -149,9 +149,10 @@ TEST_F(BinderTest, AReloadStartsAtTheFirstPageAndDropsEarlierReplies)
     ASSERT_EQ(held.size(), 1u) << "the second page is on its way";
 
     binder->RefreshScreen(true);
+    binder->RefreshScreen(true);
     EXPECT_EQ(binder->offset(), 0);
     driver->Wait(0.3);
-    ASSERT_EQ(held.size(), 2u);
+    ASSERT_EQ(held.size(), 2u) << "two reloads in a row ask for the first page once";
     EXPECT_EQ(held[1].body["offset"], 0);
 
     ServeOne(); // the late second page of before the reload
