@@ -218,6 +218,26 @@ TEST_F(BinderTest, AnEmptyOrFailedFirstPageShowsItsPanelAndTheNextReloadHidesIt)
     EXPECT_EQ(Grid(binder)->Count(), 15);
 }
 
+TEST_F(BinderTest, ARestrictingEntryShowsJustThoseCardsAndRemembersWhereToReturn)
+{
+    auto* binder = Open("binder/BinderScene.qml")->findChild<BinderLoader*>("binder");
+    auto some = std::make_shared<GetBinderPage_RestrictItemIds_PostBody>();
+    some->restrictItemIds = std::vector<int>{};
+    const auto firstFour = Reply<BinderData>("Mobile_GetBinderPage", {{"count", 4}, {"offset", 0}, {"sort", 3}});
+    for (const auto& card : firstFour->Deck)
+        some->restrictItemIds->push_back(card->CardId);
+    binder->OnEnterBinder(StateAdditionalData(EStateKey::SetDetail, some));
+    ASSERT_EQ(held.size(), 1u) << "sent at once";
+    EXPECT_EQ(held[0].body["count"], 99);
+    EXPECT_EQ(held[0].body["restrictItemIds"].size(), 4u);
+    ServeOne();
+    EXPECT_EQ(binder->backStateKey(), EStateKey::SetDetail);
+    EXPECT_EQ(binder->offset(), 0);
+    const int shown = Grid(binder)->Count();
+    EXPECT_GE(shown, 1);
+    EXPECT_TRUE(driver->Shows("\"" + engine::FormatN0(shown) + " items\"")) << "the count of the cards received";
+}
+
 TEST_F(BinderTest, TheFilterDotFollowsTheFilterAtTheNextFirstPage)
 {
     BinderLoader* binder = OpenBinder();
