@@ -1,0 +1,18 @@
+#include "BusyOverlay.h"
+
+#include "app/GameManager.h"
+
+namespace trelm {
+
+void ShowBusyOverlay(bool busy)
+{
+    auto* game = GameManager::Instance();
+    if (!game)
+        return;
+    if (busy)
+        game->ShowLoadingScreen("L_LOADING");
+    else
+        game->HideLoadingScreen();
+}
+
+} // namespace trelm

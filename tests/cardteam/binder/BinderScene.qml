@@ -1,0 +1,10 @@
+import QtQuick
+import Trelm.CardTeam
+
+// The binder screen filling the window.
+Item {
+    BinderLoaderView {
+        objectName: "binder"
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,136 @@
+#include "cardteam/SandboxCardTeam.h"
+
+#include "cardteam/filters/FilterUIBuilder.h"
+#include "gateway/records/cardteam/CardTeamData.h"
+#include "gateway/records/cardteam/StaticInfo.h"
+
+#include "engine/storage/Settings.h"
+
+#include <QTemporaryDir>
+
+namespace trelm {
+namespace {
+
+/// The binder's filter sheet over the sandbox's static data; its filter data request is held until served.
+class FilterSheetTest : public SandboxCardTeam {
+protected:
+    FilterSheetTest()
+    {
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        engine::settings::Reload();
+        data.staticInfo = Reply<StaticInfo>("Mobile_GetStaticInfo", sandbox::Json::object());
+        FilterUIBuilder::SetFilterDataRequest(
+            [this](FilterUIBuilder::OnFilterData onData, FilterUIBuilder::OnError) { held.push_back(onData); });
+    }
+    ~FilterSheetTest() override
+    {
+        FilterUIBuilder::SetFilterDataRequest({});
+        engine::settings::Reload();
+    }
+
+    FilterUIBuilder* OpenSheet(EStateKey list = EStateKey::BinderBrowse)
+    {
+        if (!sheet)
+            sheet = Open("filters/FilterSheetScene.qml")->findChild<FilterUIBuilder*>("sheet");
+        sheet->Init(&container, list, FilterKey::SEARCHFEATURE_TRADES);
+        while (!held.empty()) {
+            std::exchange(held, {}).front()(Reply<DeckFilter>("Mobile_GetBinderFilterData", sandbox::Json::object()));
+            ++served;
+        }
+        driver->Settle();
+        return sheet;
+    }
+
+    static bool Shown(const std::vector<QQuickItem*>& sections)
+    {
+        return !sections.empty() && std::ranges::all_of(sections, &QQuickItem::isVisible);
+    }
+
+    QTemporaryDir home;
+    CardTeamData data;
+    FilterContainer container;
+    FilterUIBuilder* sheet = nullptr;
+    std::vector<FilterUIBuilder::OnFilterData> held;
+    int served = 0;
+};
+
+TEST_F(FilterSheetTest, TheFirstTabOpensShowingItsSectionsAndTheFilterDataIsAskedForOnce)
+{
+    OpenSheet();
+    ASSERT_FALSE(sheet->Tabs().empty());
+    FilterTabButton* first = sheet->Tabs().front();
+    EXPECT_EQ(first->FilterGroupID(), 0);
+    EXPECT_TRUE(first->isActive());
+    EXPECT_TRUE(Shown(sheet->SectionsOf(first))) << "the first tab of group 0 opens with its options";
+    EXPECT_FALSE(Shown(sheet->SectionsOf(sheet->Tabs().back())));
+    ShotBoth("filter-sheet");
+
+    OpenSheet(EStateKey::SetsBrowse);
+    EXPECT_EQ(served, 1) << "the card sets share the binder's filter data";
+}
+
+TEST_F(FilterSheetTest, ASheetThatCouldNotBeBuiltIsBuiltAtTheNextOpening)
+{
+    const auto info = std::exchange(data.staticInfo, nullptr);
+    OpenSheet();
+    EXPECT_TRUE(sheet->Tabs().empty());
+    data.staticInfo = info;
+    OpenSheet();
+    EXPECT_FALSE(sheet->Tabs().empty());
+}
+
+TEST_F(FilterSheetTest, ApplyingAnOptionFiltersTheBinderAndIsOfferedAgainAfterARestart)
+{
+    OpenSheet();
+    driver->Tap("\"Player\"");
+    EXPECT_TRUE(sheet->Tabs().front()->hasRedDot());
+    driver->Wait(NimbButtonHandler::GLOBAL_INPUT_LOCK_DURATION);
+    driver->Tap("filterApply");
+
+    const auto& ids = container.getBinderPage_PostBody().filterNodeList;
+    ASSERT_EQ(ids.size(), 1u);
+    const auto filters = Reply<DeckFilter>("Mobile_GetBinderFilterData", sandbox::Json::object())->FilterItems;
+    const auto player = std::ranges::find(filters, QString("Player"), &FilterItem::Name);
+    ASSERT_NE(player, filters.end());
+    EXPECT_EQ(ids[0].id, player->Id);
+
+    engine::settings::Reload();
+    RecentFilters recent("BinderBrowse");
+    ASSERT_EQ(recent.Entries().size(), 1u);
+    EXPECT_EQ(recent.Entries()[0].label, "Player");
+
+    driver->Wait(NimbButtonHandler::GLOBAL_INPUT_LOCK_DURATION);
+    driver->Tap("filterClear");
+    EXPECT_TRUE(container.getBinderPage_PostBody().filterNodeList.empty());
+    EXPECT_FALSE(sheet->Tabs().front()->hasRedDot());
+}
+
+TEST_F(FilterSheetTest, ARecentFilterIsChosenFromThePanelAndRemovedByItsRow)
+{
+    OpenSheet();
+    for (const QString target : {"\"Coach\"", "filterApply", "\"Player\"", "filterApply"}) {
+        driver->Tap(target);
+        driver->Wait(NimbButtonHandler::GLOBAL_INPUT_LOCK_DURATION);
+    }
+    driver->Tap("filterClear");
+    driver->Tap("filterItemName");
+    ASSERT_TRUE(sheet->recentFilterSection()->isVisible());
+    ShotBoth("filter-sheet-recent");
+
+    driver->Tap("recentFilter2");
+    driver->Settle();
+    EXPECT_FALSE(sheet->recentFilterSection()->isVisible());
+    ASSERT_EQ(container.recentFilter().ActiveFilter.size(), 1u);
+    EXPECT_EQ(container.recentFilter().ActiveFilter[0].Option->DisplayString, "Player");
+    EXPECT_TRUE(sheet->Tabs().front()->hasRedDot());
+
+    driver->Tap("filterItemName");
+    driver->Tap("filterOption1Remove");
+    engine::settings::Reload();
+    RecentFilters after("BinderBrowse");
+    ASSERT_EQ(after.Entries().size(), 1u);
+    EXPECT_EQ(after.Entries()[0].label, "Player");
+}
+
+} // namespace
+} // namespace trelm
