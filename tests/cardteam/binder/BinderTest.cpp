@@ -198,7 +198,7 @@ TEST_F(BinderTest, AnEmptyOrFailedFirstPageShowsItsPanelAndTheNextReloadHidesIt)
          [](Held& request) {
              request.onError({"L_ServerErrorEmptyMsg", "down", 503, NetworkConfig::NetworkAPIs::getBinderPage});
          },
-         "The card house could not be reached. Pull down to try again."},
+         "The server could not complete the request."},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);

@@ -208,8 +208,8 @@ TEST_F(ExportRun, AFailedFetchPostsNothingAndStopsTheOtherRows)
          "That team does not play in this league."},
         // A reply that came wrapped is no export.
         {"CareerMode_GetTeamRostersExport", "reply", R"({"responseInfo":{"value":{}}})",
-         "The server sent no usable answer. Try again in a moment."},
-        {"CareerMode_GetTeamRostersExport", "status", "503", "The server could not be reached. Try again in a moment."},
+         "The server did not answer. Check your connection and try again."},
+        {"CareerMode_GetTeamRostersExport", "status", "503", "The server could not complete the request."},
     };
     for (const auto& [command, kind, value, shown] : faults) {
         SCOPED_TRACE(std::string(kind));
