@@ -11,11 +11,21 @@
 
 #include <QFileInfo>
 
+extern void qml_register_types_Trelm_Ui();
+extern void qml_register_types_Trelm_Franchise();
+
 namespace trelm::testing {
 
 /// A signed-in player, and the league open as the league list leaves it.
 class FranchiseTest : public GatewayTest {
 protected:
+    /// The franchise views and the kit they are made of.
+    static void SetUpTestSuite()
+    {
+        qml_register_types_Trelm_Ui();
+        qml_register_types_Trelm_Franchise();
+    }
+
     ~FranchiseTest() override { engine::Theme::Get().SetDark(true); }
 
     /// Pictures of what is shown, in both colour modes, checked to have been drawn. With TRELM_SHOTS naming a
