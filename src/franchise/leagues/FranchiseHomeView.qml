@@ -11,6 +11,7 @@ FranchiseLoader {
     leagueScroll: list
     emptyStateScreen: empty
     franchiseHomeScreen: home
+    leagueDetailLoader: details
 
     Rectangle {
         anchors.fill: parent
@@ -37,5 +38,11 @@ FranchiseLoader {
             objectName: "franchiseEmpty"
             anchors.fill: parent
         }
+    }
+    LeagueDetailView {
+        id: details
+        objectName: "leagueDetails"
+        anchors.fill: parent
+        visible: false
     }
 }

@@ -104,13 +104,40 @@ void FranchiseLoader::OnClick_LeagueTuple(const std::shared_ptr<League>& league)
 void FranchiseLoader::ToggleFranchiseSubState(bool value)
 {
     franchiseHomeScreen()->setVisible(!value);
-    if (leagueDetailLoader())
-        leagueDetailLoader()->setVisible(value);
+    leagueDetailLoader()->setVisible(value);
+    if (value)
+        leagueDetailLoader()->OnEnterLeagueDetails();
+}
+
+void FranchiseLoader::OnSwipeHandler(const SwipeGestureData& swipeGestureData)
+{
+    if (leagueDetailLoader()->isVisible())
+        leagueDetailLoader()->OnSwipeHandler(swipeGestureData);
+}
+
+void FranchiseLoader::OnDragHandler(const DragGestureData& dragGestureData)
+{
+    if (leagueDetailLoader()->isVisible())
+        leagueDetailLoader()->OnDragHandler(dragGestureData);
 }
 
 void FranchiseLoader::GoToTop()
 {
     leagueScroll()->ScrollToTop();
+}
+
+void FranchiseLoader::RefreshLeagueAndLeagueHubData(const QString& toastMessage)
+{
+    StartCoroutine(RefreshAfterChange(toastMessage));
+}
+
+engine::Routine FranchiseLoader::RefreshAfterChange(QString toastMessage)
+{
+    co_await engine::Seconds(2); // the gateway needs a moment to settle the new week
+    FranchiseManager::DoRefreshLeagueDataRPC(Guarded([toastMessage] {
+        CallShell(Hooks().showToast, toastMessage, ToastType::Success);
+        CallShell(Hooks().hideLoadingScreen);
+    }));
 }
 
 } // namespace trelm

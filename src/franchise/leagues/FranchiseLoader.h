@@ -1,8 +1,11 @@
 #pragma once
 
+#include "LeagueDetailLoader.h"
+
 #include "ui/list/DynamicScroll.h"
 #include "ui/list/EmptyStateScreen.h"
 
+#include "engine/core/Routine.h"
 #include "gateway/records/franchise/League.h"
 
 namespace trelm {
@@ -15,7 +18,7 @@ class FranchiseLoader : public engine::Component {
     SCENE_REF(trelm::DynamicScroll, leagueScroll)
     SCENE_REF(trelm::EmptyStateScreen, emptyStateScreen)
     SCENE_REF(QQuickItem, franchiseHomeScreen)
-    SCENE_OPTIONAL_REF(QQuickItem, leagueDetailLoader)
+    SCENE_REF(trelm::LeagueDetailLoader, leagueDetailLoader)
 
 public:
     /// Where the league card's template lives.
@@ -32,13 +35,20 @@ public:
     void OnClick_LeagueTuple(const std::shared_ptr<League>& league);
     /// The detail host (true) or the list (false).
     void ToggleFranchiseSubState(bool value);
+    /// A league tab's gestures go on to the detail host while it is shown.
+    void OnSwipeHandler(const SwipeGestureData& swipeGestureData);
+    void OnDragHandler(const DragGestureData& dragGestureData);
     void GoToTop();
+    /// After an advance or an auto-pilot change: waits for the gateway, refreshes the league and its hub, then shows
+    /// the toast. It runs here, so that it outlives the tab or popup that started it.
+    void RefreshLeagueAndLeagueHubData(const QString& toastMessage);
 
 protected:
     void Awake() override;
 
 private:
     void OnListBuilt();
+    engine::Routine RefreshAfterChange(QString toastMessage);
 
     engine::Template m_leagueTuple;
 };

@@ -9,11 +9,13 @@ LeagueTuple {
     width: 996
     height: 360
     Accessible.name: leagueName
+    /// As the open league's header the card only shows.
+    property bool tappable: true
 
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: tap.pressed ? Theme.surfacePressed : Theme.surfaceRaised
+        color: tap.pressed && card.tappable ? Theme.surfacePressed : Theme.surfaceRaised
         border.width: 2
         border.color: Theme.divider
     }
@@ -130,6 +132,7 @@ LeagueTuple {
     Button {
         id: tap
         objectName: "leagueCardButton"
+        visible: card.tappable
         anchors.fill: parent
         Accessible.name: card.leagueName
         onClicked: card.OnClick_LeagueTuple()

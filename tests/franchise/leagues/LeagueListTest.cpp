@@ -166,6 +166,30 @@ TEST_F(LeagueList, AFailedHubLeavesThePlayerOnTheListWithTheError)
     }
 }
 
+TEST_F(LeagueList, TheFollowUpWaitsTwoSecondsThenRefreshesAndToasts)
+{
+    OpenLeague("Sunday Night Dynasty");
+    OpenHome(FranchiseManager::CurrentLeagueResponse());
+    const QString season = FranchiseManager::CurrentLeague()->SeasonText;
+    server->With<sandbox::Leagues>([](sandbox::Leagues& leagues) {
+        leagues.Named(sandbox::MainPersona(), "Sunday Night Dynasty").Advance(std::chrono::system_clock::now());
+    });
+    server->ClearRequests();
+    shell.loading = true;
+    loader->RefreshLeagueAndLeagueHubData("L_League_successfully_advanced_Toast");
+    application->Step(1.9);
+    EXPECT_TRUE(server->Requests().empty());
+    application->Step(0.2);
+    ASSERT_TRUE(RunUntil([&] { return !shell.toasts.empty(); }));
+    EXPECT_EQ(shell.toasts, (std::vector<std::pair<QString, ToastType>>{
+                                {"L_League_successfully_advanced_Toast", ToastType::Success}}));
+    EXPECT_FALSE(shell.loading);
+    EXPECT_EQ(server->Requests("Mobile_GetMyLeagues").size(), 1u);
+    EXPECT_NE(FranchiseManager::CurrentLeague()->SeasonText, season);
+    EXPECT_EQ(FranchiseManager::CurrentLeagueHubData()->CareerHubInfo.RequestInfoList.at(0).RequestId,
+              World("Sunday Night Dynasty").RequestId());
+}
+
 TEST_F(LeagueList, AReusedCardShowsOnlyItsNewLeague)
 {
     auto* card = engine::Template(FranchiseLoader::kLeagueCard).Instantiate<LeagueTuple>(&application->Canvas());
