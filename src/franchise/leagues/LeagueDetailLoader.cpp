@@ -19,12 +19,17 @@ void LeagueDetailLoader::OnEnterLeagueDetails()
         for (const auto& [index, open] : tabs)
             topNavigationBar()->AssignButtonAction(index, this, [this, open] { (this->*open)(); });
     }
+    if (swipeTabController())
+        swipeTabController()->Init();
     topNavigationBar()->NavigateTo(toDoTabIndex);
     OnClick_ToDoTab();
 }
 
-void LeagueDetailLoader::OpenTab(EStateKey key)
+void LeagueDetailLoader::OpenTab(int tabIndex, EStateKey key)
 {
+    // The swipe controller follows a tab chosen by a tap as well.
+    if (swipeTabController())
+        swipeTabController()->onManualTabSwitch.Raise(topNavigationBar()->GetTabButtonHandler(tabIndex));
     CallShell(Hooks().switchState, key, StateAdditionalData(EStateKey::FranchiseHome));
 }
 
@@ -52,6 +57,8 @@ void LeagueDetailLoader::OnDragHandler(const DragGestureData& dragGestureData)
 void LeagueDetailLoader::OnDisable()
 {
     topNavigationBar()->NavigateTo(toDoTabIndex);
+    if (swipeTabController())
+        swipeTabController()->OnExitScreen();
 }
 
 } // namespace trelm

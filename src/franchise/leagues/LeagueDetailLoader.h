@@ -4,7 +4,7 @@
 
 #include "app/navigation/EStateKey.h"
 #include "ui/bars/TopBarDisplay.h"
-#include "ui/gestures/BaseGesture.h"
+#include "ui/gestures/SwipeTabController.h"
 
 namespace trelm {
 
@@ -15,6 +15,8 @@ class LeagueDetailLoader : public engine::Component {
     QML_ELEMENT
     SCENE_REF(trelm::TopNavigationBar, topNavigationBar)
     SCENE_REF(trelm::LeagueTuple, leagueTuple)
+    /// Turns a sideways swipe into the neighbouring tab; also one of the gesture receivers.
+    SCENE_OPTIONAL_REF(trelm::SwipeTabController, swipeTabController)
     /// The tab screens' gesture receivers.
     SCENE_LIST(trelm::BaseGesture, baseGestures)
 
@@ -28,10 +30,10 @@ public:
 
     /// The host is shown for a league: the to-do tab opens first.
     void OnEnterLeagueDetails();
-    void OnClick_ToDoTab() { OpenTab(EStateKey::LeagueToDo); }
-    void OnClick_MemberTab() { OpenTab(EStateKey::LeagueMembers); }
-    void OnClick_ScheduleTab() { OpenTab(EStateKey::LeagueSchedule); }
-    void OnClick_ExportTab() { OpenTab(EStateKey::LeagueExport); }
+    void OnClick_ToDoTab() { OpenTab(toDoTabIndex, EStateKey::LeagueToDo); }
+    void OnClick_MemberTab() { OpenTab(memberTabIndex, EStateKey::LeagueMembers); }
+    void OnClick_ScheduleTab() { OpenTab(scheduleTabIndex, EStateKey::LeagueSchedule); }
+    void OnClick_ExportTab() { OpenTab(exportTabIndex, EStateKey::LeagueExport); }
     /// A tab state's enter (true, with its data) or resume (false, with the data it was entered with).
     void RefreshState(EStateKey entryState, bool isEnterState, const StateAdditionalData& data);
 
@@ -43,7 +45,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void OpenTab(EStateKey key);
+    void OpenTab(int tabIndex, EStateKey key);
 
     /// The tab bar adds an action with every assignment: the tabs are bound once.
     bool m_tabsAssigned = false;

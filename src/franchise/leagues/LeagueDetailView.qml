@@ -8,6 +8,8 @@ LeagueDetailLoader {
     id: host
     topNavigationBar: tabs
     leagueTuple: header
+    swipeTabController: swipes
+    baseGestures: [swipes]
 
     Rectangle {
         anchors.fill: parent
@@ -41,5 +43,12 @@ LeagueDetailLoader {
             TabButton { id: schedule; objectName: "scheduleTab"; width: parent.width / 4; label.key: "L_League_Schedule_Tab" }
             TabButton { id: exportTab; objectName: "exportTab"; width: parent.width / 4; label.key: "L_League_Export_Tab" }
         }
+    }
+
+    SwipeTabController {
+        id: swipes
+        objectName: "leagueSwipes"
+        tabButtons: [toDo.handler, members.handler, schedule.handler, exportTab.handler]
+        swipeRect: host
     }
 }

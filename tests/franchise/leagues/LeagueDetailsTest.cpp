@@ -117,5 +117,26 @@ TEST_F(LeagueDetails, GesturesReachTheShownReceiversInOrderAndOnlyWhileTheHostIs
         each->setParentItem(nullptr);
 }
 
+TEST_F(LeagueDetails, ASidewaysSwipeOpensTheNeighbouringTab)
+{
+    Enter("Sunday Night Dynasty");
+    const QPointF middle = host->mapToScene(host->boundingRect().center());
+    const std::pair<SwipeDirection, EStateKey> swipes[] = {{SwipeDirection::Left, EStateKey::LeagueMembers},
+                                                           {SwipeDirection::Left, EStateKey::LeagueSchedule},
+                                                           {SwipeDirection::Right, EStateKey::LeagueMembers}};
+    std::vector<Switch> expected = switches;
+    for (const auto& [direction, key] : swipes) {
+        loader->OnSwipeHandler({direction, SwipeLength::Long, 300, middle});
+        driver->Wait(1);
+        expected.emplace_back(key, EStateKey::FranchiseHome);
+    }
+    EXPECT_EQ(switches, expected);
+
+    // Hidden, the host hands nothing on.
+    loader->ToggleFranchiseSubState(false);
+    loader->OnSwipeHandler({SwipeDirection::Left, SwipeLength::Long, 300, middle});
+    EXPECT_EQ(switches, expected);
+}
+
 } // namespace
 } // namespace trelm::testing
