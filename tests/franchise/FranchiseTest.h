@@ -43,15 +43,23 @@ protected:
         }
     }
 
-    /// Fetches the league list, opens the league of that name and fetches its hub.
-    void OpenLeague(const char* name)
+    /// The player's leagues as the gateway lists them.
+    std::shared_ptr<LeagueResponse> FetchLeagues()
     {
         std::shared_ptr<LeagueResponse> leagues;
         Network().PostJsonRequest<LeagueResponse>(
             NetworkConfig::NetworkAPIs::getMyLeagues,
             [&](std::shared_ptr<LeagueResponse> reply) { leagues = std::move(reply); },
             [](const NetworkError&) { ADD_FAILURE() << "no league list"; });
-        ASSERT_TRUE(RunUntil([&] { return bool(leagues); }));
+        RunUntil([&] { return bool(leagues); });
+        return leagues;
+    }
+
+    /// Fetches the league list, opens the league of that name and fetches its hub.
+    void OpenLeague(const char* name)
+    {
+        const auto leagues = FetchLeagues();
+        ASSERT_TRUE(leagues);
         FranchiseManager::SetMyLeagues(leagues);
         for (const auto& league : *leagues->Leagues)
             if (league->LeagueName == name)

@@ -1,15 +1,9 @@
-#include "franchise/FranchiseTest.h"
+#include "FranchiseHomeTest.h"
 
-#include "franchise/leagues/FranchiseLoader.h"
 #include "franchise/leagues/LeagueDetailLoader.h"
-
-#include "engine/scene/Template.h"
-#include "gateway/client/ShellHooks.h"
 
 namespace trelm::testing {
 namespace {
-
-using Switch = std::pair<EStateKey, EStateKey>;
 
 /// A tab screen's gesture receiver that notes what reached it.
 class Receiver : public BaseGesture {
@@ -23,26 +17,13 @@ private:
     QString m_name;
 };
 
-class LeagueDetails : public FranchiseTest {
+class LeagueDetails : public FranchiseHomeTest {
 protected:
     void SetUp() override
     {
-        StartSignedIn();
-        Hooks().switchState = [this](EStateKey key, const StateAdditionalData& data) {
-            switches.emplace_back(key, data.Key);
-        };
-        application->Show();
-        loader = engine::Template(":/Trelm/Franchise/leagues/FranchiseHomeView.qml")
-                     .Instantiate<FranchiseLoader>(&application->Canvas());
-        ASSERT_NE(loader, nullptr);
+        FranchiseHomeTest::SetUp();
+        MakeHome();
         host = loader->leagueDetailLoader();
-        driver.emplace(*application);
-    }
-
-    void TearDown() override
-    {
-        engine::Destroy(loader);
-        application->Step(1.0 / 60);
     }
 
     /// What the league details state does on entering, then its to-do tab.
@@ -56,10 +37,7 @@ protected:
         driver->Settle();
     }
 
-    FranchiseLoader* loader = nullptr;
     LeagueDetailLoader* host = nullptr;
-    std::optional<driver::Driver> driver;
-    std::vector<Switch> switches;
 };
 
 TEST_F(LeagueDetails, OpensOnTheToDoTabAndEveryTabTapGoesThroughTheStates)

@@ -1,10 +1,6 @@
-#include "franchise/FranchiseTest.h"
+#include "FranchiseHomeTest.h"
 
-#include "franchise/leagues/FranchiseLoader.h"
 #include "franchise/leagues/LeagueTuple.h"
-
-#include "engine/scene/Template.h"
-#include "gateway/client/ShellHooks.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,50 +10,16 @@ namespace {
 /// The sandbox's leagues by age, youngest first.
 const QStringList kNewestFirst = {"Sunday Night Dynasty", "Night Shift Gridiron", "Old Friends League", "Long Rebuild"};
 
-class LeagueList : public FranchiseTest {
+class LeagueList : public FranchiseHomeTest {
 protected:
-    void SetUp() override
-    {
-        StartSignedIn();
-        FranchiseManager::SetCurrentLeague(nullptr);
-        FranchiseManager::SetCurrentLeagueHubData(nullptr);
-        Hooks().switchState = [this](EStateKey key, const StateAdditionalData& data) {
-            switches.emplace_back(key, data.Key);
-        };
-        Hooks().openPopup = [this](EPopupType type) { popups.push_back(type); };
-        Hooks().isFirstTimeFranchiseUser = [this] { return firstTime; };
-    }
-
-    void TearDown() override
-    {
-        if (loader)
-            engine::Destroy(loader);
-        application->Step(1.0 / 60);
-    }
-
     /// The home state's part: the list under the loading overlay, then the screen.
     void OpenHome(std::shared_ptr<LeagueResponse> leagues)
     {
         FranchiseManager::SetMyLeagues(std::move(leagues));
         shell.loading = true;
-        application->Show();
-        loader = engine::Template(":/Trelm/Franchise/leagues/FranchiseHomeView.qml")
-                     .Instantiate<FranchiseLoader>(&application->Canvas());
-        ASSERT_NE(loader, nullptr);
+        MakeHome();
         loader->Initialize();
-        driver.emplace(*application);
         driver->Settle();
-    }
-
-    std::shared_ptr<LeagueResponse> Fetched()
-    {
-        std::shared_ptr<LeagueResponse> leagues;
-        Network().PostJsonRequest<LeagueResponse>(
-            NetworkConfig::NetworkAPIs::getMyLeagues,
-            [&](std::shared_ptr<LeagueResponse> reply) { leagues = std::move(reply); },
-            [](const NetworkError&) { ADD_FAILURE() << "no league list"; });
-        RunUntil([&] { return bool(leagues); });
-        return leagues;
     }
 
     /// The names of the bound cards, in list order.
@@ -69,17 +31,11 @@ protected:
                 names << card->leagueName();
         return names;
     }
-
-    FranchiseLoader* loader = nullptr;
-    std::optional<driver::Driver> driver;
-    std::vector<std::pair<EStateKey, EStateKey>> switches;
-    std::vector<EPopupType> popups;
-    bool firstTime = false;
 };
 
 TEST_F(LeagueList, ListsTheLeaguesNewestFirstAndHidesTheOverlay)
 {
-    OpenHome(Fetched());
+    OpenHome(FetchLeagues());
     EXPECT_EQ(Cards(), kNewestFirst);
     EXPECT_FALSE(shell.loading);
     EXPECT_FALSE(driver->Shows("franchiseEmpty"));
@@ -119,20 +75,16 @@ TEST_F(LeagueList, WithoutLeaguesShowsTheEmptyStateAndTheFirstHelp)
         EXPECT_EQ(popups, firstTime ? std::vector{EPopupType::FranchiseHelpPopup} : std::vector<EPopupType>{});
         if (each.firstTime)
             ShotBoth(*driver, "league-list-empty");
-        engine::Destroy(loader);
-        loader = nullptr;
-        application->Step(1.0 / 60);
     }
 }
 
 TEST_F(LeagueList, TappingACardOpensThatLeagueOnceItsHubIsIn)
 {
-    OpenHome(Fetched());
+    OpenHome(FetchLeagues());
     server->ClearRequests();
     driver->Tap("leagueCardButton[2]"); // Night Shift Gridiron
     ASSERT_TRUE(RunUntil([&] { return !switches.empty(); }));
-    EXPECT_EQ(switches,
-              (std::vector<std::pair<EStateKey, EStateKey>>{{EStateKey::LeagueDetails, EStateKey::FranchiseHome}}));
+    EXPECT_EQ(switches, (std::vector<Switch>{{EStateKey::LeagueDetails, EStateKey::FranchiseHome}}));
     ASSERT_TRUE(FranchiseManager::CurrentLeague());
     EXPECT_EQ(FranchiseManager::CurrentLeague()->LeagueName, "Night Shift Gridiron");
     ASSERT_TRUE(FranchiseManager::CurrentLeagueHubData());
@@ -144,7 +96,7 @@ TEST_F(LeagueList, TappingACardOpensThatLeagueOnceItsHubIsIn)
 
 TEST_F(LeagueList, AFailedHubLeavesThePlayerOnTheListWithTheError)
 {
-    OpenHome(Fetched());
+    OpenHome(FetchLeagues());
     struct Case {
         const char* kind;
         const char* value;
