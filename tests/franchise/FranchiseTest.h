@@ -11,11 +11,21 @@
 
 #include <QFileInfo>
 
+extern void qml_register_types_Trelm_Ui();
+extern void qml_register_types_Trelm_Franchise();
+
 namespace trelm::testing {
 
 /// A signed-in player, and the league open as the league list leaves it.
 class FranchiseTest : public GatewayTest {
 protected:
+    /// The franchise views and the kit they are made of.
+    static void SetUpTestSuite()
+    {
+        qml_register_types_Trelm_Ui();
+        qml_register_types_Trelm_Franchise();
+    }
+
     ~FranchiseTest() override { engine::Theme::Get().SetDark(true); }
 
     /// Pictures of what is shown, in both colour modes, checked to have been drawn. With TRELM_SHOTS naming a
@@ -33,15 +43,23 @@ protected:
         }
     }
 
-    /// Fetches the league list, opens the league of that name and fetches its hub.
-    void OpenLeague(const char* name)
+    /// The player's leagues as the gateway lists them.
+    std::shared_ptr<LeagueResponse> FetchLeagues()
     {
         std::shared_ptr<LeagueResponse> leagues;
         Network().PostJsonRequest<LeagueResponse>(
             NetworkConfig::NetworkAPIs::getMyLeagues,
             [&](std::shared_ptr<LeagueResponse> reply) { leagues = std::move(reply); },
             [](const NetworkError&) { ADD_FAILURE() << "no league list"; });
-        ASSERT_TRUE(RunUntil([&] { return bool(leagues); }));
+        RunUntil([&] { return bool(leagues); });
+        return leagues;
+    }
+
+    /// Fetches the league list, opens the league of that name and fetches its hub.
+    void OpenLeague(const char* name)
+    {
+        const auto leagues = FetchLeagues();
+        ASSERT_TRUE(leagues);
         FranchiseManager::SetMyLeagues(leagues);
         for (const auto& league : *leagues->Leagues)
             if (league->LeagueName == name)

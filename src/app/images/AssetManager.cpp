@@ -270,7 +270,7 @@ QImage GetFileFromCache(const QString& relativePath)
     const std::optional<QByteArray> bytes = engine::files::Read(GetCacheFilePath(id));
     if (!bytes)
         return {};
-    const QImage image = QImage::fromData(*bytes);
+    QImage image = QImage::fromData(*bytes);
     if (!image.isNull())
         cache.insert(id, image);
     return image;

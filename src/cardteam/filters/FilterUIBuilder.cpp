@@ -52,9 +52,11 @@ void FilterUIBuilder::Start()
         {closeFilterScreen(), &FilterUIBuilder::OnClick_CloseFilter},
         {applyFilterButton(), &FilterUIBuilder::ApplyFilter},
     };
-    for (const auto& [button, handler] : buttons) {
-        if (button)
-            button->AddClickListener(this, [this, handler] { (this->*handler)(); });
+    for (const auto& entry : buttons) {
+        // Named, not bound: clang's tools do not yet let a lambda see a structured binding.
+        const auto handler = entry.second;
+        if (entry.first)
+            entry.first->AddClickListener(this, [this, handler] { (this->*handler)(); });
     }
     if (auto* field = itemNameInputField()) {
         connect(field, &QQuickTextInput::textChanged, this, [this] { CheckForFilterApplied(); });
@@ -298,7 +300,9 @@ void FilterUIBuilder::RefreshFilter(const RecentFilter& recentFilter)
 
 void FilterUIBuilder::SelectAllIfNoFilterSelected(const RecentFilter& filter)
 {
-    for (const auto& [group, keys] : m_groupMapping) {
+    for (const auto& mapping : m_groupMapping) {
+        // Named, not bound: clang's tools do not yet let a lambda see a structured binding.
+        const auto& group = mapping.first;
         const bool chosen = std::ranges::any_of(filter.ActiveFilter, [&](const ActiveFilter& active) {
             return active.Group == group && active.Option && !active.Option->IsDefault;
         });

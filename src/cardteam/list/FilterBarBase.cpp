@@ -17,9 +17,11 @@ void FilterBarBase::Init(BaseLoaderScreen* loaderScreen)
         {sortOrderingButton(), &FilterBarBase::OnSortOrderingButtonClicked},
         {changeViewButton(), &FilterBarBase::OnChangeViewButtonClicked},
     };
-    for (const auto& [button, handler] : buttons) {
-        if (button)
-            button->AddClickListener(this, [this, handler] { (this->*handler)(); });
+    for (const auto& entry : buttons) {
+        // Named, not bound: clang's tools do not yet let a lambda see a structured binding.
+        const auto handler = entry.second;
+        if (entry.first)
+            entry.first->AddClickListener(this, [this, handler] { (this->*handler)(); });
     }
     if (m_loaderScreen) {
         UpdateSortOrderIcon(m_loaderScreen->SortOrderIndex());

@@ -12,17 +12,42 @@ namespace trelm {
 namespace {
 
 struct TeamRow {
+    int id = 0;
     QString nickname;
     std::vector<QString> abbreviations;
+    QString crest;
+    QString primary;
+    QString secondary;
 
-    JSON_FIELDS(nickname, abbreviations)
+    JSON_FIELDS(id, nickname, abbreviations, crest, primary, secondary)
 };
 
 struct TeamTable {
     std::vector<TeamRow> teams;
+    /// The league's own look (0) and that of a team outside the known ones (33).
+    std::vector<TeamRow> generic;
+    TeamRow noTeam;
 
-    JSON_FIELDS(teams)
+    JSON_FIELDS(teams, generic, noTeam)
 };
+
+const std::optional<TeamTable>& Table()
+{
+    static const std::optional<TeamTable> table = []() -> std::optional<TeamTable> {
+        QFile file(":/assets/teams/teams.json");
+        if (!file.open(QIODevice::ReadOnly)) {
+            engine::log::Error("[FranchiseManager] The team table is missing");
+            return std::nullopt;
+        }
+        return engine::json::Parse<TeamTable>(file.readAll());
+    }();
+    return table;
+}
+
+FranchiseManager::TeamLook LookOf(const TeamRow& row)
+{
+    return {row.crest.isEmpty() ? QString() : "teams/" + row.crest, QColor(row.primary), QColor(row.secondary)};
+}
 
 /// An advance answer's title, and the action that it stands for.
 const std::pair<const char*, FranchiseManager::UserActions> kAdvanceTitles[] = {
@@ -121,12 +146,7 @@ const QHash<QString, QStringList>& FranchiseManager::teamNamesCache()
 {
     static const QHash<QString, QStringList> cache = [] {
         QHash<QString, QStringList> names;
-        QFile file(":/assets/teams/teams.json");
-        if (!file.open(QIODevice::ReadOnly)) {
-            engine::log::Error("[FranchiseManager] The team table is missing");
-            return names;
-        }
-        const auto table = engine::json::Parse<TeamTable>(file.readAll());
+        const auto& table = Table();
         if (!table)
             return names;
         for (const auto& row : table->teams)
@@ -134,6 +154,18 @@ const QHash<QString, QStringList>& FranchiseManager::teamNamesCache()
         return names;
     }();
     return cache;
+}
+
+FranchiseManager::TeamLook FranchiseManager::GetTeamLook(int presentationId)
+{
+    const auto& table = Table();
+    if (!table)
+        return {};
+    for (const auto* rows : {&table->teams, &table->generic})
+        for (const auto& row : *rows)
+            if (row.id == presentationId)
+                return LookOf(row);
+    return LookOf(table->noTeam);
 }
 
 int FranchiseManager::GetTeamPresentationId(const QString& teams)

@@ -6,6 +6,7 @@
 #include "gateway/records/franchise/League.h"
 #include "gateway/records/franchise/LeagueHub.h"
 
+#include <QColor>
 #include <QHash>
 
 #include <functional>
@@ -66,6 +67,17 @@ public:
     static QString GetMatchUpName(qint64 teamID, qint64 userID);
     /// The nicknames of the known teams, with the abbreviations that each accepts.
     static const QHash<QString, QStringList>& teamNamesCache();
+
+    /// A team's crest and the two colours of its card's gradient.
+    struct TeamLook {
+        QString crest; ///< A path under the assets, as pictures take it.
+        QColor primary;
+        QColor secondary;
+    };
+    /// Of a presentation id: 0 to 33 from the team table, anything else the no-team look.
+    static TeamLook GetTeamLook(int presentationId);
+    /// The look of a league's first team (`GetTeamPresentationId`).
+    static TeamLook GetLeagueLook(const QString& teams) { return GetTeamLook(GetTeamPresentationId(teams)); }
 
     // Texts.
     /// "3w ago", "6d ago", "23h ago", "59m ago", "1s ago" or "0s ago".

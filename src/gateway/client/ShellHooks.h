@@ -2,6 +2,7 @@
 
 #include "app/navigation/EStateKey.h"
 #include "engine/json/Enum.h"
+#include "ui/popup/PopUpData.h"
 #include "ui/toast/ToastType.h"
 
 #include <QString>
@@ -36,6 +37,12 @@ struct ShellHooks {
     std::function<void(const QString& message, ToastType type)> showToast;
     std::function<void(ExitToRootReason reason)> exitToRoot;
     std::function<EStateKey()> currentStateKey;
+    /// Enters the state over the current one, or resumes it when it is the active one.
+    std::function<void(EStateKey key, const StateAdditionalData& data)> switchState;
+    /// The player has not yet paged through the franchise introduction.
+    std::function<bool()> isFirstTimeFranchiseUser;
+    /// A popup that takes no data, opened at once.
+    std::function<void(EPopupType type)> openPopup;
     /// The parent of the active state, `None` when there is none.
     std::function<EStateKey()> previousStateKey;
     /// Seconds since the parent state was last entered or resumed.

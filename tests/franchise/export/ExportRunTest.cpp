@@ -16,9 +16,6 @@
 
 #include <nlohmann/json.hpp>
 
-extern void qml_register_types_Trelm_Ui();
-extern void qml_register_types_Trelm_Franchise();
-
 namespace trelm::testing {
 namespace {
 
@@ -42,12 +39,6 @@ const std::map<std::string, std::string> kWeeklyPaths = {
 
 class ExportRun : public FranchiseTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        qml_register_types_Trelm_Ui();
-        qml_register_types_Trelm_Franchise();
-    }
-
     void SetUp() override
     {
         StartSignedIn();
