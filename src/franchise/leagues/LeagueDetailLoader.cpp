@@ -16,8 +16,11 @@ void LeagueDetailLoader::OnEnterLeagueDetails()
             {scheduleTabIndex, &LeagueDetailLoader::OnClick_ScheduleTab},
             {exportTabIndex, &LeagueDetailLoader::OnClick_ExportTab},
         };
-        for (const auto& [index, open] : tabs)
-            topNavigationBar()->AssignButtonAction(index, this, [this, open] { (this->*open)(); });
+        for (const auto& tab : tabs) {
+            // Named, not bound: clang's tools do not yet let a lambda see a structured binding.
+            const auto open = tab.second;
+            topNavigationBar()->AssignButtonAction(tab.first, this, [this, open] { (this->*open)(); });
+        }
     }
     if (swipeTabController())
         swipeTabController()->Init();
