@@ -39,14 +39,17 @@ Process::Process(const std::string& program, const std::vector<std::string>& arg
         if (!isReplaced)
             variables.push_back(variable);
     }
-    for (const auto& [name, value] : environment)
-        variables.push_back(name + '=' + value);
+    for (const auto& [name, value] : environment) {
+        variables.push_back(name + '=');
+        variables.back() += value;
+    }
 
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
     for (std::string& variable : variables)
         envp.push_back(variable.data());
     envp.push_back(nullptr);

@@ -34,8 +34,6 @@ void CardFeeder::fill(QQuickItem* tile, int index) const
 namespace {
 
 constexpr int kCards = 1000;
-constexpr double kCellWidth = 324;
-constexpr double kCellHeight = 444;
 
 const engine::Template kCard(":/Trelm/CardTeam/card/UICardView.qml");
 
