@@ -11,8 +11,12 @@ try {
     bench::Environment environment = bench::SignedInProfile(sandbox);
     environment.insert(environment.end(), {{"TRELM_LOG", "1"}, bench::kFrameLog, bench::kOffscreen});
     bench::Process app(bench::ProgramPath("trelm"), {}, environment);
-    if (!bench::WaitForHome(app, app.StartedAt() + 30s))
+    int splashFrames = 0;
+    if (!bench::WaitForHome(app, app.StartedAt() + 30s, &splashFrames))
         throw std::runtime_error("the app did not reach home signed in");
+    // The splash moves; had none of its frames been told, neither would an idle one.
+    if (splashFrames == 0)
+        throw std::runtime_error("the scene graph tells of no frames");
     // What home does as it comes in settles first.
     const auto settled = bench::Process::Clock::now() + 3s;
     while (app.ReadLine(settled)) {

@@ -87,11 +87,13 @@ Environment SignedInProfile(const Sandbox& sandbox)
     return environment;
 }
 
-bool WaitForHome(Process& app, Process::Clock::time_point deadline)
+bool WaitForHome(Process& app, Process::Clock::time_point deadline, int* frames)
 {
     bool isSignedIn = false;
     bool isSplashGone = false;
     while (const auto line = app.ReadLine(deadline)) {
+        if (frames)
+            *frames += line->find(kFrameRendered) != std::string::npos;
         isSignedIn |= line->find("SetState : LOGIN_SUCCESS") != std::string::npos;
         isSplashGone |= line->find("Splash screen hidden.") != std::string::npos;
         if (isSignedIn && isSplashGone)

@@ -46,8 +46,9 @@ inline const char* const kFrameRendered = "Frame rendered";
 /// Draws without a display, as the benchmarks do for both sides.
 inline const std::pair<std::string, std::string> kOffscreen{"QT_QPA_PLATFORM", "offscreen"};
 
-/// Reads the log of an app that was started with it on, until home shows signed in; false at the deadline.
-bool WaitForHome(Process& app, Process::Clock::time_point deadline);
+/// Reads the log of an app that was started with it on, until home shows signed in; false at the deadline. Counts
+/// the frames rendered meanwhile into `frames`, when given.
+bool WaitForHome(Process& app, Process::Clock::time_point deadline, int* frames = nullptr);
 
 /// The bare Qt Quick window with one label that the app is measured against, started until its first frame.
 Process::Usage ReferenceToFirstFrame(double* seconds = nullptr);
