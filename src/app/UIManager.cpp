@@ -5,6 +5,8 @@
 #include "app/screens/HomeScreen.h"
 #include "app/screens/ProfileScreen.h"
 
+#include "franchise/leagues/FranchiseLoader.h"
+
 #include "ui/gestures/GestureManager.h"
 #include "ui/popup/PopUpWindowBase.h"
 #include "ui/toast/ToastManager.h"
@@ -85,14 +87,22 @@ void UIManager::SwitchMenuScreens(MenuActions action, bool state, const StateAdd
         else if (profileScreen())
             profileScreen()->setVisible(state);
         break;
-    case MenuActions::Korbit:
     case MenuActions::ManageFranchise:
-        // The card-team and franchise panels live inside the home screen of those modes.
+        if (franchiseLoader())
+            franchiseLoader()->setVisible(state);
+        break;
+    case MenuActions::Korbit:
+        // The card-team panels live inside the home screen of that mode.
         break;
     }
     // While signed in, the profile button shows on the home screen only.
     if (state && m_isSignedIn)
         topBarDisplay()->ToggleProfileButton(action == MenuActions::HomeScreen);
+}
+
+trelm::FranchiseLoader* UIManager::GetFranchiseLoader() const
+{
+    return qobject_cast<trelm::FranchiseLoader*>(franchiseLoader());
 }
 
 void UIManager::AnimateHomeScreenTuples()
