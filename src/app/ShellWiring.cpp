@@ -89,7 +89,10 @@ void FillShellHooks()
     hooks.switchState = [](EStateKey key, const StateAdditionalData& data) {
         WithGame([&](GameManager& game) { game.SwitchState(key, data); });
     };
+    hooks.popState = [] { WithGame([](GameManager& game) { game.PopState(); }); };
+    hooks.refreshCurrentState = [] { WithGame([](GameManager& game) { game.RefreshCurrentState(); }); };
     hooks.isFirstTimeFranchiseUser = [] { return ConstantData::isFirstTimeFranchiseUser(); };
+    hooks.setFirstTimeFranchiseUser = [](bool isFirstTime) { ConstantData::SetIsFirstTimeFranchiseUser(isFirstTime); };
     hooks.openPopup = [](EPopupType type) {
         WithPopups([&](PopupManager& popups) { popups.OpenPopUp(std::make_shared<PopUpData>(type)); });
     };
