@@ -142,6 +142,11 @@ void UIManager::OnSessionExpired()
         game->ExitToRoot(GameManager::EExitToRootOption::SessionFailure);
     // Nobody has signed in again yet, so this look comes without "Login Successful".
     ApplyLoginLook(false, false);
+    // A new sign-in under the busy overlay that the expiry put up, once the root is back.
+    engine::jobs::Enqueue(this, [] {
+        if (NetworkManager* network = NetworkManager::Instance())
+            network->PerformManualLogin();
+    });
 }
 
 void UIManager::ApplyLoginLook(bool loggedOut, bool announce)

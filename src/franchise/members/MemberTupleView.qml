@@ -115,7 +115,7 @@ MemberTuple {
             Item {
                 id: figure
                 required property var modelData
-                width: parent.width
+                width: figures.width
                 height: value.implicitHeight
 
                 Label {
