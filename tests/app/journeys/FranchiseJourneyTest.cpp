@@ -108,9 +108,11 @@ TEST_F(FranchiseJourney, HomeLeadsToTheListAndALeagueAndBackStepsLeaveEveryTabAt
     app->Tap(LeagueCard(kOwned));
     app->Expect("toDoCard", 30);
     app->Wait(1);
+    ShotBoth("franchise-to-do");
     for (const char* tab : {"membersTab", "scheduleTab", "exportTab"}) {
         app->Tap(tab);
         app->Wait(1);
+        ShotBoth(QString("franchise-") + tab);
     }
     EXPECT_TRUE(app->Shows("exportButton"));
     app->Back();
