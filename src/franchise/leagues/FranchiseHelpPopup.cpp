@@ -1,6 +1,7 @@
 #include "FranchiseHelpPopup.h"
 
 #include "gateway/client/ShellHooks.h"
+#include "ui/gestures/BaseGesture.h"
 
 namespace trelm {
 
@@ -9,6 +10,9 @@ void FranchiseHelpPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
     m_reachLastPanel = false;
     SetIsFirstTime(CallShell(Hooks().isFirstTimeFranchiseUser, false));
     PopUpWindowBase::OnPopupOpen(popUpData);
+    // Nor can a first-time player pull the sheet away.
+    if (BaseGesture* gesture = dragGesture())
+        gesture->SetCanUseGesture(!isFirstTime());
     SetTitleKey(isFirstTime() ? "L_Welcome_to_Franchise" : "L_FRANCHISE_CTA");
     SetNextButtonKey("L_Next_CTA");
 }

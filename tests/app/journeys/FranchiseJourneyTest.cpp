@@ -100,6 +100,33 @@ protected:
     const std::int64_t me = sandbox::MainPersona().id;
 };
 
+TEST_F(FranchiseJourney, AFirstVisitPagesThroughTheIntroductionWhichOnlyItsLastButtonCloses)
+{
+    app->Tap("franchiseTile");
+    app->Expect("helpNextButton", 30);
+    app->Wait(1);
+    EXPECT_FALSE(app->Shows("closeButton"));
+    app->Back();
+    app->Wait(1);
+    EXPECT_TRUE(app->Shows("helpNextButton")) << "back leaves it alone";
+    app->Tap("helpNextButton");
+    app->Wait(1);
+    app->Tap("helpNextButton");
+    app->Wait(1);
+    app->Expect("\"Get Started\"");
+    app->Tap("helpNextButton");
+    app->Absent("helpNextButton");
+    app->Wait(1);
+
+    // Later it comes from the top bar, with a way to close it.
+    app->Tap("franchiseHelpButton");
+    app->Expect("closeButton");
+    app->Wait(1);
+    EXPECT_FALSE(app->Shows("helpNextButton"));
+    app->Tap("closeButton");
+    app->Absent("closeButton");
+}
+
 TEST_F(FranchiseJourney, HomeLeadsToTheListAndALeagueAndBackStepsLeaveEveryTabAtOnce)
 {
     OpenFranchise();
