@@ -243,6 +243,37 @@ TEST_F(FranchiseJourney, EachMemberActionSendsItsBodyAndTheListShowsTheChangedLe
     EXPECT_EQ(after.Owner().id, admin);
 }
 
+TEST_F(FranchiseJourney, ARefusedActionShowsTheReasonAndLeavesTheLeagueAsItWas)
+{
+    OpenLeague(kOwned);
+    const League before = World(kOwned);
+    server.Refuse("Mobile_UserAdmin_BootUser", "Only the owner may remove members");
+    app->Tap("membersTab");
+    app->Wait(1);
+    app->Tap("memberButton[4]");
+    app->Expect("memberHeader");
+    app->Wait(0.5);
+    app->Tap("bootMemberButton");
+    Confirm(1);
+    app->Expect("\"Only the owner may remove members\"");
+    EXPECT_TRUE(app->Shows("memberHeader")) << "still on the member";
+    EXPECT_EQ(World(kOwned).members.size(), before.members.size());
+
+    // An answer already given is not asked again.
+    app->Tap("button1");
+    app->Wait(1);
+    app->Back();
+    app->Wait(1);
+    app->Tap("toDoTab");
+    app->Wait(1);
+    app->Tap("readyToAdvanceButton");
+    Confirm();
+    app->Tap("readyToAdvanceButton");
+    app->Expect("\"You are already ready to advance.\"");
+    EXPECT_FALSE(app->Shows("button1"));
+    EXPECT_EQ(server.Requests("Mobile_Career_SubmitResponse").size(), 1u);
+}
+
 TEST_F(FranchiseJourney, APlainMemberIsOfferedNoCommissionerAction)
 {
     OpenLeague("Old Friends League");
