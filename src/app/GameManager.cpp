@@ -5,6 +5,7 @@
 #include "app/popups/PopupManager.h"
 #include "app/screens/Loader.h"
 #include "app/utility/Utility.h"
+#include "gateway/client/NetworkManager.h"
 #include "gateway/protocol/Environment.h"
 #include "gateway/protocol/JsonManager.h"
 #include "gateway/protocol/NetworkError.h"
@@ -80,6 +81,13 @@ void GameManager::RunExitToRoot(EExitToRootOption option, const NetworkError* er
     if (option == EExitToRootOption::NetworkError && error) {
         if (PopupManager* popups = PopupManager::Instance())
             popups->DisplayServerErrorPopup(*error);
+    }
+    if (option == EExitToRootOption::NoInternet) {
+        if (NetworkManager* network = NetworkManager::Instance())
+            network->SetInternetAvailability(false, [] {
+                if (NetworkManager* retried = NetworkManager::Instance())
+                    retried->DoPingRPC();
+            });
     }
     // An export or a pack opening may have switched input off; at the root even Retry would be dead.
     if (UIManager* ui = GetUIManager())

@@ -132,6 +132,8 @@ void UIManager::OnSessionExpired()
         game->ExitToRoot(GameManager::EExitToRootOption::SessionFailure);
     // Nobody has signed in again yet, so this look comes without "Login Successful".
     ApplyLoginLook(false, false);
+    if (NetworkManager* network = NetworkManager::Instance())
+        network->PerformManualLogin();
 }
 
 void UIManager::ApplyLoginLook(bool loggedOut, bool announce)

@@ -100,6 +100,9 @@ engine::Routine HomeScreen::EnterWhenDataIsIn()
     if (!game)
         co_return;
     game->ShowLoadingScreen("L_LOADING");
+    // Data that a lost connection left missing is asked for again, or the wait would never end.
+    if (NetworkManager* network = NetworkManager::Instance())
+        network->RequestMissingStartupData();
     // An exit to the root or a sign-out abandons the wait: the data it waits for will not come for this entry.
     auto abandoned = std::make_shared<bool>(false);
     GameManager::onExitToRoot.Add(this, [abandoned](GameManager::EExitToRootOption) { *abandoned = true; });

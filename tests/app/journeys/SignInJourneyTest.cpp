@@ -9,12 +9,15 @@
 #include "engine/http/Http.h"
 #include "engine/scene/Component.h"
 #include "engine/storage/Settings.h"
+#include "engine/theme/Theme.h"
 #include "gateway/client/ShellHooks.h"
 #include "sandbox/Server.h"
 #include "support/Browser.h"
+#include "ui/theme/ColorModeSwitcher.h"
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 
 #include <gtest/gtest.h>
@@ -189,6 +192,51 @@ TEST_F(SignInJourney, TheDataSharingSwitchFlipsAndIsKept)
     EXPECT_FALSE(trelm::GameManager::userSharingEnabled());
     Restart();
     EXPECT_FALSE(trelm::GameManager::userSharingEnabled());
+}
+
+TEST_F(SignInJourney, TheChosenColourModeBelongsToThePersonaAndComesBackWithIt)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    app->Tap("profileButton");
+    app->Wait(1);
+    app->Tap("appearanceButton");
+    app->Expect("lightModeButton");
+    app->Wait(1);
+    ShotBoth("appearance");
+    app->Tap("lightModeButton");
+    EXPECT_TRUE(engine::Theme::Get().IsDark()) << "nothing changes before the choice is applied";
+    app->Tap("applyButton");
+    app->Absent("applyButton");
+    EXPECT_FALSE(engine::Theme::Get().IsDark());
+    const auto said = [this](const std::string& text) {
+        const auto events = server.Requests("analytics");
+        return std::ranges::any_of(events, [&](const sandbox::Exchange& event) {
+            return event.body.find("theme_change") != std::string::npos && event.body.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(said("light"));
+
+    trelm::ColorModeSwitcher::Reset(); // a new run starts from the phone's mode
+    ASSERT_TRUE(engine::Theme::Get().IsDark());
+    Restart();
+    app->Absent("loginButton", 30);
+    app->Wait(1); // the persona's mode follows the sign-in
+    EXPECT_FALSE(engine::Theme::Get().IsDark());
+}
+
+TEST_F(SignInJourney, AConnectionLostDuringTheFirstDataIsRetriedAndSignsNobodyOut)
+{
+    server.Fault("Mobile_EnterDrav", "drop");
+    SignInAndChoose();
+    app->Expect("retryButton", 30);
+    app->Wait(7); // the retry counts down first
+    EXPECT_FALSE(app->Shows("\"You have been signed out\""));
+    app->Tap("retryButton");
+    app->Absent("popupTitle");
+    app->Absent("loginButton", 30);
+    EXPECT_EQ(server.Requests("Mobile_EnterDrav").size(), 2u);
+    EXPECT_FALSE(app->Shows("\"You have been signed out\""));
 }
 
 TEST_F(SignInJourney, EveryScreenOfTheSignInIsDrawnInBothModes)
