@@ -169,18 +169,32 @@ engine::Routine GameManager::PopulateLocalizationDataAsync()
     co_return;
 }
 
+namespace {
+
+const UserPlatform* FindPlatform(const QString& platformNamespace, const Environment* environment)
+{
+    if (!environment)
+        return nullptr;
+    for (const auto& entry : environment->UserPlatform) {
+        if (entry.second.Namespace == platformNamespace)
+            return &entry.second;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString GameManager::GetPlatformDisplayName(const PersonalStaticData& persona, const Environment* environment)
+{
+    const UserPlatform* platform = FindPlatform(persona.namespaceName, environment);
+    return platform && !platform->DisplayName.isEmpty() ? platform->DisplayName : persona.platformName;
+}
+
 QString GameManager::GetSpriteFromPlatformNamespace(const QString& platformNamespace,
                                                     const Environment* environment) const
 {
-    QString platformName;
-    if (environment) {
-        for (const auto& [type, platform] : environment->UserPlatform) {
-            if (platform.Namespace == platformNamespace) {
-                platformName = platform.PlatformName;
-                break;
-            }
-        }
-    }
+    const UserPlatform* platform = FindPlatform(platformNamespace, environment);
+    const QString platformName = platform ? platform->PlatformName : QString();
     if (platformName.isEmpty()) {
         engine::log::Warning("No platform found for namespace: " + platformNamespace);
         return {};

@@ -135,6 +135,7 @@ TEST_F(SignInJourney, ARestartSignsInByItselfWithoutAskingForThePersonaAgain)
     app->Tap("profileButton");
     app->Wait(1);
     EXPECT_TRUE(app->Shows("profilePersonaName"));
+    EXPECT_TRUE(app->Shows("\"PS5\"")) << "the platform by the name players know";
     app->Tap("logOutButton");
     app->Wait(1);
     app->Tap("button2");
