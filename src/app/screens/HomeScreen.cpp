@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/UIManager.h"
 #include "app/popups/PopupManager.h"
+#include "app/utility/Utility.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
@@ -48,9 +49,10 @@ void HomeScreen::Start()
     } modes[] = {{korbitBtn(), FeatureSwitches::FEATURE_DRAV, &HomeScreen::OnClick_EnterDRAV},
                  {manageFranchiseBtn(), FeatureSwitches::FEATURE_FRANCHISE, &HomeScreen::OnClick_FranchiseScreen}};
     for (const auto& mode : modes) {
-        if (pyre && pyre->IsFeatureDisabled(mode.feature))
+        if (pyre && pyre->IsFeatureDisabled(mode.feature)) {
             mode.tile->SetInteractable(false);
-        else
+            Utility::SetSaturation(mode.tile, false);
+        } else
             mode.tile->onClick.Add(this, mode.action);
     }
     getLatestBtn()->onClick.Add(this, &HomeScreen::OnClick_GetNewsScreen);

@@ -81,4 +81,22 @@ Item {
             }
         }
     }
+    // A picture to grey out: a red coin on grey.
+    Item {
+        objectName: "crest"
+        x: 40
+        y: 1300
+        width: 200
+        height: 200
+        Rectangle {
+            anchors.fill: parent
+            color: "#808080"
+        }
+        Picture {
+            objectName: "crestPicture"
+            anchors.fill: parent
+            source: "icons/coin.svg"
+            tint: "#D83A2E"
+        }
+    }
 }

@@ -5,6 +5,12 @@
 #include "ui/layout/CustomSlider.h"
 #include "ui/layout/RadialProgressMarker.h"
 
+#include "app/utility/Utility.h"
+#include "engine/widgets/Picture.h"
+
+#include <QImage>
+#include <QQuickWindow>
+
 namespace {
 
 class LayoutTest : public UiTest {
@@ -79,6 +85,39 @@ TEST_F(LayoutTest, AClosedSheetIsOnlyHiddenAndSlidesInAgain)
     sheet->SetActive(true);
     driver->Wait(0.6);
     driver->Expect("sheetTitle");
+}
+
+/// How far from grey the most colourful pixel of the picture is.
+int MostColour(driver::Driver& driver, const QString& path, const QQuickItem* item)
+{
+    driver.Shot(path);
+    const QImage shot(path);
+    const QRectF area = item->mapRectToScene(item->boundingRect()).adjusted(4, 4, -4, -4); // edges blend
+    const double scale = shot.width() / item->window()->contentItem()->width();
+    int most = 0;
+    for (int y = int(area.top() * scale); y < int(area.bottom() * scale); ++y)
+        for (int x = int(area.left() * scale); x < int(area.right() * scale); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            most = std::max({most, std::abs(pixel.red() - pixel.green()), std::abs(pixel.green() - pixel.blue())});
+        }
+    return most;
+}
+
+TEST_F(LayoutTest, AGreyedPictureIsDrawnInGreysAndComesBackInColour)
+{
+    QQuickItem* crest = driver->Find("crest");
+    const QString path = folder->filePath("crest.png");
+    EXPECT_GT(MostColour(*driver, path, crest), 100);
+
+    crest->setVisible(false); // hidden pictures are greyed too
+    trelm::Utility::SetSaturation(crest, false);
+    crest->setVisible(true);
+    driver->Settle();
+    EXPECT_LE(MostColour(*driver, path, crest), 2);
+
+    trelm::Utility::SetSaturation(crest, true);
+    driver->Settle();
+    EXPECT_GT(MostColour(*driver, path, crest), 100);
 }
 
 } // namespace
