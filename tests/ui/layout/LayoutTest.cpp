@@ -3,12 +3,14 @@
 
 #include "ui/layout/BottomSheet.h"
 #include "ui/layout/CustomSlider.h"
+#include "ui/layout/GradientHelper.h"
 #include "ui/layout/RadialProgressMarker.h"
 
 #include "app/utility/Utility.h"
 #include "engine/widgets/Picture.h"
 
 #include <QImage>
+#include <QQmlListReference>
 #include <QQuickWindow>
 
 namespace {
@@ -118,6 +120,31 @@ TEST_F(LayoutTest, AGreyedPictureIsDrawnInGreysAndComesBackInColour)
     trelm::Utility::SetSaturation(crest, true);
     driver->Settle();
     EXPECT_GT(MostColour(*driver, path, crest), 100);
+}
+
+TEST_F(LayoutTest, GridCellsShareTheWidthAndKeepTheirShapeAndABlendRunsWhereItIsPlaced)
+{
+    QQuickItem* grid = driver->Find("cards");
+    QList<QQuickItem*> cards = grid->childItems();
+    cards.removeIf([](const QQuickItem* item) { return item->objectName() != "card"; });
+    ASSERT_EQ(cards.size(), 4);
+    // 700 less two paddings of 30 and two gaps of 20, in three.
+    for (const QQuickItem* card : cards) {
+        EXPECT_DOUBLE_EQ(card->width(), 200);
+        EXPECT_DOUBLE_EQ(card->height(), 300);
+    }
+    grid->setWidth(520);
+    driver->Settle();
+    EXPECT_DOUBLE_EQ(cards.front()->width(), 140);
+
+    QObject* gradient = trelm::GradientHelper::GradientOf(driver->Find("band"));
+    ASSERT_NE(gradient, nullptr);
+    EXPECT_EQ(gradient->property("orientation").toInt(), int(Qt::Horizontal));
+    QQmlListReference stops(gradient, "stops");
+    ASSERT_EQ(stops.count(), 2);
+    EXPECT_DOUBLE_EQ(stops.at(0)->property("position").toDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(stops.at(1)->property("position").toDouble(), 0.75);
+    ShotBoth("grid-and-band");
 }
 
 } // namespace
