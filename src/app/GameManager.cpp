@@ -4,6 +4,7 @@
 #include "app/images/AssetManager.h"
 #include "app/popups/PopupManager.h"
 #include "app/screens/Loader.h"
+#include "app/screens/SplashScreen.h"
 #include "app/utility/Utility.h"
 #include "gateway/client/NetworkManager.h"
 #include "gateway/protocol/Environment.h"
@@ -245,8 +246,10 @@ engine::Routine GameManager::StartUp()
     AssetManager::Initialize();
     co_await PopulateLocalizationDataAsync();
     m_isLocalizationDataLoaded = true;
-    // The first request makes the menu root, which loads the menu scene. No start-up sequence stands before it yet.
-    ExitToRoot();
+    // The first request makes the menu root, which loads the menu scene. A splash asks for it itself once the server
+    // is ready, after the remote configuration that the home screen reads; without one (developer screens) it is now.
+    if (!engine::scenes::FindObjectOfType<SplashScreen>())
+        ExitToRoot();
     engine::Every(this, 0, 1, [] {
         if (onTimerUpdate.HasHandlers())
             onTimerUpdate.Raise(1);

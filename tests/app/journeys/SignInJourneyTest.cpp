@@ -240,6 +240,41 @@ TEST_F(SignInJourney, AConnectionLostDuringTheFirstDataIsRetriedAndSignsNobodyOu
     EXPECT_FALSE(app->Shows("\"You have been signed out\""));
 }
 
+TEST_F(SignInJourney, AnExpiredSessionIsSignedInAgainByItself)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    server.ExpireSessions();
+    app->Wait(61); // the heartbeat finds it
+    ASSERT_TRUE(app->WaitFor([this] { return server.Requests("login").size() == 2; }, 30));
+    app->Absent("loginButton", 30);
+    EXPECT_GE(server.Requests("ping").size(), 1u);
+    EXPECT_TRUE(server.Requests("persona-code").size() == 1) << "the persona token of this run still serves";
+    EXPECT_FALSE(app->Shows("\"You have been signed out\""));
+}
+
+TEST_F(SignInJourney, WithDataSharingOffNoAnalyticsEventLeaves)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    app->Tap("profileButton");
+    app->Wait(1);
+    app->Tap("dataSharingButton");
+    app->Expect("\"Off\"");
+    app->Wait(1);
+    const auto sent = server.Requests("analytics").size();
+    app->Tap("appearanceButton");
+    app->Expect("lightModeButton");
+    app->Wait(1);
+    app->Tap("lightModeButton");
+    app->Tap("applyButton");
+    app->Absent("applyButton");
+    app->Back();
+    app->Wait(2);
+    EXPECT_FALSE(engine::Theme::Get().IsDark());
+    EXPECT_EQ(server.Requests("analytics").size(), sent);
+}
+
 TEST_F(SignInJourney, EveryScreenOfTheSignInIsDrawnInBothModes)
 {
     ShotBoth("home-signed-out");
@@ -283,6 +318,26 @@ TEST_F(ForcedUpdateJourney, StopsAtAnUpdatePopupThatCannotBeDismissed)
     app->Wait(1);
     EXPECT_TRUE(app->Shows("\"Update available\"")) << "the store opens and the popup stays";
     EXPECT_TRUE(server.Requests("login").empty());
+}
+
+/// The remote configuration switches the card team off.
+class KillSwitchJourney : public SignInJourney {
+protected:
+    void SetUp() override
+    {
+        server.SetRemoteConfig("KillSwitchData", R"({"remoteProd": {"android": {"disabledFeatures": [1]}}})");
+        Start();
+    }
+};
+
+TEST_F(KillSwitchJourney, TheSwitchedOffModesTileIsGreyAndDeadWhileTheOthersWork)
+{
+    EXPECT_FALSE(app->Find("korbitTile")->property("interactable").toBool());
+    EXPECT_TRUE(app->Find("franchiseTile")->property("interactable").toBool()); // as the remote configuration says
+    ShotBoth("home-card-team-off");
+    SignInAndChoose("franchiseTile"); // the franchise tile signs in first
+    app->Absent("loginButton", 30);
+    EXPECT_FALSE(app->Find("korbitTile")->property("interactable").toBool());
 }
 
 } // namespace
