@@ -58,6 +58,12 @@ protected:
         if (isSplashAwaited) {
             app->Absent("splash", 30);
             app->Wait(2); // the tiles slide in
+            // What is new shows at the first start of a version.
+            if (isWhatsNewClosed && app->Shows("whatsNewDoneButton")) {
+                app->Tap("whatsNewDoneButton");
+                app->Absent("whatsNewDoneButton");
+                app->Wait(0.5);
+            }
         }
     }
 
@@ -101,6 +107,7 @@ protected:
     void ShotBoth(const QString& name) { ::ShotBoth(*app, home.path(), name); }
 
     bool isSplashAwaited = true;
+    bool isWhatsNewClosed = true;
     QTemporaryDir home;
     QStringList lines;
     sandbox::Server server;
@@ -108,6 +115,35 @@ protected:
     std::unique_ptr<engine::Application> application;
     std::unique_ptr<driver::Driver> app;
 };
+
+/// A first start that stops at what is new.
+class WhatsNewJourney : public SignInJourney {
+protected:
+    void SetUp() override
+    {
+        isWhatsNewClosed = false;
+        Start();
+    }
+};
+
+TEST_F(WhatsNewJourney, AFirstStartShowsWhatIsNewOnceItsPagesTurnAndBackLeavesItAlone)
+{
+    app->Expect("whatsNewDoneButton");
+    ShotBoth("whats-new");
+    auto* pages = app->Find("whatsNewPages");
+    EXPECT_EQ(pages->property("pageCount").toInt(), 3);
+    app->Drag("whatsNewPages", -600, 0);
+    app->Wait(1);
+    EXPECT_EQ(pages->property("currentPage").toInt(), 1);
+    app->Back();
+    EXPECT_TRUE(app->Shows("whatsNewDoneButton")) << "back leaves it alone";
+
+    app->Tap("whatsNewDoneButton");
+    app->Absent("whatsNewDoneButton");
+    Restart();
+    app->Wait(1);
+    EXPECT_FALSE(app->Shows("whatsNewDoneButton")) << "once a version";
+}
 
 TEST_F(SignInJourney, AFirstStartIsSignedOutAndSendsNoAccountTrafficUntilSignInIsTapped)
 {
