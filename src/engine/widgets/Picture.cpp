@@ -110,7 +110,7 @@ void Desaturate(QImage& picture, double saturation)
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb pixel = line[x];
             const double grey = 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel);
-            const auto mix = [&](int channel) { return int(grey + (channel - grey) * saturation + 0.5); };
+            const auto mix = [&](int channel) { return int(std::lround(grey + (channel - grey) * saturation)); };
             line[x] = qRgba(mix(qRed(pixel)), mix(qGreen(pixel)), mix(qBlue(pixel)), qAlpha(pixel));
         }
     }

@@ -252,7 +252,7 @@ TEST_F(SignInJourney, TheChosenColourModeBelongsToThePersonaAndComesBackWithIt)
             return event.body.find("theme_change") != std::string::npos && event.body.find(text) != std::string::npos;
         });
     };
-    EXPECT_TRUE(said("light"));
+    EXPECT_TRUE(app->WaitFor([&] { return said("light"); }, 10)) << "the event is on its way";
 
     trelm::ColorModeSwitcher::Reset(); // a new run starts from the phone's mode
     ASSERT_TRUE(engine::Theme::Get().IsDark());
@@ -297,7 +297,8 @@ TEST_F(SignInJourney, WithDataSharingOffNoAnalyticsEventLeaves)
     app->Wait(1);
     app->Tap("dataSharingButton");
     app->Expect("\"Off\"");
-    app->Wait(1);
+    // Events sent before the switch may still be on their way.
+    ASSERT_TRUE(app->WaitFor([] { return engine::http::InFlight() == 0; }, 10));
     const auto sent = server.Requests("analytics").size();
     app->Tap("appearanceButton");
     app->Expect("lightModeButton");
