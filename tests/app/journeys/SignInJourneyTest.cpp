@@ -276,6 +276,25 @@ TEST_F(SignInJourney, AConnectionLostDuringTheFirstDataIsRetriedAndSignsNobodyOu
     EXPECT_FALSE(app->Shows("\"You have been signed out\""));
 }
 
+TEST_F(SignInJourney, CardTeamDataThatLostTheConnectionIsAskedForAgainWhenTheCardTeamIsEntered)
+{
+    server.Fault("Mobile_GetStaticInfo", "drop");
+    SignInAndChoose();
+    app->Expect("retryButton", 30);
+    app->Wait(7); // the retry counts down first
+    app->Tap("retryButton");
+    app->Absent("popupTitle");
+    app->Absent("loginButton", 30);
+    app->Wait(1); // the popup slides away
+    EXPECT_EQ(server.Requests("Mobile_GetStaticInfo").size(), 1u);
+
+    app->Tap("korbitTile");
+    // The card team's states are asked for; whether they exist is not this journey's concern.
+    ASSERT_TRUE(app->WaitFor(
+        [this] { return !lines.filter("GameManager SwitchState called with State: Korbit").isEmpty(); }, 30));
+    EXPECT_EQ(server.Requests("Mobile_GetStaticInfo").size(), 2u);
+}
+
 TEST_F(SignInJourney, AnExpiredSessionIsSignedInAgainByItself)
 {
     SignInAndChoose();
