@@ -6,6 +6,9 @@
 #include "app/utility/ConstantData.h"
 
 #include "engine/app/Application.h"
+#include "gateway/client/NetworkManager.h"
+#include "gateway/remote/Telemetry.h"
+#include "gateway/signin/AuthenticationStorage.h"
 
 namespace trelm {
 
@@ -99,6 +102,29 @@ std::shared_ptr<const Wallet> AppShell::CurrentWallet() const
 {
     const GameManager* game = Game();
     return game ? game->wallet : nullptr;
+}
+
+QString AppShell::SelectedPersonaId() const
+{
+    // A colour mode belongs to the persona's account-side id, which stays the same across installs.
+    const NetworkManager* network = NetworkManager::Instance();
+    const auto persona = network ? network->GetSelectedPersona() : std::nullopt;
+    return persona ? persona->pidId : QString();
+}
+
+int AppShell::SavedTheme(const QString& personaId) const
+{
+    return AuthenticationStorage::GetTheme(personaId);
+}
+
+void AppShell::SaveTheme(const QString& personaId, int mode)
+{
+    AuthenticationStorage::SaveTheme(personaId, mode);
+}
+
+void AppShell::SendThemeChangeEvent(const QString& value)
+{
+    Telemetry::SendThemeChangeEvent(value);
 }
 
 } // namespace trelm

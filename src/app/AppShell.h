@@ -4,7 +4,8 @@
 
 namespace trelm {
 
-/// What the widget kit asks of the shell, answered by the game manager, the UI manager and the popup manager.
+/// What the widget kit asks of the shell, answered by the game manager, the UI manager, the popup manager and the
+/// sign-in.
 /// The game manager registers it while it lives.
 class AppShell : public IShell {
 public:
@@ -22,12 +23,10 @@ public:
     void OpenPopUp(std::shared_ptr<PopUpData> request, bool addToQueue) override;
     std::shared_ptr<const Wallet> CurrentWallet() const override;
 
-    // The persona and its colour mode belong to the sign-in, which is not linked into the shell yet: until it is,
-    // these answer as with nobody signed in, and the colour mode follows the phone.
-    QString SelectedPersonaId() const override { return {}; }
-    int SavedTheme(const QString& /*personaId*/) const override { return 2; }
-    void SaveTheme(const QString& /*personaId*/, int /*mode*/) override {}
-    void SendThemeChangeEvent(const QString& /*value*/) override {}
+    QString SelectedPersonaId() const override;
+    int SavedTheme(const QString& personaId) const override;
+    void SaveTheme(const QString& personaId, int mode) override;
+    void SendThemeChangeEvent(const QString& value) override;
 };
 
 } // namespace trelm

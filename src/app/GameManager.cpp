@@ -4,7 +4,9 @@
 #include "app/images/AssetManager.h"
 #include "app/popups/PopupManager.h"
 #include "app/screens/Loader.h"
+#include "app/screens/SplashScreen.h"
 #include "app/utility/Utility.h"
+#include "gateway/client/NetworkManager.h"
 #include "gateway/protocol/Environment.h"
 #include "gateway/protocol/JsonManager.h"
 #include "gateway/protocol/NetworkError.h"
@@ -80,6 +82,13 @@ void GameManager::RunExitToRoot(EExitToRootOption option, const NetworkError* er
     if (option == EExitToRootOption::NetworkError && error) {
         if (PopupManager* popups = PopupManager::Instance())
             popups->DisplayServerErrorPopup(*error);
+    }
+    if (option == EExitToRootOption::NoInternet) {
+        if (NetworkManager* network = NetworkManager::Instance())
+            network->SetInternetAvailability(false, [] {
+                if (NetworkManager* retried = NetworkManager::Instance())
+                    retried->DoPingRPC();
+            });
     }
     // An export or a pack opening may have switched input off; at the root even Retry would be dead.
     if (UIManager* ui = GetUIManager())
@@ -161,18 +170,32 @@ engine::Routine GameManager::PopulateLocalizationDataAsync()
     co_return;
 }
 
+namespace {
+
+const UserPlatform* FindPlatform(const QString& platformNamespace, const Environment* environment)
+{
+    if (!environment)
+        return nullptr;
+    for (const auto& entry : environment->UserPlatform) {
+        if (entry.second.Namespace == platformNamespace)
+            return &entry.second;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString GameManager::GetPlatformDisplayName(const PersonalStaticData& persona, const Environment* environment)
+{
+    const UserPlatform* platform = FindPlatform(persona.namespaceName, environment);
+    return platform && !platform->DisplayName.isEmpty() ? platform->DisplayName : persona.platformName;
+}
+
 QString GameManager::GetSpriteFromPlatformNamespace(const QString& platformNamespace,
                                                     const Environment* environment) const
 {
-    QString platformName;
-    if (environment) {
-        for (const auto& [type, platform] : environment->UserPlatform) {
-            if (platform.Namespace == platformNamespace) {
-                platformName = platform.PlatformName;
-                break;
-            }
-        }
-    }
+    const UserPlatform* platform = FindPlatform(platformNamespace, environment);
+    const QString platformName = platform ? platform->PlatformName : QString();
     if (platformName.isEmpty()) {
         engine::log::Warning("No platform found for namespace: " + platformNamespace);
         return {};
@@ -223,8 +246,10 @@ engine::Routine GameManager::StartUp()
     AssetManager::Initialize();
     co_await PopulateLocalizationDataAsync();
     m_isLocalizationDataLoaded = true;
-    // The first request makes the menu root, which loads the menu scene. No start-up sequence stands before it yet.
-    ExitToRoot();
+    // The first request makes the menu root, which loads the menu scene. A splash asks for it itself once the server
+    // is ready, after the remote configuration that the home screen reads; without one (developer screens) it is now.
+    if (!engine::scenes::FindObjectOfType<SplashScreen>())
+        ExitToRoot();
     engine::Every(this, 0, 1, [] {
         if (onTimerUpdate.HasHandlers())
             onTimerUpdate.Raise(1);

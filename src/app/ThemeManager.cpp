@@ -3,6 +3,7 @@
 #include "app/utility/Utility.h"
 
 #include "engine/core/Log.h"
+#include "gateway/signin/AuthenticationManager.h"
 
 #include <QGuiApplication>
 
@@ -10,8 +11,15 @@ namespace trelm {
 
 void ThemeManager::Start()
 {
+    AuthenticationManager::LoginStateChanged.Add(this, &ThemeManager::LoginStateChanged);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { OnApplicationFocus(state == Qt::ApplicationActive); });
+}
+
+void ThemeManager::OnDestroy()
+{
+    AuthenticationManager::LoginStateChanged.Remove(this);
+    ForgetSingleton();
 }
 
 void ThemeManager::SwitchTheme(EColorMode mode)

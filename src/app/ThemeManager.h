@@ -23,7 +23,7 @@ public:
 protected:
     void Awake() override { WakeSingleton(); }
     void Start() override;
-    void OnDestroy() override { ForgetSingleton(); }
+    void OnDestroy() override;
 
 private:
     engine::RoutineHandle m_restoreSavedMode;

@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/UIManager.h"
 #include "app/popups/PopupManager.h"
+#include "app/utility/Utility.h"
 
 #include "franchise/leagues/FranchiseManager.h"
 
@@ -56,8 +57,11 @@ void HomeScreen::ApplyFeatureSwitches()
     const PyreManager* pyre = PyreManager::Instance();
     const std::pair<engine::Button*, FeatureSwitches> modes[] = {
         {korbitBtn(), FeatureSwitches::FEATURE_DRAV}, {manageFranchiseBtn(), FeatureSwitches::FEATURE_FRANCHISE}};
-    for (const auto& [tile, feature] : modes)
-        tile->SetInteractable(!pyre || !pyre->IsFeatureDisabled(feature));
+    for (const auto& [tile, feature] : modes) {
+        const bool isOn = !pyre || !pyre->IsFeatureDisabled(feature);
+        tile->SetInteractable(isOn);
+        Utility::SetSaturation(tile, isOn);
+    }
 }
 
 void HomeScreen::AnimateHomeScreenTuples()
@@ -104,6 +108,9 @@ engine::Routine HomeScreen::EnterWhenDataIsIn()
     if (!game)
         co_return;
     game->ShowLoadingScreen("L_LOADING");
+    // Data that a lost connection left missing is asked for again, or the wait would never end.
+    if (NetworkManager* network = NetworkManager::Instance())
+        network->RequestMissingStartupData();
     // An exit to the root or a sign-out abandons the wait: the data it waits for will not come for this entry.
     auto abandoned = std::make_shared<bool>(false);
     GameManager::onExitToRoot.Add(this, [abandoned](GameManager::EExitToRootOption) { *abandoned = true; });

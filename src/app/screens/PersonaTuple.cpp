@@ -1,5 +1,6 @@
 #include "app/screens/PersonaTuple.h"
 
+#include "app/GameManager.h"
 #include "gateway/client/NetworkManager.h"
 
 namespace trelm {
@@ -11,7 +12,7 @@ void PersonaTuple::SetPersonaDetail(const PersonalStaticData& personaData, const
     m_personaIconSprite = sprite;
     m_onClickAction = std::move(onClickAction);
     personaIcon()->SetSource(sprite);
-    personaNameText()->SetText(personaData.platformName);
+    personaNameText()->SetText(GameManager::GetPlatformDisplayName(personaData, NetworkManager::GetEnvironment()));
     userID()->SetText(personaData.displayName);
     personaBtn()->onClick.Remove(this, &PersonaTuple::OnClick_Persona);
     personaBtn()->onClick.Add(this, &PersonaTuple::OnClick_Persona);

@@ -23,9 +23,10 @@ PersonaTuple {
         Rectangle {
             anchors.fill: parent
             radius: Theme.radius / 2
-            color: tap.pressed ? Theme.surfacePressed : Theme.surface
-            border.width: row.isSelected ? 4 : 0
-            border.color: Theme.accent
+            // The page colour, so that a row stands out on the sheet in either mode.
+            color: tap.pressed ? Theme.surfacePressed : Theme.background
+            border.width: row.isSelected ? 4 : 2
+            border.color: row.isSelected ? Theme.accent : Theme.divider
         }
         Picture {
             id: icon

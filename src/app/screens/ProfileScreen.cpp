@@ -104,7 +104,7 @@ void ProfileScreen::SetupPersona()
 void ProfileScreen::SetProfileScreen(const QString& selectedPersonaIcon, const PersonalStaticData& selectedPersona)
 {
     personaImage()->SetSource(selectedPersonaIcon);
-    personaNameText()->SetText(selectedPersona.platformName);
+    personaNameText()->SetText(GameManager::GetPlatformDisplayName(selectedPersona, NetworkManager::GetEnvironment()));
     userNameText()->SetText(selectedPersona.name);
 }
 

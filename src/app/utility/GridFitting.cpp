@@ -22,12 +22,7 @@ int ColumnsFor(int customElementCount)
 
 void AdjustGridCellSize(GridLayout& grid, double screenWidth, int customElementCount)
 {
-    const int count = ColumnsFor(customElementCount);
-    const double width = screenWidth - (grid.spacingX * (count - 1) + grid.paddingLeft + grid.paddingRight);
-    const double cellWidth = count == 1 ? width * 0.6 : width / count;
-    const double aspect = grid.cellSize.width() > 0 ? grid.cellSize.height() / grid.cellSize.width() : 1;
-    grid.cellSize = {cellWidth, cellWidth * aspect};
-    grid.columnCount = count;
+    FitEqualColumns(grid, screenWidth, ColumnsFor(customElementCount));
 }
 
 void AdjustGridLayout(GridLayout* grid, QSizeF scale, int customElementCount)

@@ -7,6 +7,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
+#include "ui/layout/ImageExtensions.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -45,6 +46,20 @@ void DeleteFolder(const QString& path, const QString& cleared, const QString& fa
 void ClearPersistantData()
 {
     DeleteFolder(engine::paths::PersistentData(), "✅ Persistent data cleared: ", "Failed to clear persistent data: ");
+}
+
+void SetSaturation(QQuickItem* parent, bool saturate)
+{
+    if (!parent)
+        return;
+    if (auto* picture = qobject_cast<engine::Picture*>(parent)) {
+        if (saturate)
+            ImageExtensions::Saturate(picture);
+        else
+            ImageExtensions::Desaturate(picture, 0);
+    }
+    for (QQuickItem* child : parent->childItems())
+        SetSaturation(child, saturate);
 }
 
 void ClearAllData()

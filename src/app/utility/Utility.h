@@ -13,6 +13,8 @@ class Label;
 class Picture;
 } // namespace engine
 
+class QQuickItem;
+
 /// The app's toolbox.
 namespace trelm::Utility {
 
@@ -43,6 +45,9 @@ QString SetLocalizedText(Label* label, const QString& localizationKey, const Fir
 void ClearPersistantData();
 /// Wipes settings and files alike. Only a refusal to share data survives.
 void ClearAllData();
+
+/// Greys every picture under the item out (false) or gives them back their colours (true), hidden ones included.
+void SetSaturation(QQuickItem* parent, bool saturate);
 
 /// Puts "https://" before an address that has no scheme.
 QString GetValidUrl(const QString& url);

@@ -119,7 +119,8 @@ struct Application::Private : QObject {
                            type == QEvent::MouseButtonRelease);
         }
         if (auto* key = dynamic_cast<QKeyEvent*>(event); key && type == QEvent::KeyPress) {
-            if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
+            // The phone's back key; on a desktop Escape, and Tab as well, which has no focus to move here.
+            if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back || key->key() == Qt::Key_Tab) {
                 onBack.Raise();
                 return true;
             }

@@ -10,6 +10,7 @@
 #include <QSGImageNode>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -87,6 +88,36 @@ void Picture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometr
     }
 }
 
+void Picture::SetSaturation(double saturation)
+{
+    saturation = std::clamp(saturation, 0.0, 1.0);
+    if (saturation == m_saturation)
+        return;
+    m_saturation = saturation;
+    m_isDirty = true;
+    update();
+    Q_EMIT saturationChanged();
+}
+
+namespace {
+
+/// Mixes every pixel with its own grey, by luminance; the software renderer has no shaders to do it in drawing.
+void Desaturate(QImage& picture, double saturation)
+{
+    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = line[x];
+            const double grey = 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel);
+            const auto mix = [&](int channel) { return int(std::lround(grey + (channel - grey) * saturation)); };
+            line[x] = qRgba(mix(qRed(pixel)), mix(qGreen(pixel)), mix(qBlue(pixel)), qAlpha(pixel));
+        }
+    }
+}
+
+} // namespace
+
 QImage Picture::Rendered(QSize pixels) const
 {
     QImage picture = m_image;
@@ -115,6 +146,8 @@ QImage Picture::Rendered(QSize pixels) const
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(picture.rect(), m_tint);
     }
+    if (m_saturation < 1 && !picture.isNull())
+        Desaturate(picture, m_saturation);
     return picture;
 }
 

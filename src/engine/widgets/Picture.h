@@ -16,6 +16,8 @@ class Picture : public QQuickItem {
     Q_PROPERTY(FillMode fillMode READ GetFillMode WRITE SetFillMode NOTIFY fillModeChanged)
     /// Paints the picture's shape in one colour; transparent leaves it as it is.
     Q_PROPERTY(QColor tint READ Tint WRITE SetTint NOTIFY tintChanged)
+    /// 1 keeps the colours, 0 draws the picture in greys; in between mixes the two.
+    Q_PROPERTY(double saturation READ Saturation WRITE SetSaturation NOTIFY saturationChanged)
     Q_PROPERTY(bool hasImage READ HasImage NOTIFY imageChanged)
 
 public:
@@ -35,11 +37,14 @@ public:
     void SetFillMode(FillMode mode);
     QColor Tint() const { return m_tint; }
     void SetTint(const QColor& tint);
+    double Saturation() const { return m_saturation; }
+    void SetSaturation(double saturation);
 
 Q_SIGNALS:
     void sourceChanged();
     void fillModeChanged();
     void tintChanged();
+    void saturationChanged();
     void imageChanged();
 
 protected:
@@ -53,6 +58,7 @@ private:
     QImage m_image;
     FillMode m_fillMode = Fit;
     QColor m_tint = Qt::transparent;
+    double m_saturation = 1;
     bool m_isDirty = true;
 };
 

@@ -168,6 +168,9 @@ void NetworkManager::LoginStateChanged(bool isLoggedIn)
             [this](bool status, const QString& message) { OnMandatoryRPCsCompleted(status, message); });
         return;
     }
+    EndMandatoryRun();
+    m_isMandatoryRunSuspended = false;
+    m_isCardTeamDataWanted = false;
     CallShell(Hooks().hideLoadingScreen);
     ServerInitializedCallback.Raise(false);
     CancelRepeatingAction();
@@ -187,6 +190,7 @@ void NetworkManager::OnMandatoryRPCsCompleted(bool status, const QString& messag
 void NetworkManager::SetInternetAvailability(bool availability, std::function<void()> callback)
 {
     engine::log::Info("[NetworkManager] Internet connectivity changed: {0}", availability);
+    const bool regained = availability && !m_isInternetConnected;
     if (availability != m_isInternetConnected) {
         engine::jobs::Enqueue(this, [availability] {
             if (availability)
@@ -196,8 +200,19 @@ void NetworkManager::SetInternetAvailability(bool availability, std::function<vo
         });
     }
     m_isInternetConnected = availability;
-    if (availability)
+    if (availability) {
+        // The first data of a sign-in that the lost connection left unanswered is asked for again.
+        if (regained && m_isMandatoryRunSuspended) {
+            engine::jobs::Enqueue(this, [this] {
+                if (std::exchange(m_isMandatoryRunSuspended, false) && m_loggedIn && m_onMandatoryRPCsCompleted)
+                    RequestMandatoryRPCs(m_onMandatoryRPCsCompleted);
+            });
+        }
         return;
+    }
+    // Requests still out call nobody back from here on.
+    SuspendMandatoryRPCs();
+    m_startupDataInFlight.clear();
     CallShell(Hooks().hideLoadingScreen);
     if (!CallShell(Hooks().isNoInternetPopupOnTop, false))
         CallShell(Hooks().openNoInternetPopup, std::move(callback));
@@ -265,8 +280,15 @@ void NetworkManager::HandleSessionExpiry()
     if (m_isSessionExpiring)
         return;
     m_isSessionExpiring = true;
-    CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
     CancelRepeatingAction();
+    // During the first data of a sign-in the sign-in has not finished: it counts as none, so that the start-up goes
+    // on signed out, and the shell signs in again.
+    if (m_mandatoryRun)
+        AbandonMandatoryRPCs();
+    else
+        CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
+    m_startupDataInFlight.clear(); // expired requests call nobody back
+    m_isMandatoryRunSuspended = false;
     OnSessionExpired.Raise();
 }
 

@@ -13,9 +13,12 @@
 
 #include <QDateTime>
 
+#include <set>
+
 namespace trelm {
 
 class AuthenticationManager;
+struct MandatoryRun;
 
 /// The player's gateway session: it loads the environment, runs the sign-in, sends every gateway command and keeps
 /// the session alive with a heartbeat, watches for its expiry and for the network coming and going, and fetches what
@@ -102,6 +105,9 @@ public:
     void DoChemistryInfoRPC(AsyncRPCCompletedDelegate callback);
     void DoGetDepthChartRPC(AsyncRPCCompletedDelegate callback);
     void DoEnterHubDataRPC(AsyncRPCCompletedDelegate callback);
+    /// Asks again for the card-team data that this sign-in wants, has not got and is not waiting for, as after a lost
+    /// connection.
+    void RequestMissingStartupData();
 
 protected:
     void Awake() override;
@@ -133,6 +139,14 @@ private:
     EStateKey CurrentStateKey() const;
 
     void SetFlag(NetworkConfig::NetworkAPIs api);
+    void RequestStartupData(NetworkConfig::NetworkAPIs api);
+    void OnStartupDataStep(bool status, NetworkConfig::NetworkAPIs api, const QString& message);
+    /// Ends the outstanding first data requests of a sign-in, if any, so that their answers are ignored.
+    bool EndMandatoryRun();
+    /// The first data requests of a sign-in lost the connection: they start again once it is back.
+    void SuspendMandatoryRPCs();
+    /// The first data requests of a sign-in end unanswered: nobody is signed in any more.
+    void AbandonMandatoryRPCs();
 
     std::unique_ptr<AuthenticationManager> m_authenticationManager;
     QString m_corvaneSessionId;
@@ -152,6 +166,13 @@ private:
     bool m_isGetChemistryInfoRPCDone = false;
     bool m_isGetDepthChartRPCDone = false;
     int m_staticInfoRetryCount = 0;
+    /// The first data requests of this sign-in while they are outstanding, and what to do when they end.
+    std::shared_ptr<MandatoryRun> m_mandatoryRun;
+    MandatoryRPCCompleted m_onMandatoryRPCsCompleted;
+    bool m_isMandatoryRunSuspended = false;
+    /// Set once the persona is known to have a card team, until the sign-in ends.
+    bool m_isCardTeamDataWanted = false;
+    std::set<NetworkConfig::NetworkAPIs> m_startupDataInFlight;
 };
 
 template <typename T>
@@ -182,7 +203,9 @@ void NetworkManager::PostJsonRequest(NetworkConfig::NetworkAPIs api, std::functi
             const auto [succeeded, text] = ProcessWebRequestResult(response, loggable, false);
             if (!succeeded) {
                 if (m_isInternetConnected)
-                    DoNetworkErrorCallback(api, row, onError, {"L_ServerErrorEmptyMsg", text, response.status, api});
+                    DoNetworkErrorCallback(api, row, onError,
+                                           {"L_ServerErrorEmptyMsg", text, response.status, api,
+                                            response.result == engine::http::Result::ConnectionError});
                 return;
             }
             const auto reply = ParseJsonToResponse<T>(response.body, api, false, posted, loggable);

@@ -15,6 +15,16 @@
 #include "gateway/signin/AuthenticationStorage.h"
 
 namespace trelm {
+
+/// The two first answers of a sign-in, as they arrive. Once ended, later answers are ignored.
+struct MandatoryRun {
+    int pending = 2;
+    bool ended = false;
+    std::optional<QString> failure;
+    std::shared_ptr<EnterDrav> enterDrav;
+    std::shared_ptr<LeagueResponse> leagues;
+};
+
 namespace {
 
 using NetworkConfig::NetworkAPIs;
@@ -22,13 +32,13 @@ using NetworkConfig::NetworkAPIs;
 constexpr auto kLoginError = "L_Generic_Login_Error_Title";
 constexpr auto kAuctionSearch = "SEARCHFEATURE_AUCTIONS";
 
-/// The two first answers, as they arrive.
-struct Entry {
-    int pending = 2;
-    std::optional<QString> failure;
-    std::shared_ptr<EnterDrav> enterDrav;
-    std::shared_ptr<LeagueResponse> leagues;
-};
+/// What a step reports when its request lost the connection: it is asked for again, and nobody is signed out for it.
+constexpr auto kConnectionLost = "L_No_Internet_Connection_Title";
+
+QString StepFailure(const NetworkError& error, const QString& otherwise)
+{
+    return error.isConnectionLost ? QString(kConnectionLost) : otherwise;
+}
 
 template <typename Record>
 void Keep(CardTeamData* data, std::shared_ptr<Record> record, std::shared_ptr<Record> CardTeamData::*field)
@@ -59,13 +69,91 @@ void NetworkManager::SetFlag(NetworkAPIs api)
     }
 }
 
+void NetworkManager::RequestStartupData(NetworkAPIs api)
+{
+    struct Step {
+        NetworkAPIs api;
+        void (NetworkManager::*request)(AsyncRPCCompletedDelegate);
+    };
+    static constexpr Step kSteps[] = {{NetworkAPIs::getStaticInfo, &NetworkManager::DoStaticInfoRPC},
+                                      {NetworkAPIs::getChemistryInfo, &NetworkManager::DoChemistryInfoRPC},
+                                      {NetworkAPIs::getDepthChart, &NetworkManager::DoGetDepthChartRPC},
+                                      {NetworkAPIs::getHubEntryData, &NetworkManager::DoEnterHubDataRPC}};
+    const auto* step = std::ranges::find(kSteps, api, &Step::api);
+    if (step == std::end(kSteps) || !m_startupDataInFlight.insert(api).second)
+        return;
+    (this->*step->request)(Guarded(
+        [this](bool status, NetworkAPIs done, const QString& message) { OnStartupDataStep(status, done, message); }));
+}
+
+void NetworkManager::OnStartupDataStep(bool status, NetworkAPIs api, const QString& message)
+{
+    m_startupDataInFlight.erase(api);
+    if (status)
+        return SetFlag(api);
+    if (message == kConnectionLost) {
+        engine::log::Info("[NetworkManager] {0} lost the connection; it is asked for again once it is back", api);
+        return;
+    }
+    if (m_onMandatoryRPCsCompleted)
+        m_onMandatoryRPCsCompleted(false, kLoginError);
+}
+
+void NetworkManager::RequestMissingStartupData()
+{
+    if (!m_loggedIn || !m_isCardTeamDataWanted)
+        return;
+    const std::pair<NetworkAPIs, bool> steps[] = {{NetworkAPIs::getStaticInfo, m_isStaticRPCDone},
+                                                  {NetworkAPIs::getChemistryInfo, m_isGetChemistryInfoRPCDone},
+                                                  {NetworkAPIs::getDepthChart, m_isGetDepthChartRPCDone},
+                                                  {NetworkAPIs::getHubEntryData, m_isEnterHubDataRPCDone}};
+    for (const auto& [api, done] : steps) {
+        if (!done)
+            RequestStartupData(api);
+    }
+}
+
+bool NetworkManager::EndMandatoryRun()
+{
+    if (!m_mandatoryRun)
+        return false;
+    std::exchange(m_mandatoryRun, nullptr)->ended = true;
+    return true;
+}
+
+void NetworkManager::SuspendMandatoryRPCs()
+{
+    if (!EndMandatoryRun())
+        return;
+    engine::log::Info("[NetworkManager] The connection was lost during the player's first data; it is asked for again "
+                      "once the connection is back");
+    m_isMandatoryRunSuspended = true;
+    CallShell(Hooks().hideLoadingScreen);
+}
+
+void NetworkManager::AbandonMandatoryRPCs()
+{
+    if (!EndMandatoryRun())
+        return;
+    m_onMandatoryRPCsCompleted = nullptr;
+    m_isCardTeamDataWanted = false;
+    m_loggedIn = false;
+    CallShell(Hooks().hideLoadingScreen);
+    ServerInitializedCallback.Raise(false);
+}
+
 void NetworkManager::RequestMandatoryRPCs(MandatoryRPCCompleted callback)
 {
     CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
-    const auto entry = std::make_shared<Entry>();
+    m_onMandatoryRPCsCompleted = callback;
+    const auto entry = std::make_shared<MandatoryRun>();
+    m_mandatoryRun = entry;
     const auto finish = [this, entry, callback] {
-        if (--entry->pending > 0)
+        if (entry->ended || --entry->pending > 0)
             return;
+        entry->ended = true;
+        if (m_mandatoryRun == entry)
+            m_mandatoryRun.reset();
         CallShell(Hooks().hideLoadingScreen);
         if (entry->failure) {
             engine::log::Info("[NetworkManager] RPC failed: " + *entry->failure);
@@ -91,16 +179,10 @@ void NetworkManager::RequestMandatoryRPCs(MandatoryRPCCompleted callback)
         }
         // A persona known to have a card team keeps it while this answer is missing.
         if (dravFlag == 1) {
-            const auto step = [this, callback](bool status, NetworkAPIs api, const QString&) {
-                if (status)
-                    SetFlag(api);
-                else
-                    callback(false, kLoginError);
-            };
-            DoStaticInfoRPC(step);
-            DoChemistryInfoRPC(step);
-            DoGetDepthChartRPC(step);
-            DoEnterHubDataRPC(step);
+            m_isCardTeamDataWanted = true;
+            for (const NetworkAPIs api : {NetworkAPIs::getStaticInfo, NetworkAPIs::getChemistryInfo,
+                                          NetworkAPIs::getDepthChart, NetworkAPIs::getHubEntryData})
+                RequestStartupData(api);
         }
         if (entry->leagues) {
             franchiseFlag = entry->leagues->Success && !entry->leagues->Leagues->empty() ? 1 : 0;
@@ -114,9 +196,11 @@ void NetworkManager::RequestMandatoryRPCs(MandatoryRPCCompleted callback)
             callback(false, "L_ACCOUNT_NOT_AVAILABLE_DESC");
         }
     };
-    const auto failed = [entry, finish](const QString& name) {
-        return [entry, finish, name](const NetworkError& error) {
+    const auto failed = [this, entry, finish](const QString& name) {
+        return [this, entry, finish, name](const NetworkError& error) {
             engine::log::Info("[NetworkManager] Error in {0} API: {1}", name, error.ErrorMessage.value_or(""));
+            if (error.isConnectionLost && m_mandatoryRun == entry)
+                return SuspendMandatoryRPCs();
             entry->failure = kLoginError;
             finish();
         };
@@ -182,7 +266,7 @@ void NetworkManager::DoStaticInfoRPC(AsyncRPCCompletedDelegate callback)
         }),
         [callback](const NetworkError& error) {
             engine::log::Info("[NetworkManager] Error in StaticInfo API: {0}", error.ErrorMessage.value_or(""));
-            callback(false, NetworkAPIs::getStaticInfo, kLoginError);
+            callback(false, NetworkAPIs::getStaticInfo, StepFailure(error, kLoginError));
         });
 }
 
@@ -208,7 +292,7 @@ void NetworkManager::DoChemistryInfoRPC(AsyncRPCCompletedDelegate callback)
         },
         [callback](const NetworkError& error) {
             engine::log::Info("[NetworkManager] Error in ChemistryInfo API: {0}", error.ErrorMessage.value_or(""));
-            callback(false, NetworkAPIs::getChemistryInfo, kLoginError);
+            callback(false, NetworkAPIs::getChemistryInfo, StepFailure(error, kLoginError));
         });
 }
 
@@ -227,7 +311,7 @@ void NetworkManager::DoGetDepthChartRPC(AsyncRPCCompletedDelegate callback)
         },
         [callback](const NetworkError& error) {
             engine::log::Info("[NetworkManager] Error in GetDepthChart API: {0}", error.ErrorMessage.value_or(""));
-            callback(false, NetworkAPIs::getDepthChart, kLoginError);
+            callback(false, NetworkAPIs::getDepthChart, StepFailure(error, kLoginError));
         });
 }
 
@@ -256,7 +340,7 @@ void NetworkManager::DoEnterHubDataRPC(AsyncRPCCompletedDelegate callback)
         },
         [callback](const NetworkError& error) {
             engine::log::Info("[NetworkManager] Error in EnterHubData API: {0}", error.ErrorMessage.value_or(""));
-            callback(false, NetworkAPIs::getHubEntryData, error.ErrorMessage.value_or(""));
+            callback(false, NetworkAPIs::getHubEntryData, StepFailure(error, error.ErrorMessage.value_or("")));
         },
         RequestBody{});
 }

@@ -13,6 +13,8 @@ struct NetworkError {
     /// The HTTP status, 0 when there was no answer.
     int StatusCode = 0;
     NetworkConfig::NetworkAPIs NetworkAPI = NetworkConfig::NetworkAPIs::enterDrav;
+    /// The request got no answer because the connection was lost: the no-internet popup takes over from here.
+    bool isConnectionLost = false;
 };
 
 } // namespace trelm

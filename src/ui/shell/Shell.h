@@ -38,7 +38,7 @@ public:
     /// Null before the first wallet arrives.
     virtual std::shared_ptr<const Wallet> CurrentWallet() const = 0;
 
-    /// The selected persona's id; empty when none is selected.
+    /// The account-side (pid) id of the selected persona, which keys its colour mode; empty when none is selected.
     virtual QString SelectedPersonaId() const = 0;
     /// The colour-mode choice stored for the persona: 2 when nothing is stored.
     virtual int SavedTheme(const QString& personaId) const = 0;

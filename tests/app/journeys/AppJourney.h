@@ -11,12 +11,15 @@
 #include "engine/http/Http.h"
 #include "engine/scene/Component.h"
 #include "engine/storage/Settings.h"
+#include "engine/theme/Theme.h"
 #include "gateway/client/ShellHooks.h"
 #include "sandbox/Server.h"
 #include "support/Browser.h"
+#include "ui/theme/ColorModeSwitcher.h"
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 
 #include <gtest/gtest.h>
@@ -55,6 +58,12 @@ protected:
         if (isSplashAwaited) {
             app->Absent("splash", 30);
             app->Wait(2); // the tiles slide in
+            // What is new shows at the first start of a version.
+            if (isWhatsNewClosed && app->Shows("whatsNewDoneButton")) {
+                app->Tap("whatsNewDoneButton");
+                app->Absent("whatsNewDoneButton");
+                app->Wait(0.5);
+            }
         }
     }
 
@@ -98,6 +107,7 @@ protected:
     void ShotBoth(const QString& name) { ::ShotBoth(*app, home.path(), name); }
 
     bool isSplashAwaited = true;
+    bool isWhatsNewClosed = true;
     QTemporaryDir home;
     QStringList lines;
     sandbox::Server server;

@@ -7,6 +7,35 @@ namespace {
 /// The sign-in, played as a person would.
 class SignInJourney : public AppJourney {};
 
+/// A first start that stops at what is new.
+class WhatsNewJourney : public SignInJourney {
+protected:
+    void SetUp() override
+    {
+        isWhatsNewClosed = false;
+        Start();
+    }
+};
+
+TEST_F(WhatsNewJourney, AFirstStartShowsWhatIsNewOnceItsPagesTurnAndBackLeavesItAlone)
+{
+    app->Expect("whatsNewDoneButton");
+    ShotBoth("whats-new");
+    auto* pages = app->Find("whatsNewPages");
+    EXPECT_EQ(pages->property("pageCount").toInt(), 3);
+    app->Drag("whatsNewPages", -600, 0);
+    app->Wait(1);
+    EXPECT_EQ(pages->property("currentPage").toInt(), 1);
+    app->Back();
+    EXPECT_TRUE(app->Shows("whatsNewDoneButton")) << "back leaves it alone";
+
+    app->Tap("whatsNewDoneButton");
+    app->Absent("whatsNewDoneButton");
+    Restart();
+    app->Wait(1);
+    EXPECT_FALSE(app->Shows("whatsNewDoneButton")) << "once a version";
+}
+
 TEST_F(SignInJourney, AFirstStartIsSignedOutAndSendsNoAccountTrafficUntilSignInIsTapped)
 {
     EXPECT_TRUE(app->Shows("loginButton"));
@@ -33,6 +62,7 @@ TEST_F(SignInJourney, ARestartSignsInByItselfWithoutAskingForThePersonaAgain)
     app->Tap("profileButton");
     app->Wait(1);
     EXPECT_TRUE(app->Shows("profilePersonaName"));
+    EXPECT_TRUE(app->Shows("\"PS5\"")) << "the platform by the name players know";
     app->Tap("logOutButton");
     app->Wait(1);
     app->Tap("button2");
@@ -92,6 +122,106 @@ TEST_F(SignInJourney, TheDataSharingSwitchFlipsAndIsKept)
     EXPECT_FALSE(trelm::GameManager::userSharingEnabled());
 }
 
+TEST_F(SignInJourney, TheChosenColourModeBelongsToThePersonaAndComesBackWithIt)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    app->Tap("profileButton");
+    app->Wait(1);
+    app->Tap("appearanceButton");
+    app->Expect("lightModeButton");
+    app->Wait(1);
+    ShotBoth("appearance");
+    app->Tap("lightModeButton");
+    EXPECT_TRUE(engine::Theme::Get().IsDark()) << "nothing changes before the choice is applied";
+    app->Tap("applyButton");
+    app->Absent("applyButton");
+    EXPECT_FALSE(engine::Theme::Get().IsDark());
+    const auto said = [this](const std::string& text) {
+        const auto events = server.Requests("analytics");
+        return std::ranges::any_of(events, [&](const sandbox::Exchange& event) {
+            return event.body.find("theme_change") != std::string::npos && event.body.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(app->WaitFor([&] { return said("light"); }, 10)) << "the event is on its way";
+
+    trelm::ColorModeSwitcher::Reset(); // a new run starts from the phone's mode
+    ASSERT_TRUE(engine::Theme::Get().IsDark());
+    Restart();
+    app->Absent("loginButton", 30);
+    app->Wait(1); // the persona's mode follows the sign-in
+    EXPECT_FALSE(engine::Theme::Get().IsDark());
+}
+
+TEST_F(SignInJourney, AConnectionLostDuringTheFirstDataIsRetriedAndSignsNobodyOut)
+{
+    server.Fault("Mobile_EnterDrav", "drop");
+    SignInAndChoose();
+    app->Expect("retryButton", 30);
+    app->Wait(7); // the retry counts down first
+    EXPECT_FALSE(app->Shows("\"You have been signed out\""));
+    app->Tap("retryButton");
+    app->Absent("popupTitle");
+    app->Absent("loginButton", 30);
+    EXPECT_EQ(server.Requests("Mobile_EnterDrav").size(), 2u);
+    EXPECT_FALSE(app->Shows("\"You have been signed out\""));
+}
+
+TEST_F(SignInJourney, CardTeamDataThatLostTheConnectionIsAskedForAgainWhenTheCardTeamIsEntered)
+{
+    server.Fault("Mobile_GetStaticInfo", "drop");
+    SignInAndChoose();
+    app->Expect("retryButton", 30);
+    app->Wait(7); // the retry counts down first
+    app->Tap("retryButton");
+    app->Absent("popupTitle");
+    app->Absent("loginButton", 30);
+    app->Wait(1); // the popup slides away
+    EXPECT_EQ(server.Requests("Mobile_GetStaticInfo").size(), 1u);
+
+    app->Tap("korbitTile");
+    // The card team's states are asked for; whether they exist is not this journey's concern.
+    ASSERT_TRUE(app->WaitFor(
+        [this] { return !lines.filter("GameManager SwitchState called with State: Korbit").isEmpty(); }, 30));
+    EXPECT_EQ(server.Requests("Mobile_GetStaticInfo").size(), 2u);
+}
+
+TEST_F(SignInJourney, AnExpiredSessionIsSignedInAgainByItself)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    server.ExpireSessions();
+    app->Wait(61); // the heartbeat finds it
+    ASSERT_TRUE(app->WaitFor([this] { return server.Requests("login").size() == 2; }, 30));
+    app->Absent("loginButton", 30);
+    EXPECT_GE(server.Requests("ping").size(), 1u);
+    EXPECT_TRUE(server.Requests("persona-code").size() == 1) << "the persona token of this run still serves";
+    EXPECT_FALSE(app->Shows("\"You have been signed out\""));
+}
+
+TEST_F(SignInJourney, WithDataSharingOffNoAnalyticsEventLeaves)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    app->Tap("profileButton");
+    app->Wait(1);
+    app->Tap("dataSharingButton");
+    app->Expect("\"Off\"");
+    // Events sent before the switch may still be on their way.
+    ASSERT_TRUE(app->WaitFor([] { return engine::http::InFlight() == 0; }, 10));
+    const auto sent = server.Requests("analytics").size();
+    app->Tap("appearanceButton");
+    app->Expect("lightModeButton");
+    app->Wait(1);
+    app->Tap("lightModeButton");
+    app->Tap("applyButton");
+    app->Absent("applyButton");
+    app->Back();
+    app->Wait(2);
+    EXPECT_FALSE(engine::Theme::Get().IsDark());
+    EXPECT_EQ(server.Requests("analytics").size(), sent);
+}
+
 TEST_F(SignInJourney, EveryScreenOfTheSignInIsDrawnInBothModes)
 {
     ShotBoth("home-signed-out");
@@ -135,6 +265,26 @@ TEST_F(ForcedUpdateJourney, StopsAtAnUpdatePopupThatCannotBeDismissed)
     app->Wait(1);
     EXPECT_TRUE(app->Shows("\"Update available\"")) << "the store opens and the popup stays";
     EXPECT_TRUE(server.Requests("login").empty());
+}
+
+/// The remote configuration switches the card team off.
+class KillSwitchJourney : public SignInJourney {
+protected:
+    void SetUp() override
+    {
+        server.SetRemoteConfig("KillSwitchData", R"({"remoteProd": {"android": {"disabledFeatures": [1]}}})");
+        Start();
+    }
+};
+
+TEST_F(KillSwitchJourney, TheSwitchedOffModesTileIsGreyAndDeadWhileTheOthersWork)
+{
+    EXPECT_FALSE(app->Find("korbitTile")->property("interactable").toBool());
+    EXPECT_TRUE(app->Find("franchiseTile")->property("interactable").toBool()); // as the remote configuration says
+    ShotBoth("home-card-team-off");
+    SignInAndChoose("franchiseTile"); // the franchise tile signs in first
+    app->Absent("loginButton", 30);
+    EXPECT_FALSE(app->Find("korbitTile")->property("interactable").toBool());
 }
 
 } // namespace

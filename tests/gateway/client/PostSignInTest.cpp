@@ -1,5 +1,6 @@
 #include "gateway/client/GatewayTest.h"
 
+#include "engine/core/Jobs.h"
 #include "engine/storage/Settings.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/signin/AuthenticationStorage.h"
@@ -93,6 +94,93 @@ TEST_F(PostSignIn, APersonaWithNeitherModeIsRefused)
     RunUntil([&] { return State() == STATE::READY; });
     EXPECT_THAT(serverInitialized, ::testing::ElementsAre(false, false));
     EXPECT_THAT(Log(), ::testing::HasSubstr("[NetworkManager] User is not a valid DRAV or Franchise user"));
+}
+
+TEST_F(PostSignIn, ALostConnectionDuringTheFirstDataSignsNobodyOutAndRetryAsksAgain)
+{
+    // As the shell does: at the root, the no-internet popup, whose Retry pings.
+    Hooks().exitToRoot = [this](ExitToRootReason reason) {
+        shell.exits.push_back(reason);
+        engine::jobs::Enqueue(scene,
+                              [this] { Network().SetInternetAvailability(false, [this] { Network().DoPingRPC(); }); });
+    };
+    StartApp();
+    const std::pair<const char*, const char*> cases[] = {{"Mobile_EnterDrav", "Mobile_GetMyLeagues"},
+                                                         {"Mobile_GetMyLeagues", "Mobile_EnterDrav"}};
+    for (const auto& [dropped, other] : cases) {
+        SCOPED_TRACE(dropped);
+        if (State() == STATE::LOGIN_SUCCESS) {
+            Network().PerformLogout();
+            RunUntil([&] { return State() == STATE::READY; });
+        }
+        serverInitialized.clear();
+        shell = {};
+        server->ClearRequests();
+        server->Fault(dropped, "drop");
+        server->Hold(other); // its answer comes once the connection is back: no answer gets through before
+        const int asked = personaRequests;
+        Network().PerformManualLogin();
+        ChooseOnThePage("account-full");
+        RunUntil([&] { return personaRequests > asked || bool(shell.retry); });
+        if (personaRequests > asked)
+            Network().ConfirmPersonaSelection(Network().GetPersonaList().at(0).personaId);
+        RunUntil([&] { return bool(shell.retry); });
+        Advance(2);
+        EXPECT_THAT(shell.exits, ::testing::ElementsAre(ExitToRootReason::NoInternet));
+        EXPECT_TRUE(serverInitialized.empty()) << "the start-up waits for the connection";
+        EXPECT_TRUE(Network().IsLoggedIn());
+        EXPECT_FALSE(shell.loading);
+        EXPECT_TRUE(shell.popups.empty()) << "nobody is told they were signed out";
+
+        shell.retry();
+        RunUntil([&] { return server->Requests(dropped).size() == 2; });
+        server->Fault(other, "clear");
+        server->Release(other);
+        RunUntil([&] { return !serverInitialized.empty(); });
+        Settle();
+        EXPECT_THAT(serverInitialized, ::testing::ElementsAre(true));
+        EXPECT_EQ(server->Requests(other).size(), 2u);
+        EXPECT_EQ(State(), STATE::LOGIN_SUCCESS);
+    }
+}
+
+TEST_F(PostSignIn, AnExpiryDuringTheFirstDataCountsAsSignedOutUntilTheShellSignsInAgain)
+{
+    StartApp();
+    server->Fault("Mobile_GetMyLeagues", "expire");
+    SignInWith("account-full");
+    Settle();
+    EXPECT_THAT(serverInitialized, ::testing::ElementsAre(false));
+    EXPECT_EQ(sessionExpiries, 1);
+    EXPECT_FALSE(Network().IsLoggedIn());
+    EXPECT_FALSE(shell.loading) << "nobody may be there to take the overlay down";
+
+    Network().PerformManualLogin();
+    RunUntil([&] { return serverInitialized.size() == 2; });
+    EXPECT_EQ(serverInitialized.back(), true);
+    EXPECT_TRUE(Network().IsLoggedIn());
+}
+
+TEST_F(PostSignIn, CardTeamDataThatLostTheConnectionIsAskedForAgainOnlyWhenNotOnItsWay)
+{
+    StartApp();
+    server->Fault("Mobile_GetStaticInfo", "drop");
+    SignInWith("account-full");
+    Settle();
+    EXPECT_THAT(serverInitialized, ::testing::ElementsAre(true)) << "nobody is signed out for a lost connection";
+    EXPECT_FALSE(Network().IsStaticRPCDone());
+    EXPECT_TRUE(Network().IsEnterHubDataRPCDone());
+
+    server->Hold("Mobile_GetStaticInfo");
+    Network().RequestMissingStartupData();
+    Network().RequestMissingStartupData();
+    RunUntil([&] { return server->Held("Mobile_GetStaticInfo") == 1; });
+    server->Release("Mobile_GetStaticInfo");
+    RunUntil([&] { return Network().IsStaticRPCDone(); });
+    Settle();
+    EXPECT_EQ(server->Requests("Mobile_GetStaticInfo").size(), 2u);
+    EXPECT_EQ(server->Requests("Mobile_GetHubEntryData").size(), 1u) << "what is in is not asked again";
+    EXPECT_THAT(serverInitialized, ::testing::ElementsAre(true));
 }
 
 } // namespace

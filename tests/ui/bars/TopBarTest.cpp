@@ -4,6 +4,9 @@
 
 #include "ui/bars/TopBarDisplay.h"
 
+#include <QQuickWindow>
+#include <QTest>
+
 namespace {
 
 using trelm::TopBarDisplay;
@@ -83,8 +86,9 @@ TEST_F(TopBarTest, BackAtTheRootAsksBeforeLeaving)
     EXPECT_TRUE(exit->closeOnAction);
     EXPECT_EQ(shell.keys, (QStringList{"backButton", "Back"}));
 
-    driver->Back(); // the question is a popup like any other
-    EXPECT_TRUE(shell.popups.empty());
+    QTest::keyClick(static_cast<QWindow*>(&application->Window()), Qt::Key_Tab); // the desktop's second back key
+    driver->Settle();
+    EXPECT_TRUE(shell.popups.empty()) << "the question is a popup like any other";
     exit->button2.onClickAction();
     EXPECT_EQ(shell.quits, 1);
 }

@@ -81,4 +81,66 @@ Item {
             }
         }
     }
+    // A picture to grey out: a red coin on grey.
+    Item {
+        objectName: "crest"
+        x: 40
+        y: 1300
+        width: 200
+        height: 200
+        Rectangle {
+            anchors.fill: parent
+            color: "#808080"
+        }
+        Picture {
+            objectName: "crestPicture"
+            anchors.fill: parent
+            source: "icons/coin.svg"
+            tint: "#D83A2E"
+        }
+    }
+    // Three columns of cards across the width, shaped as designed; and a band whose blend runs across its middle.
+    Grid {
+        id: cards
+        objectName: "cards"
+        x: 300
+        y: 1300
+        width: 700
+        columns: 3
+        columnSpacing: 20
+        leftPadding: 30
+        rightPadding: 30
+        Repeater {
+            model: 4
+            Rectangle {
+                objectName: "card"
+                width: fitter.cellWidth
+                height: fitter.cellHeight
+                radius: Theme.radius / 2
+                color: Theme.surfaceRaised
+            }
+        }
+    }
+    UpdateGridVisual {
+        id: fitter
+        grid: cards
+        designCellSize: Qt.size(200, 300)
+    }
+    Rectangle {
+        objectName: "band"
+        x: 40
+        y: 1600
+        width: 1000
+        height: 100
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.accent }
+            GradientStop { position: 1; color: Theme.background }
+        }
+        GradientHelper {
+            objectName: "bandGradient"
+            gradientOffset: 0.25
+            gradientWidth: 0.5
+            horizontal: true
+        }
+    }
 }

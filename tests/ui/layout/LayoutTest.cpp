@@ -3,7 +3,15 @@
 
 #include "ui/layout/BottomSheet.h"
 #include "ui/layout/CustomSlider.h"
+#include "ui/layout/GradientHelper.h"
 #include "ui/layout/RadialProgressMarker.h"
+
+#include "app/utility/Utility.h"
+#include "engine/widgets/Picture.h"
+
+#include <QImage>
+#include <QQmlListReference>
+#include <QQuickWindow>
 
 namespace {
 
@@ -79,6 +87,64 @@ TEST_F(LayoutTest, AClosedSheetIsOnlyHiddenAndSlidesInAgain)
     sheet->SetActive(true);
     driver->Wait(0.6);
     driver->Expect("sheetTitle");
+}
+
+/// How far from grey the most colourful pixel of the picture is.
+int MostColour(driver::Driver& driver, const QString& path, const QQuickItem* item)
+{
+    driver.Shot(path);
+    const QImage shot(path);
+    const QRectF area = item->mapRectToScene(item->boundingRect()).adjusted(4, 4, -4, -4); // edges blend
+    const double scale = shot.width() / item->window()->contentItem()->width();
+    int most = 0;
+    for (int y = int(area.top() * scale); y < int(area.bottom() * scale); ++y)
+        for (int x = int(area.left() * scale); x < int(area.right() * scale); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            most = std::max({most, std::abs(pixel.red() - pixel.green()), std::abs(pixel.green() - pixel.blue())});
+        }
+    return most;
+}
+
+TEST_F(LayoutTest, AGreyedPictureIsDrawnInGreysAndComesBackInColour)
+{
+    QQuickItem* crest = driver->Find("crest");
+    const QString path = folder->filePath("crest.png");
+    EXPECT_GT(MostColour(*driver, path, crest), 100);
+
+    crest->setVisible(false); // hidden pictures are greyed too
+    trelm::Utility::SetSaturation(crest, false);
+    crest->setVisible(true);
+    driver->Settle();
+    EXPECT_LE(MostColour(*driver, path, crest), 2);
+
+    trelm::Utility::SetSaturation(crest, true);
+    driver->Settle();
+    EXPECT_GT(MostColour(*driver, path, crest), 100);
+}
+
+TEST_F(LayoutTest, GridCellsShareTheWidthAndKeepTheirShapeAndABlendRunsWhereItIsPlaced)
+{
+    QQuickItem* grid = driver->Find("cards");
+    QList<QQuickItem*> cards = grid->childItems();
+    cards.removeIf([](const QQuickItem* item) { return item->objectName() != "card"; });
+    ASSERT_EQ(cards.size(), 4);
+    // 700 less two paddings of 30 and two gaps of 20, in three.
+    for (const QQuickItem* card : cards) {
+        EXPECT_DOUBLE_EQ(card->width(), 200);
+        EXPECT_DOUBLE_EQ(card->height(), 300);
+    }
+    grid->setWidth(520);
+    driver->Settle();
+    EXPECT_DOUBLE_EQ(cards.front()->width(), 140);
+
+    QObject* gradient = trelm::GradientHelper::GradientOf(driver->Find("band"));
+    ASSERT_NE(gradient, nullptr);
+    EXPECT_EQ(gradient->property("orientation").toInt(), int(Qt::Horizontal));
+    QQmlListReference stops(gradient, "stops");
+    ASSERT_EQ(stops.count(), 2);
+    EXPECT_DOUBLE_EQ(stops.at(0)->property("position").toDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(stops.at(1)->property("position").toDouble(), 0.75);
+    ShotBoth("grid-and-band");
 }
 
 } // namespace
