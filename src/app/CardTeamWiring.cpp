@@ -7,6 +7,7 @@
 #include "cardteam/binder/BinderLoader.h"
 #include "cardteam/card/UICard.h"
 #include "cardteam/filters/FilterUIBuilder.h"
+#include "cardteam/list/CardTeamGateway.h"
 
 #include "gateway/client/NetworkManager.h"
 
@@ -24,10 +25,23 @@ void Post(NetworkConfig::NetworkAPIs api, const RequestBody& body, std::function
         onError({"L_NO_RESPONSE_DESC", {}, 0, api});
 }
 
+/// The card-team screens' sender of that reply type goes through the session.
+template <typename T>
+void Wire()
+{
+    CardTeamGateway<T>::SetSender([](NetworkConfig::NetworkAPIs api, const RequestBody& body,
+                                     typename CardTeamGateway<T>::OnReply onReply,
+                                     typename CardTeamGateway<T>::OnError onError) {
+        Post<T>(api, body, std::move(onReply), std::move(onError));
+    });
+}
+
 } // namespace
 
 void FillCardTeamHooks()
 {
+    Wire<AuctionData>();
+    Wire<BidOnAuction>();
     UICard::SetPictureLoader([](const QString& reference, qint64 id, UICard::PictureDone done) {
         AssetManager::LoadTextureAsyncViaCDN(reference, id, "playerCard", std::move(done));
     });

@@ -17,6 +17,9 @@ using PanelSwitch = void (*)(CardTeamScreens& screens, bool state, const StateAd
 
 /// What turning each panel on or off does; a panel without a row only logs.
 const std::map<BottomActions, PanelSwitch> kPanels{
+    // On and off alike, the auction house's own tabs go back to Browse.
+    {BottomActions::Auction, [](CardTeamScreens& screens, bool, const StateAdditionalData&,
+                                bool) { screens.auctionScreen()->ResetTopNavigationBar(); }},
     {BottomActions::Binder,
      [](CardTeamScreens& screens, bool state, const StateAdditionalData& data, bool isEnterState) {
          if (!state)
@@ -39,6 +42,10 @@ struct FilterSheet {
 
 /// By the list state that the filter belongs to.
 const std::map<EStateKey, FilterSheet> kFilterSheets{
+    {EStateKey::AuctionHubBrowse,
+     {[](CardTeamScreens& screens) { return screens.auctionFilterUIBuilder(); },
+      [](CardTeamScreens& screens) { return &screens.auctionScreen()->BrowserLoader()->filterContainer(); },
+      FilterKey::SEARCHFEATURE_AUCTIONS, EStateKey::AuctionFilter}},
     {EStateKey::BinderBrowse,
      {[](CardTeamScreens& screens) { return screens.binderFilterUIBuilder(); },
       [](CardTeamScreens& screens) { return &screens.binderLoader()->filterContainer(); },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardteam/auctions/AuctionScreen.h"
 #include "cardteam/binder/BinderLoader.h"
 #include "cardteam/filters/FilterUIBuilder.h"
 #include "ui/bars/TopBarDisplay.h"
@@ -15,7 +16,7 @@ class CardTeamScreens : public engine::Component {
     QML_ELEMENT
     SCENE_REF(QQuickItem, bottomNavigationBar)
     SCENE_REF(trelm::TopNavigationBar, topNavigationBar)
-    SCENE_OPTIONAL_REF(QQuickItem, auctionScreen)
+    SCENE_REF(trelm::AuctionScreen, auctionScreen)
     SCENE_REF(trelm::BinderLoader, binderLoader)
     /// The auction search's sheet, and the one that the binder and the card sets share.
     SCENE_REF(trelm::FilterUIBuilder, auctionFilterUIBuilder)

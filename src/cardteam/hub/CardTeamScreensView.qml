@@ -9,6 +9,7 @@ CardTeamScreens {
     objectName: "cardTeamScreens"
     bottomNavigationBar: bottomBar
     topNavigationBar: tabs
+    auctionScreen: auctions
     binderLoader: binder
     auctionFilterUIBuilder: auctionFilter
     binderFilterUIBuilder: binderFilter
@@ -20,6 +21,11 @@ CardTeamScreens {
         anchors.top: parent.top
         anchors.bottom: bottomBar.visible ? bottomBar.top : parent.bottom
 
+        AuctionScreenView {
+            id: auctions
+            anchors.fill: parent
+            visible: auctionTab.toggle.isOn
+        }
         BinderLoaderView {
             id: binder
             objectName: "binder"

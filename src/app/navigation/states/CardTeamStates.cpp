@@ -68,6 +68,53 @@ void AuctionState::OnExit()
     SwitchBottomScreen(BottomActions::Auction, false, additionalData, false);
 }
 
+AuctionListState::AuctionListState(EStateKey key)
+    : BaseState(key), m_subState(int(key == EStateKey::MyBid       ? AuctionSubState::MyBid
+                                     : key == EStateKey::MyAuction ? AuctionSubState::MyAuction
+                                                                   : AuctionSubState::Browse))
+{
+}
+
+void AuctionListState::SwitchSubState(bool state, bool isEnterState, const StateAdditionalData& data)
+{
+    if (CardTeamScreens* screens = Screens())
+        screens->auctionScreen()->SwitchAuctionSubState(AuctionSubState(m_subState), state, isEnterState, data);
+}
+
+void AuctionListState::OnEnter(const StateAdditionalData& data)
+{
+    BaseState::OnEnter(data);
+    SwitchSubState(true, true, data);
+    ShowTitle(true);
+}
+
+void AuctionListState::OnResume()
+{
+    BaseState::OnResume();
+    // Browse also brings the auction house's tabs back to itself.
+    if (Key() == EStateKey::AuctionHubBrowse)
+        SwitchBottomScreen(BottomActions::Auction, true, additionalData, false);
+    SwitchSubState(true, false, {});
+    ShowTitle(true);
+}
+
+void AuctionListState::OnPause()
+{
+    BaseState::OnPause();
+    SwitchSubState(false, false, {});
+}
+
+void AuctionListState::OnExit()
+{
+    SwitchSubState(false, false, {});
+}
+
+void AuctionListState::OnSwipeHandler(const SwipeGestureData& gestureData)
+{
+    if (CardTeamScreens* screens = Screens())
+        screens->auctionScreen()->OnSwipeHandler(gestureData);
+}
+
 void BinderState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);

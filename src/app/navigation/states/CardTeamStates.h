@@ -20,6 +20,22 @@ public:
     void OnExit() override;
 };
 
+/// A tab of the auction house: the market's search, the player's auctions or their bids.
+class AuctionListState : public BaseState {
+public:
+    AuctionListState(EStateKey key);
+    void OnEnter(const StateAdditionalData& data) override;
+    void OnResume() override;
+    void OnPause() override;
+    void OnExit() override;
+    void OnSwipeHandler(const SwipeGestureData& gestureData) override;
+
+private:
+    void SwitchSubState(bool state, bool isEnterState, const StateAdditionalData& data);
+
+    int m_subState;
+};
+
 /// The binder tab, which opens its list at once.
 class BinderState : public BaseState {
 public:
