@@ -193,10 +193,11 @@ PostAuctionPopup::Parsed PostAuctionPopup::Parse(const engine::TextField* field,
     return Parsed::Number;
 }
 
-// An edit that leaves no number puts the last price back; only a post with no number is refused.
+// An edit that leaves no number is marked and kept as typed: the sheet never puts a price of its own in its place.
 void PostAuctionPopup::OnStartBidEdited()
 {
-    Parse(startingBidText(), "StartBid", m_body.StartBid);
+    if (Parse(startingBidText(), "StartBid", m_body.StartBid) == Parsed::NotANumber)
+        return SetStartBidInvalid(true);
     ShowStartBid();
     if (!m_body.Buyout || *m_body.Buyout < m_body.StartBid) {
         m_body.Buyout = m_body.StartBid;
@@ -207,8 +208,9 @@ void PostAuctionPopup::OnStartBidEdited()
 void PostAuctionPopup::OnBuyNowEdited()
 {
     quint64 value = 0;
-    if (Parse(buyNowText(), "Buyout", value) != Parsed::NotANumber)
-        m_body.Buyout = value;
+    if (Parse(buyNowText(), "Buyout", value) == Parsed::NotANumber)
+        return SetBuyNowInvalid(true);
+    m_body.Buyout = value;
     ShowBuyout();
 }
 

@@ -137,9 +137,9 @@ PostAuctionPopup {
                 Accessible.name: "Buy now price"
             }
         }
+        // The figures come with a leading blank of their own.
         Row {
             width: parent.width
-            spacing: Theme.grid
 
             Label {
                 key: "L_post_price_range"
@@ -153,7 +153,7 @@ PostAuctionPopup {
                 color: Theme.textMuted
             }
             Label {
-                text: "\u2013"
+                text: " \u2013"
                 font: Theme.caption
                 color: Theme.textMuted
             }
