@@ -8,8 +8,8 @@ AuctionCard {
     width: 316
     height: 640
     playerCard: card
-    auctionTimeText: timeText
-    auctionTimeIcon: timeIcon
+    auctionTimeText: timeLeft.text
+    auctionTimeIcon: timeLeft.icon
 
     Rectangle {
         anchors.fill: parent
@@ -82,20 +82,9 @@ AuctionCard {
                 color: Theme.text
             }
         }
-        Row {
-            spacing: Theme.gap / 2
-            Picture {
-                id: timeIcon
-                anchors.verticalCenter: parent.verticalCenter
-                width: 36
-                height: 36
-                source: "icons/clock.svg"
-            }
-            Label {
-                id: timeText
-                objectName: "auctionTime"
-                font: Theme.figures
-            }
+        AuctionTimeLeft {
+            id: timeLeft
+            iconSize: 36
         }
     }
 }
