@@ -53,7 +53,7 @@ protected:
 TEST_F(BidJourney, ABidAndABuyOutSendTheirExactBodiesAndMoveTheCoins)
 {
     const Json market = Market();
-    const Json first = market[0];
+    const Json& first = market[0];
     ASSERT_EQ(first["auctionId"], kHugeId);
     const std::int64_t coins = Coins();
     const std::size_t bids = Send("GetAuctionBids")["details"].size();

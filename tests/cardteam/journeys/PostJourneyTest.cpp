@@ -163,6 +163,21 @@ TEST_F(PostJourney, AnEmptyOrUnreadablePriceIsAskedForAgainAndAPriceSetByTheShee
     EXPECT_TRUE(server.Requests("Mobile_PostAuction").size() == 1u);
 }
 
+TEST_F(PostJourney, APriceTooLargeForSixtyFourBitsBecomesTenMillionAndIsLogged)
+{
+    // Without a largest price the fields take any number of digits.
+    trelm::CardTeamData::Current()->staticInfo->auctionConfigDef.MaxPrice = 0;
+    OpenSheet();
+    Enter("startingBidText", "99999999999999999999");
+    EXPECT_EQ(Shown("startingBidText"), "10000000");
+    EXPECT_EQ(Shown("buyNowText"), "10000000");
+    EXPECT_EQ(lines.filter("StartBid (Value: 99999999999999999999)").size(), 1);
+    app->Tap("postAuctionButton");
+    app->Settle();
+    EXPECT_EQ(bodies, std::vector<std::string>{R"({"itemInstanceId":9007199254740993,"auctionMinutes":60,)"
+                                               R"("startBid":10000000,"buyout":null})"});
+}
+
 TEST_F(PostJourney, WithoutDurationsNothingCanBePosted)
 {
     trelm::CardTeamData::Current()->staticInfo->auctionConfigDef.AuctionDurationList.clear();
