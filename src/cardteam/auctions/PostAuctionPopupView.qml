@@ -108,7 +108,7 @@ PostAuctionPopup {
                         width: parent.height - Theme.grid
                         height: width
                         radius: width / 2
-                        color: buyNowSwitch.isOn ? Theme.onAccent : Theme.surface
+                        color: buyNowSwitch.isOn ? Theme.onAccent : Theme.textMuted
                     }
                 }
             }
