@@ -60,8 +60,10 @@ void PlaceBidPopup::OnClick_Confirm()
         return;
     // The window is destroyed on close, so the button never comes back.
     confirmBidButton()->SetInteractable(false);
-    PlaceBid(m_request);
+    // Closed first: a failure told at once opens its warning on top, where this window's close would take it.
+    const std::shared_ptr<PlaceBidPopupData> request = m_request;
     OnClick_Close();
+    PlaceBid(request);
 }
 
 void PlaceBidPopup::PlaceBid(const std::shared_ptr<PlaceBidPopupData>& request)

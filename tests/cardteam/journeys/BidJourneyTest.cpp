@@ -111,6 +111,19 @@ TEST_F(BidJourney, EachRefusalIsShownAndKeepsTheCoins)
     EXPECT_EQ(outcomes, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(Coins(), coins - first["nextBid"].get<std::int64_t>());
     EXPECT_TRUE(lines.filter("[Toast] Bid placed").size() == 1);
+    app->Wait(1); // the warning slides in
+    app->Tap("button1");
+
+    // A request without an auction sends nothing, and its warning is what stays on screen.
+    Json unnamed = first;
+    unnamed["auctionId"] = 0;
+    OpenBid(unnamed, false);
+    app->Tap("confirmBidButton");
+    app->Wait(1);
+    EXPECT_TRUE(app->Shows("popupMessage"));
+    EXPECT_FALSE(app->Shows("confirmBidButton"));
+    EXPECT_EQ(Bodies("BidOnAuction").size(), 3u);
+    EXPECT_EQ(outcomes.back(), false);
 }
 
 TEST_F(BidJourney, ADroppedConnectionOrADoubleTapNeverBidsTwice)
