@@ -97,6 +97,7 @@ void FillShellHooks()
         WithPopups([&](PopupManager& popups) { popups.OpenPopUp(std::make_shared<PopUpData>(type)); });
     };
     hooks.remoteServicesReady = [] { SplashScreen::updateSplashScreen.Raise(UpdateType::CheckCheats); };
+    FillCardTeamHooks();
 }
 
 } // namespace trelm

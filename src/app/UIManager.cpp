@@ -44,6 +44,7 @@ void UIManager::Start()
     if (NetworkManager* manager = NetworkManager::Instance())
         manager->ShowPersonaIfNotSelected();
     NetworkManager::OnSessionExpired.Add(this, &UIManager::OnSessionExpired);
+    WireCardTeamTabs();
     SwitchMenuScreens(MenuActions::HomeScreen, true);
     ShowHomeTitle();
 }
@@ -92,7 +93,8 @@ void UIManager::SwitchMenuScreens(MenuActions action, bool state, const StateAdd
             franchiseLoader()->setVisible(state);
         break;
     case MenuActions::Korbit:
-        // The card-team panels live inside the home screen of that mode.
+        if (cardTeamScreens())
+            cardTeamScreens()->setVisible(state);
         break;
     }
     // While signed in, the profile button shows on the home screen only.

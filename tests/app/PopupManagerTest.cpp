@@ -58,13 +58,14 @@ TEST_F(PopupManagerTest, AQueuedKindWithoutATemplateIsDroppedForTheNext)
 {
     popups->OpenPopUp(Info("Open"));
     popups->OpenPopUp(Info("Next"), true);
-    popups->OpenPopUp(std::make_shared<trelm::PopUpData>(EPopupType::PlaceAuctionPopup), true);
+    // A kind beyond the list, which no template row can name.
+    popups->OpenPopUp(std::make_shared<trelm::PopUpData>(EPopupType(99)), true);
     EXPECT_EQ(popups->OpenPopUp(nullptr), nullptr);
     EXPECT_TRUE(lines.contains("Getting null Popup Data"));
 
     popups->ClosePopUp(true);
     EXPECT_EQ(Top(), "Next");
-    EXPECT_TRUE(lines.contains("Popup Prefab not available for Type: PlaceAuctionPopup"));
+    EXPECT_TRUE(lines.filter("Popup Prefab not available for Type: ").size() == 1);
 }
 
 TEST_F(PopupManagerTest, ClosingEverythingRunsEachCloseActionOnceEvenWhenItClosesEverythingAgain)

@@ -1,5 +1,6 @@
 #include "app/navigation/StateMachine.h"
 #include "app/navigation/states/FranchiseStates.h"
+#include "app/navigation/states/CardTeamStates.h"
 #include "app/navigation/states/MenuStates.h"
 
 #include <map>
@@ -27,6 +28,16 @@ const std::map<EStateKey, Maker> kStateFactories{
     {EStateKey::LeagueMembers, Make<LeagueTabState>},
     {EStateKey::LeagueMemberDetail, Make<LeagueTabState>},
     {EStateKey::LeagueExport, Make<LeagueTabState>},
+    {EStateKey::Korbit, Make<KorbitState>},
+    {EStateKey::Auction, Make<AuctionState>},
+    {EStateKey::AuctionHubBrowse, Make<AuctionListState>},
+    {EStateKey::MyAuction, Make<AuctionListState>},
+    {EStateKey::MyBid, Make<AuctionListState>},
+    {EStateKey::Binder, Make<BinderState>},
+    {EStateKey::BinderBrowse, Make<BinderBrowseState>},
+    {EStateKey::AuctionFilter, Make<FilterState>},
+    {EStateKey::BinderFilter, Make<FilterState>},
+    {EStateKey::SetsFilter, Make<FilterState>},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 import QtQuick
 import Trelm.Engine
 import Trelm.Ui
+import Trelm.CardTeam
 import Trelm.App
 import Trelm.Franchise
 
@@ -12,6 +13,7 @@ UIManager {
     homeScreen: home
     profileScreen: profile
     franchiseLoader: franchise
+    cardTeamScreens: cardTeam
 
     Rectangle {
         anchors.fill: parent
@@ -35,6 +37,14 @@ UIManager {
     FranchiseHomeView {
         id: franchise
         anchors.fill: undefined
+        anchors.top: topBar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: false
+    }
+
+    CardTeamScreensView {
+        id: cardTeam
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
         width: parent.width

@@ -8,8 +8,8 @@ AuctionCard {
     width: 996
     height: 420
     playerCard: card
-    auctionTimeText: timeText
-    auctionTimeIcon: timeIcon
+    auctionTimeText: timeLeft.text
+    auctionTimeIcon: timeLeft.icon
 
     Rectangle {
         anchors.fill: parent
@@ -134,20 +134,8 @@ AuctionCard {
                 font: Theme.caption
                 color: Theme.textMuted
             }
-            Row {
-                spacing: Theme.gap / 2
-                Picture {
-                    id: timeIcon
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 40
-                    height: 40
-                    source: "icons/clock.svg"
-                }
-                Label {
-                    id: timeText
-                    objectName: "auctionTime"
-                    font: Theme.figures
-                }
+            AuctionTimeLeft {
+                id: timeLeft
             }
         }
     }

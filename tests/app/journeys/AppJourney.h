@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../FirstStart.h"
 #include "../Shots.h"
 #include "driver/Driver.h"
 
@@ -59,11 +60,8 @@ protected:
             app->Absent("splash", 30);
             app->Wait(2); // the tiles slide in
             // What is new shows at the first start of a version.
-            if (isWhatsNewClosed && app->Shows("whatsNewDoneButton")) {
-                app->Tap("whatsNewDoneButton");
-                app->Absent("whatsNewDoneButton");
-                app->Wait(0.5);
-            }
+            if (isWhatsNewClosed)
+                CloseWhatsNew(*app);
         }
     }
 
