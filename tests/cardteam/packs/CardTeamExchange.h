@@ -1,0 +1,113 @@
+#pragma once
+
+#include "cardteam/SandboxCardTeam.h"
+
+#include "cardteam/shell/CardTeamRequest.h"
+#include "cardteam/shell/CardTeamShell.h"
+
+#include "engine/core/Routine.h"
+
+#include <set>
+
+extern void qml_register_types_Trelm_App();
+
+/// The pack and set screens against the sandbox's gateway, with a navigation that keeps a stack of state keys and
+/// switches as the game manager does: on a later job. Commands named in `held` wait until the test serves them.
+class CardTeamExchange : public SandboxCardTeam {
+protected:
+    struct Request {
+        trelm::NetworkConfig::NetworkAPIs api;
+        std::string command;
+        sandbox::Json body;
+        trelm::cardteam::OnRecord onRecord;
+        trelm::cardteam::OnError onError;
+    };
+
+    static void SetUpTestSuite()
+    {
+        SandboxCardTeam::SetUpTestSuite();
+        qml_register_types_Trelm_App();
+    }
+
+    CardTeamExchange()
+    {
+        trelm::cardteam::SetExchange([this](trelm::NetworkConfig::NetworkAPIs api, const trelm::RequestBody& body,
+                                            trelm::cardteam::OnRecord onRecord, trelm::cardteam::OnError onError) {
+            Request request{api, trelm::NetworkConfig::FindMethodConfig(api)->commandName.toStdString(),
+                            sandbox::Json::parse(body.Text().toStdString()), std::move(onRecord), std::move(onError)};
+            sent.push_back({request.command, request.body});
+            if (held.contains(api))
+                return waiting.push_back(std::move(request));
+            // Answered on a later frame, as a network would.
+            auto shared = std::make_shared<Request>(std::move(request));
+            engine::After(engine::Forever(), 0, [this, shared] { Serve(*shared); });
+        });
+        trelm::cardteam::SetNavigation({
+            .switchState = [this](trelm::EStateKey key,
+                                  const trelm::StateAdditionalData& data) { Later([=, this] { Enter(key, data); }); },
+            .popState = [this] { Later([this] { Leave(); }); },
+            .currentStateKey = [this] { return states.empty() ? trelm::EStateKey::None : states.back(); },
+            .updateActiveBackState = [](trelm::EStateKey) {},
+            .resumeCurrentState = [this] { Later([this] { Resume(); }); },
+        });
+    }
+    ~CardTeamExchange() override
+    {
+        trelm::cardteam::SetExchange({});
+        trelm::cardteam::SetNavigation({});
+    }
+
+    /// What entering, resuming and leaving a state does to the scene.
+    virtual void Enter(trelm::EStateKey key, const trelm::StateAdditionalData& data) = 0;
+    virtual void Leave() = 0;
+    virtual void Resume() {}
+
+    /// Answers a request from the sandbox: with its reply's record, a refusal, a failure or no record.
+    void Serve(Request& request)
+    {
+        const auto fault = faults.find(request.api);
+        if (fault == faults.end())
+            return request.onRecord(QByteArray::fromStdString(
+                server.Command(sandbox::MainPersona(), request.command, request.body).dump()));
+        const auto kind = fault->second;
+        faults.erase(fault);
+        if (kind == Fault::Failure)
+            return request.onError({"L_ServerErrorEmptyMsg", "dropped", 0, request.api});
+        if (kind == Fault::NoRecord)
+            return request.onRecord({});
+        sandbox::Json record = server.Command(sandbox::MainPersona(), request.command, request.body);
+        record["responseData"]["message"] = kRefusal;
+        request.onRecord(QByteArray::fromStdString(record.dump()));
+    }
+
+    /// Serves the oldest held request of that command.
+    void ServeHeld(trelm::NetworkConfig::NetworkAPIs api)
+    {
+        const auto found = std::ranges::find_if(waiting, [api](const Request& request) { return request.api == api; });
+        ASSERT_NE(found, waiting.end()) << "nothing was asked";
+        Request request = std::move(*found);
+        waiting.erase(found);
+        Serve(request);
+    }
+
+    std::vector<sandbox::Json> Sent(const std::string& command) const
+    {
+        std::vector<sandbox::Json> bodies;
+        for (const auto& [name, body] : sent) {
+            if (name == command)
+                bodies.push_back(body);
+        }
+        return bodies;
+    }
+
+    void Later(std::function<void()> job) { engine::After(engine::Forever(), 0, std::move(job)); }
+
+    enum class Fault { Refusal, Failure, NoRecord };
+    static constexpr const char* kRefusal = "The gateway turned that down.";
+
+    std::set<trelm::NetworkConfig::NetworkAPIs> held;
+    std::map<trelm::NetworkConfig::NetworkAPIs, Fault> faults;
+    std::vector<Request> waiting;
+    std::vector<std::pair<std::string, sandbox::Json>> sent;
+    std::vector<trelm::EStateKey> states;
+};
