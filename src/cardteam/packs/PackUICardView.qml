@@ -153,15 +153,16 @@ PackUICard {
 
         // The flash of the reveal.
         Rectangle {
+            id: flash
             anchors.fill: parent
             radius: Theme.radius
             color: "white"
-            SequentialAnimation on opacity {
+            opacity: 0
+            SequentialAnimation {
                 running: tile.revealed && tile.isRevealing
-                NumberAnimation { from: 0; to: 0.85; duration: 120 }
-                NumberAnimation { to: 0; duration: 380; easing.type: Easing.OutQuad }
+                NumberAnimation { target: flash; property: "opacity"; from: 0; to: 0.85; duration: 120 }
+                NumberAnimation { target: flash; property: "opacity"; to: 0; duration: 380; easing.type: Easing.OutQuad }
             }
-            Component.onCompleted: opacity = 0
         }
 
         NimbButtonHandler {
