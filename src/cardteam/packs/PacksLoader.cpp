@@ -92,7 +92,7 @@ void PacksLoader::OnClickPackCard(const std::shared_ptr<PackCard>& packCard, int
     });
     videoPlayer()->onEnded.Add(this, [this, opening] { OnVideoEnded(opening); });
     videoPlayer()->Prepare(videoClip());
-    engine::AtEndOfFrame(this, [this] {
+    m_clearGrid = engine::AtEndOfFrame(this, [this] {
         if (auctionGridScroll())
             auctionGridScroll()->Clear();
     });
@@ -127,6 +127,7 @@ void PacksLoader::OnOpenFailed(quint64 opening, const std::optional<NetworkError
         return;
     const bool rewardShown = !m_isVideoPlaying;
     m_fetchFailed = true;
+    m_clearGrid.Stop();
     EndOpening();
     videoPlayer()->Stop();
     packOpeningVideoTemplate()->setVisible(false);

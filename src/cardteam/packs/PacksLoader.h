@@ -52,6 +52,7 @@ private:
     bool m_isOpening = false;
     bool m_isVideoPlaying = false;
     bool m_fetchFailed = false;
+    engine::RoutineHandle m_clearGrid;
 };
 
 } // namespace trelm

@@ -46,7 +46,11 @@ bool SameCard(const std::shared_ptr<PlayerCard>& a, const std::shared_ptr<Player
 
 } // namespace
 
-RewardScreen::RewardScreen(QQuickItem* parent) : Component(parent) {}
+RewardScreen::RewardScreen(QQuickItem* parent) : Component(parent)
+{
+    // Reachable before it is first shown: a late reply may be handed over while the screen is still hidden.
+    Current() = this;
+}
 
 RewardScreen::~RewardScreen()
 {
@@ -61,7 +65,6 @@ RewardScreen* RewardScreen::Active()
 
 void RewardScreen::Awake()
 {
-    Current() = this;
     confirmButton()->AddClickListener(this, [this] { OnConfirmButtonPressed(); });
     nextRoundButton()->AddClickListener(this, [this] { OnClick_NextRound(); });
     if (selectionSlider())
@@ -205,11 +208,13 @@ void RewardScreen::OnSliderComplete()
 {
     engine::log::Info("Right Swipe Detected");
     fantasyPackRewardScroll()->OnCardSelected();
-    // The slider confirms one card at a time: it is ready for the next one at once.
-    if (CustomSlider* slider = selectionSlider()) {
-        slider->SetValue(slider->property("minimum").toDouble());
-        slider->setEnabled(true);
-    }
+    // The slider confirms one card at a time: it is ready for the next one once it has finished with this one.
+    engine::After(this, 0, [this] {
+        if (CustomSlider* slider = selectionSlider()) {
+            slider->SetValue(slider->property("minimum").toDouble());
+            slider->setEnabled(true);
+        }
+    });
 }
 
 void RewardScreen::OnConfirmButtonPressed()

@@ -4,6 +4,7 @@
 
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
+#include "gateway/client/NetworkManager.h"
 
 #include "engine/core/Routine.h"
 
@@ -38,6 +39,8 @@ protected:
             sent.push_back({request.command, request.body});
             if (held.contains(api))
                 return waiting.push_back(std::move(request));
+            if (immediate.contains(api))
+                return Serve(request);
             // Answered on a later frame, as a network would.
             auto shared = std::make_shared<Request>(std::move(request));
             engine::After(engine::Forever(), 0, [this, shared] { Serve(*shared); });
@@ -75,8 +78,12 @@ protected:
             return request.onError({"L_ServerErrorEmptyMsg", "dropped", 0, request.api});
         if (kind == Fault::NoRecord)
             return request.onRecord({});
-        sandbox::Json record = server.Command(sandbox::MainPersona(), request.command, request.body);
-        record["responseData"]["message"] = kRefusal;
+        if (kind == Fault::Expiry)
+            return trelm::NetworkManager::OnSessionExpired.Raise(); // and neither callback runs
+        // Refused: nothing changes, and the reply says why.
+        sandbox::Json record = {{"responseData", {{"uiErrorCode", 0}, {"message", kRefusal}}}};
+        if (request.api == trelm::NetworkConfig::NetworkAPIs::makeDraftPackPicks)
+            record["nextRound"] = {{"availableCards", sandbox::Json::array()}, {"state", "DRAFTPACKSTATE_INVALID"}};
         request.onRecord(QByteArray::fromStdString(record.dump()));
     }
 
@@ -100,12 +107,22 @@ protected:
         return bodies;
     }
 
+    /// Closes the popup on top, once the input lock of the tap that opened it has passed.
+    void DismissPopup()
+    {
+        driver->Wait(0.3);
+        driver->Tap("closeButton");
+        driver->Wait(0.5); // its closing look
+    }
+
     void Later(std::function<void()> job) { engine::After(engine::Forever(), 0, std::move(job)); }
 
-    enum class Fault { Refusal, Failure, NoRecord };
+    enum class Fault { Refusal, Failure, NoRecord, Expiry };
     static constexpr const char* kRefusal = "The gateway turned that down.";
 
     std::set<trelm::NetworkConfig::NetworkAPIs> held;
+    /// Answered within the request, before the screen has done anything more.
+    std::set<trelm::NetworkConfig::NetworkAPIs> immediate;
     std::map<trelm::NetworkConfig::NetworkAPIs, Fault> faults;
     std::vector<Request> waiting;
     std::vector<std::pair<std::string, sandbox::Json>> sent;
