@@ -5,6 +5,7 @@
 #include "cardteam/reward/RewardScreen.h"
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
+#include "gateway/client/NetworkManager.h"
 #include "gateway/records/cardteam/CardBodies.h"
 
 #include "engine/core/Log.h"

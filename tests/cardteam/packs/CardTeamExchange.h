@@ -5,6 +5,8 @@
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
 #include "gateway/client/NetworkManager.h"
+#include "gateway/records/cardteam/Binder.h"
+#include "gateway/records/cardteam/CardSets.h"
 
 #include "engine/core/Routine.h"
 
@@ -20,8 +22,8 @@ protected:
         trelm::NetworkConfig::NetworkAPIs api;
         std::string command;
         sandbox::Json body;
-        trelm::cardteam::OnRecord onRecord;
-        trelm::cardteam::OnError onError;
+        std::function<void(const QByteArray& record)> onRecord; ///< An empty text is a reply without a record.
+        std::function<void(const trelm::NetworkError&)> onError;
     };
 
     static void SetUpTestSuite()
@@ -32,19 +34,10 @@ protected:
 
     CardTeamExchange()
     {
-        trelm::cardteam::SetExchange([this](trelm::NetworkConfig::NetworkAPIs api, const trelm::RequestBody& body,
-                                            trelm::cardteam::OnRecord onRecord, trelm::cardteam::OnError onError) {
-            Request request{api, trelm::NetworkConfig::FindMethodConfig(api)->commandName.toStdString(),
-                            sandbox::Json::parse(body.Text().toStdString()), std::move(onRecord), std::move(onError)};
-            sent.push_back({request.command, request.body});
-            if (held.contains(api))
-                return waiting.push_back(std::move(request));
-            if (immediate.contains(api))
-                return Serve(request);
-            // Answered on a later frame, as a network would.
-            auto shared = std::make_shared<Request>(std::move(request));
-            engine::After(engine::Forever(), 0, [this, shared] { Serve(*shared); });
-        });
+        Route<trelm::MyPacks>();
+        Route<trelm::OpenPackResponse>();
+        Route<trelm::DraftPackPickResponse>();
+        Route<trelm::EligiblePlayerPage>();
         trelm::cardteam::SetNavigation({
             .switchState = [this](trelm::EStateKey key,
                                   const trelm::StateAdditionalData& data) { Later([=, this] { Enter(key, data); }); },
@@ -56,8 +49,50 @@ protected:
     }
     ~CardTeamExchange() override
     {
-        trelm::cardteam::SetExchange({});
+        for (const auto& clear : m_unroute)
+            clear();
         trelm::cardteam::SetNavigation({});
+    }
+
+    /// Sends the card-team commands of that reply type to the sandbox, read as the app reads a reply's record.
+    template <typename T>
+    void Route()
+    {
+        using Gateway = trelm::CardTeamGateway<T>;
+        Gateway::SetSender([this](trelm::NetworkConfig::NetworkAPIs api, const trelm::RequestBody& body,
+                                  typename Gateway::OnReply onReply, typename Gateway::OnError onError) {
+            Request request{api, trelm::NetworkConfig::FindMethodConfig(api)->commandName.toStdString(),
+                            sandbox::Json::parse(body.Text().toStdString()),
+                            [api, onReply, onError](const QByteArray& text) {
+                                if (text.isEmpty())
+                                    return onReply(nullptr);
+                                auto record = std::make_shared<T>();
+                                QString error;
+                                try {
+                                    if (!engine::json::Read(text, *record, &error))
+                                        return onError({"Server Error", error, 200, api});
+                                    record->Init();
+                                } catch (const std::exception& thrown) {
+                                    return onError({"Server Error", thrown.what(), 200, api});
+                                }
+                                onReply(record);
+                            },
+                            onError};
+            Send(std::move(request));
+        });
+        m_unroute.push_back([] { Gateway::SetSender({}); });
+    }
+
+    void Send(Request request)
+    {
+        sent.push_back({request.command, request.body});
+        if (held.contains(request.api))
+            return waiting.push_back(std::move(request));
+        if (immediate.contains(request.api))
+            return Serve(request);
+        // Answered on a later frame, as a network would.
+        auto shared = std::make_shared<Request>(std::move(request));
+        engine::After(engine::Forever(), 0, [this, shared] { Serve(*shared); });
     }
 
     /// What entering, resuming and leaving a state does to the scene.
@@ -127,4 +162,7 @@ protected:
     std::vector<Request> waiting;
     std::vector<std::pair<std::string, sandbox::Json>> sent;
     std::vector<trelm::EStateKey> states;
+
+private:
+    std::vector<std::function<void()>> m_unroute;
 };
