@@ -1,0 +1,107 @@
+#include "cardteam/auctions/PlaceBidPopup.h"
+
+#include "cardteam/card/UICard.h"
+#include "cardteam/list/BusyOverlay.h"
+#include "cardteam/list/CardTeamGateway.h"
+
+#include "app/popups/PopupManager.h"
+#include "app/utility/Utility.h"
+#include "gateway/records/cardteam/Auctions.h"
+#include "gateway/records/cardteam/CardBodies.h"
+#include "ui/toast/ToastManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+
+namespace trelm {
+namespace {
+
+using Api = NetworkConfig::NetworkAPIs;
+
+void ShowWarning(const QString& message)
+{
+    if (auto* popups = PopupManager::Instance())
+        popups->OpenPopUp(std::make_shared<GenericPopupData>("L_WARNING", message, ButtonInfo{"L_ok_CTA"}), false);
+}
+
+void Report(const PlaceBidPopupData& request, bool success)
+{
+    if (request.onPlaceBid)
+        request.onPlaceBid(success);
+    else
+        ShowBusyOverlay(false);
+}
+
+} // namespace
+
+void PlaceBidPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
+{
+    PopUpWindowBase::OnPopupOpen(popUpData);
+    m_request = std::dynamic_pointer_cast<PlaceBidPopupData>(popUpData);
+    if (!m_request)
+        return;
+    titleText()->SetText(Utility::GetLocalizedText(m_request->popupTitle));
+    descriptionText()->SetText(Utility::GetLocalizedText(m_request->descriptionText));
+    placeBidText()->SetText(Utility::GetLocalizedText(m_request->confirmationButtonText));
+    priceText()->SetText(engine::FormatN0(m_request->nextBidAmount));
+    if (m_request->cardDetails)
+        playerBidUICard()->SetBinderCardData(m_request->cardDetails);
+    confirmBidButton()->onClick.Remove(this);
+    confirmBidButton()->onClick.Add(this, &PlaceBidPopup::OnClick_Confirm);
+    for (engine::Button* button : closeBidButtons()) {
+        button->onClick.Remove(this);
+        button->onClick.Add(this, &PlaceBidPopup::OnClick_Close);
+    }
+}
+
+void PlaceBidPopup::OnClick_Confirm()
+{
+    if (!m_request || !confirmBidButton()->IsInteractable())
+        return;
+    // The window is destroyed on close, so the button never comes back.
+    confirmBidButton()->SetInteractable(false);
+    PlaceBid(m_request);
+    OnClick_Close();
+}
+
+void PlaceBidPopup::PlaceBid(const std::shared_ptr<PlaceBidPopupData>& request)
+{
+    if (!request)
+        return;
+    if (request->auctionId == 0 || request->nextBidAmount == 0) {
+        engine::log::Error("Error: a bid needs an auction and a price");
+        ShowWarning(Utility::GetLocalizedText("L_ServerErrorEmptyMsg"));
+        Report(*request, false);
+        return;
+    }
+    ShowBusyOverlay(true);
+    BidOnAuction_PostBody body;
+    body.auctionId = request->auctionId;
+    body.price = request->nextBidAmount;
+    body.isBuyout = request->isBuyNowAvailable;
+    CardTeamGateway<BidOnAuction>::Post(
+        Api::bidOnAuction, body,
+        [request](const std::shared_ptr<BidOnAuction>& reply) {
+            // An empty answer tells nothing of the bid: it is not taken as placed.
+            const QString message =
+                reply ? reply->ResponseData.message : Utility::GetLocalizedText("L_NO_RESPONSE_DESC");
+            if (!message.isEmpty()) {
+                engine::log::Error("Error: " + message);
+                ShowWarning(message);
+                return Report(*request, false);
+            }
+            if (!request->isBuyNowAvailable) {
+                if (auto* toasts = ToastManager::Instance())
+                    toasts->ShowToast(Utility::GetLocalizedText("L_bid_placed"), ToastType::Success);
+            }
+            Report(*request, true);
+            engine::log::Info("Success: Bid/buyout");
+        },
+        [request](const NetworkError& error) {
+            engine::log::Error("Error: {0}", error.ErrorMessage.value_or(QString()));
+            ShowWarning(Utility::GetLocalizedText(error.ErrorMessage.value_or("L_NO_RESPONSE_DESC")));
+            Report(*request, false);
+        });
+}
+
+} // namespace trelm
