@@ -36,19 +36,14 @@ PacksLoader {
         anchors.fill: grid
     }
 
-    // The opening: the clip on black over the whole window, taking every tap until it ends.
+    // The opening: the clip on black over the screen, until it ends.
     Rectangle {
         id: opening
         objectName: "packOpening"
-        parent: screen.Window.window ? screen.Window.window.contentItem : screen
         anchors.fill: parent
-        z: 1000
         visible: false
         color: "black"
 
-        MouseArea {
-            anchors.fill: parent
-        }
         VideoPlayer {
             id: video
             objectName: "packOpeningVideo"

@@ -7,7 +7,7 @@ import Trelm.CardTeam
 SetCard {
     id: tile
     width: 996
-    height: 300
+    height: 340
     playerCardRef: face
     packImage: packPicture
     title: titleLabel
@@ -33,8 +33,8 @@ SetCard {
             id: face
             x: Theme.gap * 2
             anchors.verticalCenter: parent.verticalCenter
-            width: 190
-            height: 266
+            width: 200
+            height: 280
             visible: !tile.isPack
         }
         Rectangle {

@@ -30,7 +30,7 @@ QVariantMap ItemRow(const PlayerCard& card, const CardSetSlotPosition& position)
 void SetsRedeemScreen::SetupRedeemScreen(const std::shared_ptr<SetDetailsScreenData>& setDetail)
 {
     if (!std::exchange(m_isBound, true)) {
-        RedeemBtn()->AddClickListener(this, [this] { ShowRedeemSetConfirmation(); });
+        redeemBtn()->AddClickListener(this, [this] { ShowRedeemSetConfirmation(); });
         cancelReedem()->AddClickListener(this, [this] { CancelRedeem(); });
     }
     // Resumed without a set, the screen shows the one it was filled with.

@@ -15,7 +15,7 @@ namespace trelm {
 class SetsRedeemScreen : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(trelm::NimbButtonHandler, RedeemBtn)
+    SCENE_REF(trelm::NimbButtonHandler, redeemBtn)
     SCENE_REF(trelm::NimbButtonHandler, cancelReedem)
     SCENE_REF(trelm::UICard, cardTemplate)
     SCENE_REF(engine::Picture, packCardImage)

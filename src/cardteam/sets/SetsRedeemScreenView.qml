@@ -6,7 +6,7 @@ import Trelm.CardTeam
 // Before a set is redeemed: the set, then what it uses up and the other sets it affects, as two tabs.
 SetsRedeemScreen {
     id: screen
-    RedeemBtn: redeem.handler
+    redeemBtn: redeem.handler
     cancelReedem: back.handler
     cardTemplate: face
     packCardImage: packPicture
