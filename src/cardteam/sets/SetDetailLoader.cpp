@@ -172,6 +172,8 @@ void SetDetailLoader::RemoveCardRPC(qint64 cardInstanceId, std::function<void(bo
             engine::log::Info("[SetsRedeemScreen] Success: RemoveItemsFromCardSet");
             const QString message = reply ? reply->ResponseData.message : QString("L_NO_RESPONSE_DESC");
             if (message.isEmpty()) {
+                // The overlay would sit over the popup and take its taps.
+                ShowBusyOverlay(false);
                 cardteam::ShowPopup("L_Success", "L_Set_CardRemoved_Successfully", "L_ok_CTA", {}, {}, {},
                                     [onComplete] { onComplete(true); });
                 return;
@@ -220,6 +222,7 @@ void SetDetailLoader::DoRedeemRPC(std::function<void(bool)> onComplete)
             if (reply && !reply->AwardItems.empty()) {
                 auto awards = std::make_shared<OpenPackResponse>();
                 awards->cardAwardItemList = reply->AwardItems;
+                ShowBusyOverlay(false); // it would sit over the popup and take its taps
                 cardteam::ShowPopup("L_Success", "L_Set_CardAdded_Successfully", "L_ok_CTA", {}, {}, {},
                                     [awards, onComplete] {
                                         engine::After(engine::Forever(), 0, [awards] {
