@@ -38,12 +38,17 @@ protected:
         Route<trelm::OpenPackResponse>();
         Route<trelm::DraftPackPickResponse>();
         Route<trelm::EligiblePlayerPage>();
+        Route<trelm::SetBase>();
+        Route<trelm::SetDetails>();
+        Route<trelm::SetDetailData>();
+        Route<trelm::EligibleCardSetsForCard>();
+        Route<trelm::BinderData>();
         trelm::cardteam::SetNavigation({
             .switchState = [this](trelm::EStateKey key,
                                   const trelm::StateAdditionalData& data) { Later([=, this] { Enter(key, data); }); },
             .popState = [this] { Later([this] { Leave(); }); },
             .currentStateKey = [this] { return states.empty() ? trelm::EStateKey::None : states.back(); },
-            .updateActiveBackState = [](trelm::EStateKey) {},
+            .updateActiveBackState = [this](trelm::EStateKey key) { Later([=, this] { UpdateBack(key); }); },
             .resumeCurrentState = [this] { Later([this] { Resume(); }); },
         });
     }
@@ -92,13 +97,14 @@ protected:
             return Serve(request);
         // Answered on a later frame, as a network would.
         auto shared = std::make_shared<Request>(std::move(request));
-        engine::After(engine::Forever(), 0, [this, shared] { Serve(*shared); });
+        engine::After(&m_lifetime, 0, [this, shared] { Serve(*shared); });
     }
 
     /// What entering, resuming and leaving a state does to the scene.
     virtual void Enter(trelm::EStateKey key, const trelm::StateAdditionalData& data) = 0;
     virtual void Leave() = 0;
     virtual void Resume() {}
+    virtual void UpdateBack(trelm::EStateKey) {}
 
     /// Answers a request from the sandbox: with its reply's record, a refusal, a failure or no record.
     void Serve(Request& request)
@@ -116,7 +122,12 @@ protected:
         if (kind == Fault::Expiry)
             return trelm::NetworkManager::OnSessionExpired.Raise(); // and neither callback runs
         // Refused: nothing changes, and the reply says why.
-        sandbox::Json record = {{"responseData", {{"uiErrorCode", 0}, {"message", kRefusal}}}};
+        sandbox::Json record = sandbox::Json::object();
+        // A set command's refusal still carries the set as it stands.
+        if (request.body.contains("cardSetId"))
+            record = server.Command(sandbox::MainPersona(), "Mobile_GetCardSetData",
+                                    {{"cardSetId", request.body["cardSetId"]}});
+        record["responseData"] = {{"uiErrorCode", 0}, {"message", kRefusal}};
         if (request.api == trelm::NetworkConfig::NetworkAPIs::makeDraftPackPicks)
             record["nextRound"] = {{"availableCards", sandbox::Json::array()}, {"state", "DRAFTPACKSTATE_INVALID"}};
         request.onRecord(QByteArray::fromStdString(record.dump()));
@@ -150,7 +161,7 @@ protected:
         driver->Wait(0.5); // its closing look
     }
 
-    void Later(std::function<void()> job) { engine::After(engine::Forever(), 0, std::move(job)); }
+    void Later(std::function<void()> job) { engine::After(&m_lifetime, 0, std::move(job)); }
 
     enum class Fault { Refusal, Failure, NoRecord, Expiry };
     static constexpr const char* kRefusal = "The gateway turned that down.";
@@ -165,4 +176,6 @@ protected:
 
 private:
     std::vector<std::function<void()>> m_unroute;
+    /// Answers and switches still due when the test ends end with it.
+    QObject m_lifetime;
 };
