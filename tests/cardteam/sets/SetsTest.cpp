@@ -194,5 +194,32 @@ TEST_F(SetsTest, ACompleteSetIsRedeemedItsRewardsShowAndBackReturnsToTheSets)
     driver->Expect("setsGrid");
 }
 
+TEST_F(SetsTest, NoNextPageIsAskedForBeforeTheFirstIsShownAndTheLastPageEndsThePaging)
+{
+    held = {Api::getCardSetsPage};
+    Open("sets/SetsScene.qml");
+    sets = root->findChild<SetsLoader*>("sets");
+    sets->Initialize(true);
+    driver->Wait(0.3);
+    ASSERT_EQ(Sent("Mobile_GetCardSetsPage").size(), 1u);
+    sets->auctionGridScroll()->onLastIndexReached.Raise();
+    EXPECT_EQ(Sent("Mobile_GetCardSetsPage").size(), 1u) << "the first page is still on its way";
+
+    held.clear();
+    ServeHeld(Api::getCardSetsPage);
+    driver->Settle();
+    const int total = sets->setBase()->Total;
+    ASSERT_GT(total, 15);
+    while (sets->FetchedDataCount() < total) {
+        sets->auctionGridScroll()->onLastIndexReached.Raise();
+        driver->Settle();
+    }
+    const auto pages = Sent("Mobile_GetCardSetsPage");
+    EXPECT_EQ(pages.back()["deckPageRequestData"]["offset"].get<int>(), 15 * (int(pages.size()) - 1));
+    sets->auctionGridScroll()->onLastIndexReached.Raise();
+    EXPECT_EQ(Sent("Mobile_GetCardSetsPage").size(), pages.size()) << "nothing is left to ask for";
+    EXPECT_EQ(int(sets->items().size()), total);
+}
+
 } // namespace
 } // namespace trelm
