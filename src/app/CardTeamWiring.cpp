@@ -8,6 +8,7 @@
 #include "cardteam/card/UICard.h"
 #include "cardteam/filters/FilterUIBuilder.h"
 #include "cardteam/list/CardTeamGateway.h"
+#include "gateway/records/cardteam/CardSets.h"
 
 #include "gateway/client/NetworkManager.h"
 
@@ -42,6 +43,15 @@ void FillCardTeamHooks()
 {
     Wire<AuctionData>();
     Wire<BidOnAuction>();
+    Wire<MyPacks>();
+    Wire<OpenPackResponse>();
+    Wire<DraftPackPickResponse>();
+    Wire<EligiblePlayerPage>();
+    Wire<BinderData>();
+    Wire<SetBase>();
+    Wire<SetDetails>();
+    Wire<SetDetailData>();
+    Wire<EligibleCardSetsForCard>();
     UICard::SetPictureLoader([](const QString& reference, qint64 id, UICard::PictureDone done) {
         AssetManager::LoadTextureAsyncViaCDN(reference, id, "playerCard", std::move(done));
     });

@@ -35,6 +35,12 @@ void GameManager::Awake()
     onTimerUpdate.Add(this, [](int seconds) { Countdown::TickAll(seconds); });
 }
 
+GameManager::~GameManager()
+{
+    if (RegisteredShell() == &m_shell)
+        SetShell(nullptr);
+}
+
 void GameManager::OnDestroy()
 {
     if (RegisteredShell() == &m_shell)

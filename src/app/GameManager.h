@@ -32,6 +32,10 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
 public:
     enum class EExitToRootOption { None, SessionFailure, NoInternet, NetworkError };
 
+    using Component::Component;
+    /// A manager torn down with its scene, without its destroy hook, must not stay registered as the shell.
+    ~GameManager() override;
+
     static inline engine::Event<const engine::SceneInfo&> onSceneLoaded;
     /// Raised as an exit to the root runs, before the states above it go; what waited for them stops waiting.
     static inline engine::Event<EExitToRootOption> onExitToRoot;

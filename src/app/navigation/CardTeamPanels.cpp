@@ -29,6 +29,13 @@ const std::map<BottomActions, PanelSwitch> kPanels{
          else
              screens.binderLoader()->RefreshScreen(true);
      }},
+    // The reward screen covers the mode, and is filled from the state's payload.
+    {BottomActions::RewardScreen,
+     [](CardTeamScreens& screens, bool state, const StateAdditionalData& data, bool isEnterState) {
+         screens.rewardScreen()->setVisible(state);
+         if (state)
+             screens.rewardScreen()->PopulateReward(EStateKey::Reward, data, isEnterState);
+     }},
 };
 
 /// A list's filter sheet: the builder, the list's own filter state, the options it offers and the filter state
@@ -50,6 +57,10 @@ const std::map<EStateKey, FilterSheet> kFilterSheets{
      {[](CardTeamScreens& screens) { return screens.binderFilterUIBuilder(); },
       [](CardTeamScreens& screens) { return &screens.binderLoader()->filterContainer(); },
       FilterKey::SEARCHFEATURE_TRADES, EStateKey::BinderFilter}},
+    {EStateKey::SetsBrowse,
+     {[](CardTeamScreens& screens) { return screens.binderFilterUIBuilder(); },
+      [](CardTeamScreens& screens) { return &screens.setsLoader()->filterContainer(); },
+      FilterKey::SEARCHFEATURE_TRADES, EStateKey::SetsFilter}},
 };
 
 /// The tab actions, by tab: each enters its container state over the current one.

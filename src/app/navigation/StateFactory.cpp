@@ -2,6 +2,7 @@
 #include "app/navigation/states/FranchiseStates.h"
 #include "app/navigation/states/CardTeamStates.h"
 #include "app/navigation/states/MenuStates.h"
+#include "app/navigation/states/PackSetStates.h"
 
 #include <map>
 
@@ -38,6 +39,14 @@ const std::map<EStateKey, Maker> kStateFactories{
     {EStateKey::AuctionFilter, Make<FilterState>},
     {EStateKey::BinderFilter, Make<FilterState>},
     {EStateKey::SetsFilter, Make<FilterState>},
+    {EStateKey::Packs, Make<PacksState>},
+    {EStateKey::PacksBrowse, Make<PackBrowseState>},
+    {EStateKey::Reward, Make<RewardState>},
+    {EStateKey::Sets, Make<SetsState>},
+    {EStateKey::SetsBrowse, Make<SetsBrowseState>},
+    {EStateKey::SetDetail, Make<SetDetailState>},
+    {EStateKey::SetsBinderViewState, Make<SetViewState>},
+    {EStateKey::SetsRedeemScreen, Make<SetViewState>},
 };
 
 } // namespace

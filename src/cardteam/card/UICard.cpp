@@ -47,6 +47,11 @@ void UICard::SetCrestLookup(CrestLookup lookup)
     Crests() = std::move(lookup);
 }
 
+void UICard::LoadPicture(const QString& reference, qint64 id, PictureDone done)
+{
+    Load(reference, id, std::move(done));
+}
+
 void UICard::Awake()
 {
     Initialize();

@@ -49,6 +49,8 @@ public:
     /// Set once by the app before any card is shown.
     static void SetPictureLoader(PictureLoader loader);
     static void SetCrestLookup(CrestLookup lookup);
+    /// Loads one picture through the app's loader; an empty reference, or a result for another id, reports none.
+    static void LoadPicture(const QString& reference, qint64 id, PictureDone done);
 
     using DynamicScrollTupleBase::DynamicScrollTupleBase;
 

@@ -3,6 +3,9 @@
 #include "cardteam/auctions/AuctionScreen.h"
 #include "cardteam/binder/BinderLoader.h"
 #include "cardteam/filters/FilterUIBuilder.h"
+#include "cardteam/packs/PacksLoader.h"
+#include "cardteam/reward/RewardScreen.h"
+#include "cardteam/sets/SetsLoader.h"
 #include "ui/bars/TopBarDisplay.h"
 
 #include "engine/scene/Component.h"
@@ -21,6 +24,10 @@ class CardTeamScreens : public engine::Component {
     /// The auction search's sheet, and the one that the binder and the card sets share.
     SCENE_REF(trelm::FilterUIBuilder, auctionFilterUIBuilder)
     SCENE_REF(trelm::FilterUIBuilder, binderFilterUIBuilder)
+    SCENE_REF(trelm::SetsLoader, setsLoader)
+    SCENE_REF(trelm::PacksLoader, packsLoader)
+    /// Over the whole mode, tabs included, while it shows.
+    SCENE_REF(trelm::RewardScreen, rewardScreen)
 
 public:
     /// The tabs of the bar, by index.

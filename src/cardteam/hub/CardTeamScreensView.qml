@@ -13,6 +13,9 @@ CardTeamScreens {
     binderLoader: binder
     auctionFilterUIBuilder: auctionFilter
     binderFilterUIBuilder: binderFilter
+    setsLoader: sets
+    packsLoader: packs
+    rewardScreen: reward
 
     Item {
         id: content
@@ -32,6 +35,18 @@ CardTeamScreens {
             anchors.fill: parent
             visible: binderTab.toggle.isOn
         }
+        SetsLoaderView {
+            id: sets
+            objectName: "sets"
+            anchors.fill: parent
+            visible: setsTab.toggle.isOn
+        }
+        PacksLoaderView {
+            id: packs
+            objectName: "packs"
+            anchors.fill: parent
+            visible: packsTab.toggle.isOn
+        }
         FilterSheetView {
             id: auctionFilter
             objectName: "auctionFilterSheet"
@@ -44,6 +59,14 @@ CardTeamScreens {
             anchors.fill: parent
             visible: false
         }
+    }
+
+    RewardScreenView {
+        id: reward
+        objectName: "reward"
+        anchors.fill: parent
+        z: 1
+        visible: false
     }
 
     Rectangle {

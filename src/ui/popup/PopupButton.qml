@@ -7,6 +7,7 @@ Button {
     id: button
     property bool isPrimary: true
     property alias label: text
+    property alias handler: handler
 
     width: parent ? parent.width : 0
     height: Theme.touch
@@ -30,6 +31,7 @@ Button {
         color: !button.interactable ? Theme.textDisabled : button.isPrimary ? Theme.onAccent : Theme.accent
     }
     NimbButtonHandler {
+        id: handler
         buttonTag: button.objectName
         androidHaptic: 0
     }

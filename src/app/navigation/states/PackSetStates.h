@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/navigation/BaseState.h"
+
+#include <memory>
+
+namespace trelm {
+
+struct SetDetailsScreenData;
+
+/// The packs tab, which opens its grid at once.
+class PacksState : public BaseState {
+public:
+    using BaseState::BaseState;
+    void OnEnter(const StateAdditionalData& data) override;
+};
+
+/// The grid of unopened packs; each entry and return asks for them again.
+class PackBrowseState : public BaseState {
+public:
+    using BaseState::BaseState;
+    void OnEnter(const StateAdditionalData& data) override;
+    void OnResume() override;
+    void OnExit() override;
+};
+
+/// What a pack or a set gave, over the whole mode. Leaving or pausing it always gives back the top bar and taps.
+class RewardState : public BaseState {
+public:
+    using BaseState::BaseState;
+    void OnEnter(const StateAdditionalData& data) override;
+    void OnResume() override;
+    void OnPause() override;
+    void OnExit() override;
+};
+
+/// The sets tab, which opens its list at once.
+class SetsState : public BaseState {
+public:
+    using BaseState::BaseState;
+    void OnEnter(const StateAdditionalData& data) override;
+};
+
+/// The list of sets; every return to it reloads it, while its filters and sort last until the next entry.
+class SetsBrowseState : public BaseState {
+public:
+    using BaseState::BaseState;
+    void OnEnter(const StateAdditionalData& data) override;
+    void OnResume() override;
+    void OnPause() override;
+    void OnExit() override;
+    void OnSwipeHandler(const SwipeGestureData& gestureData) override;
+
+private:
+    void Start(bool isEnterState);
+};
+
+/// One set in detail, fetched afresh on entry and on every return to it.
+class SetDetailState : public BaseState {
+public:
+    using BaseState::BaseState;
+    void OnEnter(const StateAdditionalData& data) override;
+    void OnResume() override;
+    void OnPause() override;
+    void OnExit() override;
+
+private:
+    void RequestDetail(bool isEnterState);
+
+    std::shared_ptr<SetDetailsScreenData> m_setData;
+    /// Counts the requests; a reply to one that is not the last, or after the exit, is dropped.
+    quint64 m_request = 0;
+    bool m_hasExited = false;
+};
+
+/// A screen of the sets area shown for a state of its own: the binder's cards for a position, the auction
+/// search for one, or the redeem screen.
+class SetViewState : public BaseState {
+public:
+    using BaseState::BaseState;
+    void OnEnter(const StateAdditionalData& data) override;
+    void OnResume() override;
+    void OnPause() override;
+    void OnExit() override;
+    void OnSwipeHandler(const SwipeGestureData& gestureData) override;
+
+private:
+    void ShowTitle();
+};
+
+} // namespace trelm

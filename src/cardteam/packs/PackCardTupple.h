@@ -1,0 +1,37 @@
+#pragma once
+
+#include "gateway/records/cardteam/PlayerCard.h"
+#include "ui/buttons/NimbButtonHandler.h"
+#include "ui/list/DynamicScrollTuple.h"
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
+
+namespace trelm {
+
+/// One unopened pack in the packs grid: its picture and name; a tap opens it.
+class PackCardTupple : public trelm::DynamicScrollTupleBase {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(engine::Picture, packImage)
+    SCENE_OPTIONAL_REF(engine::Label, packNameText)
+    SCENE_REF(trelm::NimbButtonHandler, nimbButton)
+    DYNAMIC_SCROLL_TUPLE(PackCard)
+
+public:
+    using DynamicScrollTupleBase::DynamicScrollTupleBase;
+
+    void UpdateTuple(const std::shared_ptr<PackCard>& data, int index);
+    void OnClick_PackCard();
+
+    const std::shared_ptr<PackCard>& packCardData() const { return m_packCardData; }
+
+private:
+    std::shared_ptr<PackCard> m_packCardData;
+    int m_tupleIndex = -1;
+    /// Counts the fills, so that the picture of a pack shown before lands nowhere.
+    quint64 m_fill = 0;
+    bool m_isBound = false;
+};
+
+} // namespace trelm

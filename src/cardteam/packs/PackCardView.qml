@@ -1,0 +1,90 @@
+import QtQuick
+import Trelm.Engine
+import Trelm.Ui
+import Trelm.CardTeam
+
+// An unopened pack: a foil wrapper with its picture, sealed at the top, and its name beneath.
+PackCardTupple {
+    id: tile
+    width: 300
+    height: 470
+    packImage: picture
+    packNameText: name
+    nimbButton: handler
+
+    Button {
+        id: button
+        objectName: "packTile"
+        Accessible.name: name.text
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 400
+
+        Rectangle {
+            id: wrapper
+            anchors.fill: parent
+            radius: Theme.radius
+            scale: button.pressed ? 0.97 : 1
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.lighter(Theme.gold, 1.25) }
+                GradientStop { position: 0.5; color: Theme.gold }
+                GradientStop { position: 1; color: Qt.darker(Theme.gold, 1.8) }
+            }
+            Behavior on scale { NumberAnimation { duration: 90 } }
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 10
+                radius: Theme.radius - 10
+                color: Qt.rgba(0, 0, 0, 0.35)
+                clip: true
+
+                Picture {
+                    id: picture
+                    anchors.fill: parent
+                    fillMode: Picture.Crop
+                }
+                Picture {
+                    anchors.centerIn: parent
+                    width: 120
+                    height: width
+                    visible: !picture.hasImage
+                    source: "icons/pack.svg"
+                    tint: Qt.rgba(1, 1, 1, 0.7)
+                }
+            }
+            // The crimped seal.
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 14
+                spacing: 8
+                Repeater {
+                    model: 12
+                    Rectangle {
+                        width: 12
+                        height: 12
+                        rotation: 45
+                        color: Qt.rgba(1, 1, 1, 0.45)
+                    }
+                }
+            }
+        }
+        NimbButtonHandler {
+            id: handler
+            buttonTag: button.objectName
+            androidHaptic: 0
+        }
+    }
+    Label {
+        id: name
+        objectName: "packName"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: button.bottom
+        anchors.topMargin: Theme.gap
+        horizontalAlignment: Text.AlignHCenter
+        font: Theme.bodyStrong
+        color: Theme.text
+    }
+}

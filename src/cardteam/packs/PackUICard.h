@@ -1,0 +1,66 @@
+#pragma once
+
+#include "cardteam/card/UICard.h"
+#include "ui/buttons/NimbButtonHandler.h"
+
+#include "engine/core/Tween.h"
+
+namespace trelm {
+
+class RewardScreen;
+
+/// A card of the reward screen: the card face, or a pack won inside the pack. Offered in a draft, it stays face
+/// down until it comes into focus, is revealed then, and marks itself when picked. Any card flips to its back.
+class PackUICard : public trelm::DynamicScrollTupleBase {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The card face; it also turns for the flip.
+    SCENE_REF(trelm::UICard, card)
+    SCENE_REF(trelm::NimbButtonHandler, cardButton)
+    SCENE_REF(engine::Picture, cardBackImage)
+    SCENE_REF(engine::Picture, packCardImage)
+    SCENE_REF(engine::Label, packCardNameText)
+    /// Back-side information, shown when flipped.
+    SCENE_REF(engine::Label, backTitleText)
+    SCENE_REF(engine::Label, backDetailText)
+    SCENE_STATE(bool, isNestedPack, SetIsNestedPack, false)
+    /// The face is shown; a draft card waits face down until its reveal.
+    SCENE_STATE(bool, isCardRevealed, SetIsCardRevealed, true)
+    /// The reveal animation plays while this is set: from face down to the face as `revealed` turns true.
+    SCENE_STATE(bool, isRevealing, SetIsRevealing, false)
+    SCENE_STATE(bool, revealed, SetRevealed, false)
+    SCENE_STATE(bool, currentState, SetCurrentState, false)
+    SCENE_STATE(bool, isShowingBack, SetIsShowingBack, false)
+    SCENE_STATE(double, flipAngle, SetFlipAngle, 0)
+    SCENE_VALUE(double, revealSeconds, 0.6)
+    DYNAMIC_SCROLL_TUPLE(PlayerCard)
+
+public:
+    using DynamicScrollTupleBase::DynamicScrollTupleBase;
+
+    void UpdateTuple(const std::shared_ptr<PlayerCard>& cardData, int tupleIndex);
+    void OnFocus() override;
+    void OnUnFocus() override;
+    /// Picks the card, or gives the pick back, when the reward screen allows it.
+    void OnSelected() override;
+    Q_INVOKABLE void OnClick_Flip();
+    void ToggleCardSelection();
+    bool IsFlipping() const { return m_isFlipping; }
+
+    const std::shared_ptr<PlayerCard>& playerCard() const { return m_playerCard; }
+
+private:
+    void SetupAdditionalInfo();
+    void OnCardAdditionalDataFetch();
+    engine::Routine DelayedRaycasterToggle();
+    RewardScreen* Screen() const;
+
+    std::shared_ptr<PlayerCard> m_playerCard;
+    quint64 m_fill = 0;
+    bool m_isFlipping = false;
+    bool m_isRequesting = false;
+    bool m_isBound = false;
+    engine::Tween m_flipSequence;
+};
+
+} // namespace trelm

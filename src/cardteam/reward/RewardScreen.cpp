@@ -1,0 +1,291 @@
+#include "RewardScreen.h"
+
+#include "cardteam/list/BusyOverlay.h"
+#include "cardteam/packs/PackUICard.h"
+#include "cardteam/shell/CardTeamRequest.h"
+#include "cardteam/shell/CardTeamShell.h"
+#include "gateway/records/cardteam/CardBodies.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+
+#include <algorithm>
+
+namespace trelm {
+namespace {
+
+const engine::Template kRewardCardTemplate(":/Trelm/CardTeam/packs/PackUICardView.qml");
+
+RewardScreen*& Current()
+{
+    static RewardScreen* screen = nullptr;
+    return screen;
+}
+
+bool HasAwards(const std::shared_ptr<OpenPackResponse>& reply)
+{
+    return reply && !reply->cardAwardItemList.empty();
+}
+
+std::vector<std::shared_ptr<PlayerCard>> CardsOf(const std::vector<CardAwardItemList>& awards)
+{
+    std::vector<std::shared_ptr<PlayerCard>> cards;
+    for (const CardAwardItemList& award : awards) {
+        for (const auto& card : award.cards) {
+            if (card)
+                cards.push_back(card);
+        }
+    }
+    return cards;
+}
+
+bool SameCard(const std::shared_ptr<PlayerCard>& a, const std::shared_ptr<PlayerCard>& b)
+{
+    return a->CardId == b->CardId;
+}
+
+} // namespace
+
+RewardScreen::RewardScreen(QQuickItem* parent) : Component(parent)
+{
+    // Reachable before it is first shown: a late reply may be handed over while the screen is still hidden.
+    Current() = this;
+}
+
+RewardScreen::~RewardScreen()
+{
+    if (Current() == this)
+        Current() = nullptr;
+}
+
+RewardScreen* RewardScreen::Active()
+{
+    return Current();
+}
+
+void RewardScreen::Awake()
+{
+    confirmButton()->AddClickListener(this, [this] { OnConfirmButtonPressed(); });
+    nextRoundButton()->AddClickListener(this, [this] { OnClick_NextRound(); });
+    if (selectionSlider())
+        selectionSlider()->onDragComplete.Add(this, [this] { OnSliderComplete(); });
+}
+
+void RewardScreen::OnDestroy()
+{
+    if (Current() == this)
+        Current() = nullptr;
+}
+
+void RewardScreen::PopulateReward(EStateKey key, const StateAdditionalData& data, bool isEnterState)
+{
+    if (!isEnterState) {
+        if (packRewardDisplay()->isVisible()) {
+            cardteam::ToggleTopBar(false);
+            ShowRewards(false);
+        }
+        return;
+    }
+    packRewardDisplay()->setVisible(false);
+    packRewardFantasyDisplay()->setVisible(false);
+    m_rewardCards.clear();
+    m_eStateKey = key;
+    // Entered with the pack, the screen keeps a reply handed over since it was last left: one that came between
+    // the clip's end and this entry.
+    if (const auto reply = data.As<OpenPackResponse>())
+        m_openPackResponse = reply;
+    else if (!data.As<PackCard>())
+        m_openPackResponse.reset();
+
+    if (!HasAwards(m_openPackResponse)) {
+        engine::log::Error("No rewards found in the pack opening response.");
+        packDisplay()->setVisible(true);
+        if (const auto pack = data.As<PackCard>())
+            packDisplayText()->SetText(pack->Description);
+        if (m_isWaitingForData)
+            return;
+        m_isWaitingForData = true;
+        m_wait = engine::After(this, 2, [this, key, isEnterState] {
+            m_isWaitingForData = false;
+            if (HasAwards(m_openPackResponse))
+                PopulateReward(key, StateAdditionalData(EStateKey::None, m_openPackResponse), isEnterState);
+        });
+        return;
+    }
+    if (m_isWaitingForData)
+        return; // shown when the wait ends
+
+    cardteam::ToggleInput(true);
+    m_roundSelectedCards.clear();
+    packDisplay()->setVisible(false);
+    const CardAwardItemList& first = m_openPackResponse->cardAwardItemList.front();
+    if (first.draftPackInfo && !first.draftPackInfo->availableCards.empty()) {
+        fantasyPackNameText()->SetText(first.title);
+        SetupFantasyPackRewardScroll(first.draftPackInfo);
+        return;
+    }
+    m_rewardCards = CardsOf(m_openPackResponse->cardAwardItemList);
+    ShowRewards(true);
+}
+
+void RewardScreen::OnExit()
+{
+    m_openPackResponse.reset();
+    m_isWaitingForData = false;
+    m_isPicking = false;
+    m_wait.Stop();
+}
+
+void RewardScreen::ShowRewards(bool withAnimation)
+{
+    for (const auto& card : m_rewardCards)
+        card->playerCardActionType = PlayerCardActionType::PlayerDetail;
+    packRewardDisplay()->setVisible(true);
+    const int columns = std::clamp(int(m_rewardCards.size()), 1, 3);
+    packRewardDisplayScroll()->setProperty("columnCount", columns);
+    packRewardDisplayScroll()->Clear();
+    cardteam::ToggleTopBar(false);
+    totalCardsRecived()->SetKey("L_cardAddedToBinder", {engine::FormatN0(qint64(m_rewardCards.size()))});
+    packRewardDisplayScroll()->InitializeScroll<PackUICard>(m_rewardCards, kRewardCardTemplate,
+                                                            Guarded([] { ShowBusyOverlay(false); }),
+                                                            withAnimation && !m_rewardCards.empty(), withAnimation);
+}
+
+void RewardScreen::SetupFantasyPackRewardScroll(const std::shared_ptr<DraftPackInfo>& roundInfo)
+{
+    m_roundInfo = roundInfo;
+    for (const auto& card : roundInfo->availableCards) {
+        if (card)
+            card->playerCardActionType = PlayerCardActionType::Selection;
+    }
+    packRewardFantasyDisplay()->setVisible(true);
+    fantasyPackRewardScroll()->SetupItems(roundInfo->availableCards, kRewardCardTemplate,
+                                          Guarded([] { ShowBusyOverlay(false); }));
+    rounds()->SetProgress(roundInfo->currentRound, roundInfo->maxRounds);
+    ShowPicks();
+}
+
+bool RewardScreen::OnPlayerCardSelected(const std::shared_ptr<PlayerCard>& card)
+{
+    if (!m_roundInfo || !card || m_isPicking)
+        return false;
+    const auto picked = std::ranges::find_if(
+        m_roundSelectedCards, [&](const std::shared_ptr<PlayerCard>& each) { return SameCard(each, card); });
+    if (picked == m_roundSelectedCards.end()) {
+        if (int(m_roundSelectedCards.size()) >= m_roundInfo->numUserPicksAllowed)
+            return false;
+        m_roundSelectedCards.push_back(card);
+    } else {
+        m_roundSelectedCards.erase(picked);
+    }
+    ShowPicks();
+    return true;
+}
+
+void RewardScreen::ShowPicks()
+{
+    const int allowed = m_roundInfo ? m_roundInfo->numUserPicksAllowed : 0;
+    const int picks = int(m_roundSelectedCards.size());
+    totalAllowedSelection()->SetProgress(picks, allowed);
+    nextRoundButtonParent()->setVisible(allowed > 0 && picks >= allowed);
+    const bool isLast = m_roundInfo && m_roundInfo->currentRound >= m_roundInfo->maxRounds;
+    nextRoundButtonText()->SetKey(isLast ? "L_complete_CTA" : "L_next_Round_CTA");
+}
+
+void RewardScreen::OnPlayerCardFocused(const std::shared_ptr<PlayerCard>& card, PackUICard* /*tile*/)
+{
+    // Nothing follows from focus but the reveal, which the tile runs itself.
+    (void)std::ranges::count_if(m_roundSelectedCards,
+                                [&](const std::shared_ptr<PlayerCard>& each) { return SameCard(each, card); });
+}
+
+void RewardScreen::PlayArrowAnimation()
+{
+    SetArrowPlays(arrowPlays() + 1);
+}
+
+void RewardScreen::OnSliderComplete()
+{
+    engine::log::Info("Right Swipe Detected");
+    fantasyPackRewardScroll()->OnCardSelected();
+    // The slider confirms one card at a time: it is ready for the next one once it has finished with this one.
+    engine::After(this, 0, [this] {
+        if (CustomSlider* slider = selectionSlider()) {
+            slider->SetValue(slider->property("minimum").toDouble());
+            slider->setEnabled(true);
+        }
+    });
+}
+
+void RewardScreen::OnConfirmButtonPressed()
+{
+    packRewardDisplayScroll()->Clear();
+    cardteam::PopState();
+}
+
+void RewardScreen::OnClick_NextRound()
+{
+    if (!m_roundInfo || m_isPicking || int(m_roundSelectedCards.size()) < m_roundInfo->numUserPicksAllowed)
+        return;
+    SendRoundCompleteRPC();
+}
+
+void RewardScreen::SendRoundCompleteRPC()
+{
+    ShowBusyOverlay(true);
+    m_isPicking = true;
+    MakeDraftPackPicks_PostBody body;
+    body.cardInstanceID = m_roundInfo->cardInstanceId;
+    for (const auto& card : m_roundSelectedCards)
+        body.pickList.push_back(card->CardId);
+    cardteam::Post<DraftPackPickResponse>(
+        this, NetworkConfig::NetworkAPIs::makeDraftPackPicks, body,
+        [this](std::shared_ptr<DraftPackPickResponse> reply) { OnDraftPackPickResponse(reply); },
+        [this](const NetworkError& error) { OnDraftPickError(error); });
+}
+
+void RewardScreen::OnDraftPackPickResponse(const std::shared_ptr<DraftPackPickResponse>& reply)
+{
+    m_isPicking = false;
+    // A refused round keeps its offer and its picks, so that the player can change them and try again.
+    if (reply && !reply->responseData.message.isEmpty()) {
+        ShowBusyOverlay(false);
+        cardteam::ShowServerError(
+            {reply->responseData.message, {}, 200, NetworkConfig::NetworkAPIs::makeDraftPackPicks});
+        return;
+    }
+    if (!reply || !reply->nextRound) {
+        ClearPicks();
+        ShowBusyOverlay(false);
+        return;
+    }
+    m_roundSelectedCards.clear();
+    if (reply->nextRound->stateEnum != DraftPackStatus::DRAFTPACKSTATE_COMPLETED) {
+        SetupFantasyPackRewardScroll(reply->nextRound);
+        return;
+    }
+    m_rewardCards = CardsOf(reply->cardAwardItemList);
+    packRewardFantasyDisplay()->setVisible(false);
+    ShowRewards(true);
+    ShowBusyOverlay(false);
+}
+
+void RewardScreen::OnDraftPickError(const NetworkError& error)
+{
+    m_isPicking = false;
+    ShowBusyOverlay(false);
+    ClearPicks();
+    cardteam::ShowServerError(error);
+}
+
+void RewardScreen::ClearPicks()
+{
+    m_roundSelectedCards.clear();
+    for (const auto& item : fantasyPackRewardScroll()->Items()) {
+        if (auto* tile = qobject_cast<PackUICard*>(item.data()); tile && tile->currentState())
+            tile->ToggleCardSelection();
+    }
+    ShowPicks();
+}
+
+} // namespace trelm

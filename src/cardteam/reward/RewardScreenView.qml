@@ -1,0 +1,258 @@
+import QtQuick
+import Trelm.Engine
+import Trelm.Ui
+import Trelm.CardTeam
+
+// What was won: a waiting view with the pack while its contents are on their way, the grid of cards won, or the
+// draft's carousel with its round, its picks and the slide to pick.
+RewardScreen {
+    id: screen
+    packRewardDisplay: rewards
+    packRewardDisplayScroll: grid
+    confirmButton: confirm.handler
+    packRewardFantasyDisplay: draft
+    fantasyPackRewardScroll: carousel
+    selectionSlider: slider
+    nextRoundButton: nextRound.handler
+    nextRoundButtonParent: nextRoundHolder
+    rounds: roundRing
+    totalAllowedSelection: picksRing
+    nextRoundButtonText: nextRound.label
+    fantasyPackNameText: draftName
+    packDisplay: waiting
+    packDisplayText: waitingName
+    totalCardsRecived: received
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.surfaceRaised }
+            GradientStop { position: 1; color: Theme.background }
+        }
+    }
+
+    // Waiting for the pack's contents.
+    Column {
+        id: waiting
+        objectName: "rewardWaiting"
+        anchors.centerIn: parent
+        spacing: Theme.gap * 3
+        visible: false
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 300
+            height: 400
+            radius: Theme.radius
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.lighter(Theme.gold, 1.25) }
+                GradientStop { position: 1; color: Qt.darker(Theme.gold, 1.8) }
+            }
+            SequentialAnimation on scale {
+                running: waiting.visible
+                loops: Animation.Infinite
+                NumberAnimation { from: 1; to: 1.04; duration: 500; easing.type: Easing.InOutQuad }
+                NumberAnimation { from: 1.04; to: 1; duration: 500; easing.type: Easing.InOutQuad }
+            }
+            Picture {
+                anchors.centerIn: parent
+                width: 120
+                height: width
+                source: "icons/pack.svg"
+                tint: Qt.rgba(1, 1, 1, 0.8)
+            }
+        }
+        Label {
+            id: waitingName
+            objectName: "rewardWaitingName"
+            anchors.horizontalCenter: parent.horizontalCenter
+            font: Theme.title
+            color: Theme.text
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            key: "L_pack_opening_wait"
+            font: Theme.body
+            color: Theme.textMuted
+        }
+    }
+
+    // The cards won.
+    Item {
+        id: rewards
+        objectName: "rewardGridPanel"
+        anchors.fill: parent
+        visible: false
+
+        Column {
+            id: header
+            anchors.top: parent.top
+            anchors.topMargin: Theme.margin * 2
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gap
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                key: "L_reward_CTA"
+                font: Theme.display
+                color: Theme.gold
+            }
+            Label {
+                id: received
+                objectName: "rewardReceived"
+                anchors.horizontalCenter: parent.horizontalCenter
+                font: Theme.body
+                color: Theme.textMuted
+            }
+        }
+        DynamicListView {
+            id: grid
+            objectName: "rewardGrid"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: header.bottom
+            anchors.bottom: confirm.top
+            anchors.topMargin: Theme.gap * 2
+            anchors.bottomMargin: Theme.gap * 2
+            contentType: DynamicScroll.ContentType.Grid
+            columnCount: 3
+            paddingLeft: Theme.margin
+            paddingRight: Theme.margin
+            paddingTop: Theme.gap * 2
+            paddingBottom: Theme.gap * 4
+            tupleSpacing: Theme.gap * 4
+            columnSpacing: Theme.gap * 2
+        }
+        PopupButton {
+            id: confirm
+            objectName: "rewardConfirm"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            label.key: "L_ok_CTA"
+        }
+    }
+
+    // The draft: a round's offer on the carousel.
+    Item {
+        id: draft
+        objectName: "rewardDraftPanel"
+        anchors.fill: parent
+        visible: false
+
+        Label {
+            id: draftName
+            objectName: "rewardDraftName"
+            anchors.top: parent.top
+            anchors.topMargin: Theme.margin * 2
+            anchors.horizontalCenter: parent.horizontalCenter
+            font: Theme.title
+            color: Theme.text
+        }
+        Row {
+            id: progress
+            anchors.top: draftName.bottom
+            anchors.topMargin: Theme.gap * 2
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.margin * 2
+            Column {
+                spacing: Theme.gap
+                ProgressRing {
+                    id: roundRing
+                    objectName: "rewardRounds"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    radius: 70
+                }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    key: "L_draft_round"
+                    font: Theme.caption
+                    color: Theme.textMuted
+                }
+            }
+            Column {
+                spacing: Theme.gap
+                ProgressRing {
+                    id: picksRing
+                    objectName: "rewardPicks"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    radius: 70
+                    fillColor: Theme.gold
+                }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    key: "L_draft_picks"
+                    font: Theme.caption
+                    color: Theme.textMuted
+                }
+            }
+        }
+        ArcScroller {
+            id: carousel
+            objectName: "rewardCarousel"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: progress.bottom
+            anchors.bottom: controls.top
+            content: carouselContent
+            radius: 900
+            angleBetweenItems: 16
+            pixelsPerItem: 300
+
+            Item {
+                id: carouselContent
+                anchors.fill: parent
+            }
+        }
+        // The swipe hint arrows, played as a card begins its reveal.
+        Repeater {
+            model: [-1, 1]
+            Picture {
+                id: arrow
+                required property int modelData
+                anchors.verticalCenter: carousel.verticalCenter
+                x: modelData < 0 ? Theme.gap * 2 : parent.width - width - Theme.gap * 2
+                width: 72
+                height: width
+                source: "icons/back.svg"
+                rotation: modelData < 0 ? 0 : 180
+                tint: Theme.textMuted
+                opacity: 0
+                readonly property int plays: screen.arrowPlays
+                onPlaysChanged: hint.restart()
+                SequentialAnimation {
+                    id: hint
+                    NumberAnimation { target: arrow; property: "opacity"; from: 0; to: 1; duration: 200 }
+                    NumberAnimation { target: arrow; property: "opacity"; to: 0; duration: 500 }
+                }
+            }
+        }
+        Column {
+            id: controls
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.margin
+            spacing: Theme.gap * 2
+
+            SlideToConfirm {
+                id: slider
+                objectName: "rewardPickSlider"
+                width: parent.width
+                label: "Slide to pick"
+            }
+            Item {
+                id: nextRoundHolder
+                width: parent.width
+                height: Theme.touch
+                visible: false
+                PopupButton {
+                    id: nextRound
+                    objectName: "rewardNextRound"
+                    width: parent.width
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,59 @@
+#include "SetCard.h"
+
+#include "cardteam/sets/SetProgress.h"
+#include "cardteam/shell/CardTeamShell.h"
+
+#include "engine/core/Log.h"
+
+namespace trelm {
+
+void SetCard::UpdateTuple(const std::shared_ptr<SetDetailsScreenData>& data, int /*index*/)
+{
+    if (!data || !data->Set || !data->SlotData || !data->SlotData->cardSetData)
+        return;
+    const int filled = CountOfNonZeroCardInstanceIds(*data);
+    const int total = CountOfCardSetSlotPositions(*data);
+    const CardSetData& set = *data->SlotData->cardSetData;
+    m_slotDetailsScreenData = data;
+    title()->SetText(set.StaticData.Title);
+    description()->SetText(data->SlotData->SlotData ? data->SlotData->SlotData->Description : data->Set->Description);
+    required()->SetText(QString("%1/%2").arg(filled).arg(total));
+    SetRequiredProgress(ProgressRatio(filled, total));
+
+    SetShowMultipleSets(!set.Conflicts.empty());
+    SetShowRepeatable(set.StaticData.MaxCompletionsAllowed == 0);
+    SetShowTimeLimited(set.StaticData.CutoffTime > 0 && set.StaticData.ExpirationTime > 0);
+    SetShowItemsReturned(set.StaticData.BindRuleId > 0);
+
+    const Set& setCard = *data->Set;
+    const quint64 fill = ++m_fill;
+    SetIsPack(setCard.Type == ECardType::CARDTYPE_CARDPACK);
+    packImage()->SetImage({});
+    if (isPack()) {
+        // Only the picture asked for by this fill lands: the tile may have been refilled with another set since.
+        UICard::LoadPicture(setCard.MainImage, setCard.CardId, Guarded([this, fill](const QImage& picture, qint64) {
+                                if (fill != m_fill)
+                                    return;
+                                if (picture.isNull())
+                                    engine::log::Error("Failed to load card image");
+                                else
+                                    packImage()->SetImage(picture);
+                            }));
+    } else {
+        playerCardRef()->UpdateTuple(data->Set, 0);
+    }
+    if (!std::exchange(m_isBound, true))
+        onClickBtn()->AddClickListener(this, [this] { OnClick_ShowSetDetail(); });
+
+    SetIsComplete(filled == total);
+    progressTitle()->SetKey(isComplete() ? "L_Complete" : "L_Progress");
+}
+
+void SetCard::OnClick_ShowSetDetail()
+{
+    if (m_slotDetailsScreenData)
+        cardteam::SwitchState(EStateKey::SetDetail,
+                              StateAdditionalData(EStateKey::SetsBrowse, m_slotDetailsScreenData));
+}
+
+} // namespace trelm

@@ -1,0 +1,261 @@
+#include "SetDetailLoader.h"
+
+#include "cardteam/list/BusyOverlay.h"
+#include "cardteam/sets/SetProgress.h"
+#include "cardteam/sets/SetsUICard.h"
+#include "cardteam/shell/CardTeamRequest.h"
+#include "cardteam/shell/CardTeamShell.h"
+#include "gateway/records/cardteam/CardBodies.h"
+
+#include "engine/core/Log.h"
+
+#include <map>
+
+namespace trelm {
+namespace {
+
+const engine::Template kTileTemplate(":/Trelm/CardTeam/sets/SetsUICardView.qml");
+using Api = NetworkConfig::NetworkAPIs;
+
+/// The first of each key wins.
+template <typename Key>
+std::map<Key, std::shared_ptr<Set>> IndexBy(const std::vector<std::shared_ptr<Set>>& cards, Key (*keyOf)(const Set&))
+{
+    std::map<Key, std::shared_ptr<Set>> index;
+    for (const auto& card : cards) {
+        if (card)
+            index.try_emplace(keyOf(*card), card);
+    }
+    return index;
+}
+
+} // namespace
+
+void SetDetailLoader::LoadSetData(const std::shared_ptr<SetDetailsScreenData>& setDetail)
+{
+    if (!setDetail || !setDetail->Set || !setDetail->SlotData || !setDetail->SlotData->cardSetData)
+        return;
+    const int filled = CountOfNonZeroCardInstanceIds(*setDetail);
+    const int total = CountOfCardSetSlotPositions(*setDetail);
+    m_setDetails = setDetail;
+    description()->SetText(setDetail->SlotData->cardSetData->StaticData.Description);
+    progress()->SetText(QString("%1/%2").arg(filled).arg(total));
+    SetRequiredProgress(ProgressRatio(filled, total));
+
+    const Set& setCard = *setDetail->Set;
+    const quint64 fill = ++m_fill;
+    SetIsPack(setCard.Type == ECardType::CARDTYPE_CARDPACK);
+    packCardImage()->SetImage({});
+    if (isPack()) {
+        UICard::LoadPicture(setCard.MainImage, setCard.CardId, Guarded([this, fill](const QImage& picture, qint64) {
+                                if (fill != m_fill)
+                                    return;
+                                if (picture.isNull())
+                                    engine::log::Error("Failed to load card image");
+                                else
+                                    packCardImage()->SetImage(picture);
+                            }));
+    } else {
+        cardTemplate()->UpdateTuple(setDetail->Set, 0);
+    }
+    CreateSetCardDataList();
+
+    SetIsComplete(filled == total);
+    progressText()->SetKey(isComplete() ? "L_Complete" : "L_Progress");
+    if (!std::exchange(m_isBound, true)) {
+        redeemBtn()->AddClickListener(this, [this] { ShowRedeemScreen(); });
+        if (legendToggleButton())
+            legendToggleButton()->AddClickListener(this, [this] { ToggleLegend(); });
+    }
+    if (legendPanel())
+        legendPanel()->setVisible(false);
+}
+
+void SetDetailLoader::CreateSetCardDataList()
+{
+    const CardSetData& set = *m_setDetails->SlotData->cardSetData;
+    std::map<int, const Slot*> staticSlots;
+    for (const Slot& slot : set.StaticData.Slots)
+        staticSlots.try_emplace(slot.SlotId, &slot);
+    const auto& pending = set.PendingCardDeck.value_or(std::vector<std::shared_ptr<Set>>());
+    const auto byInstance = IndexBy<qint64>(pending, [](const Set& card) { return card.CardInstanceId; });
+    const auto byItem = IndexBy<int>(pending, [](const Set& card) { return card.CardId; });
+
+    m_tiles.clear();
+    // The arrival order of the slots fixes the tiles' order, and so the position sent for an addition.
+    for (const auto& entry : set.Slots) {
+        for (const CardSetSlotPosition& position : entry.second.CardSetSlotPositions) {
+            const auto staticSlot = staticSlots.find(position.SlotId);
+            if (staticSlot == staticSlots.end())
+                continue;
+            const auto slotCard = byItem.find(staticSlot->second->CardId);
+            auto tile = std::make_shared<SetPositionTile>();
+            tile->index = int(m_tiles.size());
+            const auto placed =
+                position.CardInstanceId != 0 ? byInstance.find(position.CardInstanceId) : byInstance.end();
+            if (placed != byInstance.end()) {
+                tile->card = placed->second;
+                tile->isWildCard = position.IsEligibleForWildCardInOtherSets;
+                tile->usedInAnotherSet = position.IsEligibleForOtherSets;
+                const PlayerCard& card = *placed->second;
+                tile->filterNodeList = card.CardData.Value ? card.CardData.Value->FilterNodeList : std::nullopt;
+                if (slotCard != byItem.end() && slotCard->second->CardData.Value && card.CardData.Value)
+                    tile->filterNodeList = slotCard->second->CardData.Value->FilterNodeList;
+                tile->action = position.IsSuggestion ? PlayerCardActionType::AddFromBinder
+                                                     : PlayerCardActionType::RemoveCardFromSet;
+            } else if (slotCard != byItem.end()) {
+                tile->card = slotCard->second;
+                tile->action = PlayerCardActionType::AddFromAuction;
+            } else {
+                continue;
+            }
+            m_tiles.push_back(std::move(tile));
+        }
+    }
+    setScroll()->ResetScrollPosition();
+    setScroll()->InitializeScroll<SetsUICard>(m_tiles, kTileTemplate, Guarded([] { ShowBusyOverlay(false); }));
+}
+
+void SetDetailLoader::AddCardFromBinder(const SetPositionTile& tile)
+{
+    engine::log::Info("Add Card from Binder confirmed. Network call to add the card would be made here.");
+    auto body = std::make_shared<GetBinderPage_RestrictItemIds_PostBody>();
+    if (tile.filterNodeList)
+        body->filterNodeList = tile.filterNodeList;
+    else
+        body->restrictItemIds = std::vector<int>{tile.card->CardId};
+    CurrentAddToSetSlotIndex = tile.index;
+    cardteam::SwitchState(EStateKey::SetsBinderViewState, StateAdditionalData(EStateKey::SetDetail, body));
+}
+
+void SetDetailLoader::AddCardFromAuction(int cardId, int slotIndex)
+{
+    engine::log::Info("Add Card from Auction confirmed. Network call to add the card would be made here.");
+    auto body = std::make_shared<SearchAuctionsItemId_PostBody>();
+    body->itemIds = {cardId};
+    CurrentAddToSetSlotIndex = slotIndex;
+    cardteam::SwitchState(EStateKey::SetsAuctionViewState, StateAdditionalData(EStateKey::SetDetail, body));
+}
+
+void SetDetailLoader::RemoveCard(qint64 cardInstanceId)
+{
+    engine::log::Info("Remove Card confirmed. Network call to remove the card would be made here.");
+    ShowBusyOverlay(true);
+    RemoveCardRPC(cardInstanceId, [](bool result) {
+        engine::log::Info("[SetsRedeemScreen] RemoveCard result: {0}", result ? "True" : "False");
+        ShowBusyOverlay(false);
+        cardteam::ResumeCurrentState();
+    });
+}
+
+void SetDetailLoader::RemoveCardRPC(qint64 cardInstanceId, std::function<void(bool)> onComplete)
+{
+    const CardSetData& set = *m_setDetails->SlotData->cardSetData;
+    RemoveItemsFromCardSet_PostBody body;
+    body.CardSetId = set.StaticData.CardSetId;
+    for (const auto& entry : set.Slots) {
+        CardPostData items;
+        for (const CardSetSlotPosition& position : entry.second.CardSetSlotPositions) {
+            if (position.CardInstanceId == cardInstanceId)
+                items.CardSetSlotPositions.push_back(position);
+        }
+        if (items.CardSetSlotPositions.empty())
+            continue;
+        items.SlotId = entry.second.SlotId;
+        items.HasEligibleCards = entry.second.HasEligibleCards;
+        items.IsWildcardSlot = entry.second.IsWildcardSlot;
+        body.ItemsToRemove[entry.first] = items;
+    }
+    cardteam::Post<SetDetailData>(
+        this, Api::removeItemsFromCardSet, body,
+        [onComplete](std::shared_ptr<SetDetailData> reply) {
+            engine::log::Info("[SetsRedeemScreen] Success: RemoveItemsFromCardSet");
+            const QString message = reply ? reply->ResponseData.message : QString("L_NO_RESPONSE_DESC");
+            if (message.isEmpty()) {
+                // The overlay would sit over the popup and take its taps.
+                ShowBusyOverlay(false);
+                cardteam::ShowPopup("L_Success", "L_Set_CardRemoved_Successfully", "L_ok_CTA", {}, {}, {},
+                                    [onComplete] { onComplete(true); });
+                return;
+            }
+            cardteam::CloseTopPopup();
+            cardteam::ShowServerError({message, {}, 200, Api::removeItemsFromCardSet},
+                                      [onComplete] { onComplete(false); });
+        },
+        [onComplete](const NetworkError& error) {
+            engine::log::Error("[SetsRedeemScreen] Error: {0}", error.ErrorMessage.value_or(QString()));
+            cardteam::ShowServerError(error, [onComplete] { onComplete(false); });
+        });
+}
+
+void SetDetailLoader::RedeemSet()
+{
+    engine::log::Info("Redeem Set confirmed. Network call to redeem the set would be made here.");
+    ShowBusyOverlay(true);
+    DoRedeemRPC([](bool result) {
+        engine::log::Info("[SetsRedeemScreen] RedeemSet result: {0}", result ? "True" : "False");
+        ShowBusyOverlay(false);
+    });
+}
+
+void SetDetailLoader::DoRedeemRPC(std::function<void(bool)> onComplete)
+{
+    if (!m_setDetails)
+        return onComplete(false);
+    const CardSetData& set = *m_setDetails->SlotData->cardSetData;
+    AddItemsToCardSet_PostBody body;
+    body.CardSetId = set.StaticData.CardSetId;
+    for (const auto& entry : set.Slots) {
+        CardPostData items;
+        items.CardCount = entry.second.CardCount;
+        items.SlotId = entry.first.toInt();
+        items.CardSetSlotPositions = entry.second.CardSetSlotPositions;
+        items.HasEligibleCards = entry.second.HasEligibleCards;
+        items.IsWildcardSlot = entry.second.IsWildcardSlot;
+        body.ItemsToAdd[entry.first] = items;
+    }
+    body.AutoComplete = true;
+    cardteam::Post<SetDetailData>(
+        this, Api::addItemsToCardSet, body,
+        [onComplete](std::shared_ptr<SetDetailData> reply) {
+            engine::log::Info("[SetsRedeemScreen] Success: AddItemsToCardSet");
+            if (reply && !reply->AwardItems.empty()) {
+                auto awards = std::make_shared<OpenPackResponse>();
+                awards->cardAwardItemList = reply->AwardItems;
+                ShowBusyOverlay(false); // it would sit over the popup and take its taps
+                cardteam::ShowPopup("L_Success", "L_Set_CardAdded_Successfully", "L_ok_CTA", {}, {}, {},
+                                    [awards, onComplete] {
+                                        engine::After(engine::Forever(), 0, [awards] {
+                                            cardteam::SwitchState(EStateKey::Reward,
+                                                                  StateAdditionalData(EStateKey::SetsBrowse, awards));
+                                        });
+                                        onComplete(true);
+                                    });
+                return;
+            }
+            // Refused, or done with nothing to hand over: either way the player hears of it and can go on.
+            const QString message = reply ? reply->ResponseData.message : QString();
+            cardteam::CloseTopPopup();
+            cardteam::ShowServerError(
+                {message.isEmpty() ? QString("L_NO_RESPONSE_DESC") : message, {}, 200, Api::addItemsToCardSet},
+                [onComplete] { onComplete(false); });
+        },
+        [onComplete](const NetworkError& error) {
+            engine::log::Error("[SetsRedeemScreen] Error: {0}", error.ErrorMessage.value_or(QString()));
+            cardteam::ShowServerError(error, [onComplete] { onComplete(false); });
+        });
+}
+
+void SetDetailLoader::ShowRedeemScreen()
+{
+    if (m_setDetails)
+        cardteam::SwitchState(EStateKey::SetsRedeemScreen, StateAdditionalData(EStateKey::SetDetail, m_setDetails));
+}
+
+void SetDetailLoader::ToggleLegend()
+{
+    if (legendPanel())
+        legendPanel()->setVisible(!legendPanel()->isVisible());
+}
+
+} // namespace trelm

@@ -1,0 +1,127 @@
+import QtQuick
+import Trelm.Engine
+import Trelm.Ui
+import Trelm.CardTeam
+
+// One set: its card and progress at the head, a tile for each position below, and the redeem button once full.
+SetDetailLoader {
+    id: detail
+    description: descriptionLabel
+    progressText: caption
+    progress: count
+    redeemBtn: redeem.handler
+    cardTemplate: face
+    packCardImage: packPicture
+    setScroll: grid
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+    Rectangle {
+        id: head
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 340
+        color: Theme.surface
+
+        UICardView {
+            id: face
+            x: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            width: 200
+            height: 280
+            visible: !detail.isPack
+        }
+        Rectangle {
+            anchors.fill: face
+            visible: detail.isPack
+            radius: Theme.radius / 2
+            color: Theme.gold
+            Picture {
+                id: packPicture
+                anchors.fill: parent
+                anchors.margins: 6
+                fillMode: Picture.Crop
+            }
+        }
+        Column {
+            anchors.left: face.right
+            anchors.leftMargin: Theme.margin
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.gap * 1.5
+
+            Label {
+                id: descriptionLabel
+                objectName: "setDetailDescription"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                maximumLineCount: 3
+                font: Theme.body
+                color: Theme.text
+            }
+            Item {
+                width: parent.width
+                height: caption.height
+                Label {
+                    id: caption
+                    font: Theme.caption
+                    color: detail.isComplete ? Theme.gold : Theme.textMuted
+                }
+                Label {
+                    id: count
+                    objectName: "setDetailProgress"
+                    anchors.right: parent.right
+                    font: Theme.figures
+                    color: Theme.text
+                }
+            }
+            Rectangle {
+                width: parent.width
+                height: Theme.gap
+                radius: height / 2
+                color: Theme.divider
+                Rectangle {
+                    width: parent.width * detail.requiredProgress
+                    height: parent.height
+                    radius: height / 2
+                    color: detail.isComplete ? Theme.gold : Theme.accent
+                }
+            }
+        }
+    }
+    DynamicListView {
+        id: grid
+        objectName: "setDetailGrid"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: head.bottom
+        anchors.bottom: redeemHolder.visible ? redeemHolder.top : parent.bottom
+        contentType: DynamicScroll.ContentType.Grid
+        columnCount: 3
+        paddingLeft: Theme.margin
+        paddingRight: Theme.margin
+        paddingTop: Theme.margin
+        paddingBottom: Theme.margin * 2
+        tupleSpacing: Theme.gap * 6
+        columnSpacing: Theme.gap * 2
+    }
+    Rectangle {
+        id: redeemHolder
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Theme.touch + Theme.margin * 2
+        visible: detail.isComplete
+        color: Theme.surface
+        PopupButton {
+            id: redeem
+            objectName: "setRedeem"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            label.key: "L_redeem_CTA"
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#include "SetProgress.h"
+
+namespace trelm {
+namespace {
+
+template <typename Count>
+int CountPositions(const SetDetailsScreenData& set, Count counts)
+{
+    if (!set.SlotData || !set.SlotData->cardSetData)
+        return 0;
+    int count = 0;
+    for (const auto& entry : set.SlotData->cardSetData->Slots) {
+        for (const CardSetSlotPosition& position : entry.second.CardSetSlotPositions)
+            count += counts(position) ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+int CountOfNonZeroCardInstanceIds(const SetDetailsScreenData& set)
+{
+    return CountPositions(set, [](const CardSetSlotPosition& position) { return position.CardInstanceId != 0; });
+}
+
+int CountOfCardSetSlotPositions(const SetDetailsScreenData& set)
+{
+    return CountPositions(set, [](const CardSetSlotPosition&) { return true; });
+}
+
+double ProgressRatio(int filled, int total)
+{
+    return total > 0 ? double(filled) / total : 0;
+}
+
+std::shared_ptr<SlotData> GetSlotData(const CardSetData& cardSetData, const Set& setCard)
+{
+    auto summary = std::make_shared<SlotData>();
+    for (const auto& entry : cardSetData.Slots) {
+        for (const CardSetSlotPosition& position : entry.second.CardSetSlotPositions) {
+            summary->Slots.push_back(position);
+            if (position.CardInstanceId == 0)
+                continue;
+            ++summary->SuggestedOrChecked;
+            if (position.IsSuggestion)
+                summary->SuggestedSlotsInstanceIds.push_back(QString::number(position.CardInstanceId));
+        }
+    }
+    summary->Count = int(summary->Slots.size());
+    summary->Description = setCard.Description;
+    summary->MainImage = setCard.MainImage;
+    return summary;
+}
+
+std::shared_ptr<SetDetailsScreenData> MakeSetDetails(const std::shared_ptr<Set>& setCard,
+                                                     const std::shared_ptr<CardSetData>& cardSetData)
+{
+    auto details = std::make_shared<SetDetailsScreenData>();
+    details->Set = setCard;
+    details->SlotData = std::make_shared<SetDetailData>();
+    details->SlotData->cardSetData = cardSetData;
+    details->SlotData->SlotData = GetSlotData(*cardSetData, *setCard);
+    return details;
+}
+
+} // namespace trelm

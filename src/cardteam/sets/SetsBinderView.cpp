@@ -1,0 +1,152 @@
+#include "SetsBinderView.h"
+
+#include "cardteam/list/BusyOverlay.h"
+#include "cardteam/sets/SetsLoader.h"
+#include "cardteam/shell/CardTeamRequest.h"
+#include "cardteam/shell/CardTeamShell.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace trelm {
+namespace {
+
+const engine::Template kCardTemplate(":/Trelm/CardTeam/sets/SetsBinderCardView.qml");
+
+/// The key of each binder sort type, as a number or a text.
+std::variant<double, QString> SortKey(int sortType, const PlayerCard& card)
+{
+    const PlayerSkills* skills = card.CardData.Value ? &*card.CardData.Value : nullptr;
+    switch (sortType) {
+    case 0:
+        return double(card.OverallRating());
+    case 1:
+        return double(card.AcquisitionTimestamp);
+    case 2:
+        return skills ? skills->Lastname : QString();
+    case 3:
+        return double(card.Tier);
+    case 4:
+        return card.DiscardValue;
+    default:
+        return 0.0;
+    }
+}
+
+} // namespace
+
+void SetsBinderCard::UpdateTuple(const std::shared_ptr<PlayerCard>& data, int index)
+{
+    if (!data)
+        return;
+    m_playerCard = data;
+    card()->UpdateTuple(data, index);
+    if (!std::exchange(m_isBound, true))
+        cardButton()->AddClickListener(this, [this] { OnClick_UICard(); });
+}
+
+void SetsBinderCard::OnClick_UICard()
+{
+    if (!m_playerCard)
+        return;
+    if (!m_playerCard->IsTradeable) {
+        cardteam::ShowPopup("L_unavailable_CTA", "L_Item_not_eligible_for_set", "L_ok_CTA", {});
+        return;
+    }
+    const std::shared_ptr<PlayerCard> chosen = m_playerCard;
+    cardteam::ShowPopup("L_add_to_set_CTA", "L_Add_Card_Binder_Desc", "L_add_CTA", [chosen] {
+        if (SetsLoader* sets = SetsLoader::Active())
+            sets->OnClick_AddToSet(chosen);
+    });
+}
+
+void SetsBinderView::OnEnterBinder(const StateAdditionalData& data, bool isEnterState)
+{
+    if (auctionGridScroll())
+        auctionGridScroll()->Clear();
+    if (emptyStateObject())
+        emptyStateObject()->SetActive(false);
+    if (filterBar())
+        filterBar()->ClearItemsCount();
+    if (isEnterState) {
+        SetSortTypeIndex(defaultSortTypeIndex());
+        SetSortOrderIndex(defaultSortOrderIndex());
+    }
+    if (const auto body = data.As<GetBinderPage_RestrictItemIds_PostBody>())
+        RefreshScreen(*body);
+    else
+        ShowEmpty("L_genericScreenEmptyMsg");
+}
+
+void SetsBinderView::RefreshScreen(const GetBinderPage_RestrictItemIds_PostBody& body)
+{
+    ShowBusyOverlay(true);
+    const quint64 generation = ++m_generation;
+    m_binderData = std::make_shared<BinderData>();
+    cardteam::Post<BinderData>(
+        this, NetworkConfig::NetworkAPIs::getBinderPage, body,
+        [this, generation](std::shared_ptr<BinderData> data) {
+            if (generation == m_generation)
+                FetchedRestrictedItemIds(data);
+        },
+        [this, generation](const NetworkError& error) {
+            if (generation != m_generation)
+                return;
+            engine::log::Warning("Error fetching BinderData with restricted item IDs: {0}",
+                                 error.ErrorMessage.value_or(QString()));
+            ShowEmpty("L_ServerErrorEmptyMsg");
+            ShowBusyOverlay(false);
+            cardteam::ShowServerError(error);
+        });
+}
+
+void SetsBinderView::FetchedRestrictedItemIds(const std::shared_ptr<BinderData>& data)
+{
+    if (data && data->ResponseData.uiErrorCode == 1 && !data->ResponseData.message.isEmpty())
+        cardteam::ShowServerError({data->ResponseData.message, {}, 200, NetworkConfig::NetworkAPIs::getBinderPage});
+    if (!data || data->Deck.empty()) {
+        engine::log::Warning("Failed to parse BinderData or missing fields.");
+        ShowBusyOverlay(false);
+        ShowEmpty("L_genericScreenEmptyMsg");
+        return;
+    }
+    m_binderData = data;
+    SetFetchedDataCount(int(data->Deck.size()));
+    if (filterBar())
+        filterBar()->UpdateItemsCount(FetchedDataCount());
+    SortBinderData();
+}
+
+void SetsBinderView::SortBinderData()
+{
+    auto& deck = m_binderData->Deck;
+    if (deck.empty())
+        return;
+    const int sortType = SortTypeIndex();
+    const bool ascending = SortOrderIndex() == 1;
+    if (sortType >= 0 && sortType <= 4) {
+        std::ranges::stable_sort(deck, [&](const std::shared_ptr<PlayerCard>& a, const std::shared_ptr<PlayerCard>& b) {
+            const auto keyA = SortKey(sortType, *a);
+            const auto keyB = SortKey(sortType, *b);
+            return ascending ? keyA < keyB : keyB < keyA;
+        });
+    }
+    if (!auctionGridScroll())
+        return ShowBusyOverlay(false);
+    auctionGridScroll()->InitializeScroll<SetsBinderCard>(deck, kCardTemplate, Guarded([] { ShowBusyOverlay(false); }));
+}
+
+void SetsBinderView::OnSwipeHandler(const SwipeGestureData& gesture)
+{
+    if (auctionGridScroll())
+        auctionGridScroll()->OnSwipeHandler(gesture);
+}
+
+void SetsBinderView::ShowEmpty(const QString& key)
+{
+    if (emptyStateObject())
+        emptyStateObject()->SetEmptyState(key);
+}
+
+} // namespace trelm

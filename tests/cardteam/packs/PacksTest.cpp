@@ -1,0 +1,332 @@
+#include "cardteam/packs/CardTeamExchange.h"
+
+#include "cardteam/packs/PackUICard.h"
+#include "cardteam/packs/PacksLoader.h"
+#include "cardteam/reward/RewardScreen.h"
+#include "gateway/client/NetworkManager.h"
+
+#include "engine/input/Input.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace trelm {
+namespace {
+
+using Api = NetworkConfig::NetworkAPIs;
+
+/// The packs grid and the reward screen, entered as the packs and reward states would.
+class PacksTest : public CardTeamExchange {
+protected:
+    PacksTest() { states = {EStateKey::PacksBrowse}; }
+    ~PacksTest() override { engine::input::SetEnabled(true); }
+
+    /// A missing clip ends as soon as the player finds it unplayable, as a broken asset would.
+    void OpenPacks(bool realClip = false)
+    {
+        Open("packs/PacksScene.qml");
+        packs = root->findChild<PacksLoader*>("packs");
+        reward = root->findChild<RewardScreen*>("reward");
+        if (!realClip)
+            packs->setProperty("videoClip", "video/not-there.webm");
+        packs->OnEnterPacks();
+        driver->Settle();
+    }
+
+    void Enter(EStateKey key, const StateAdditionalData& data) override
+    {
+        if (key == EStateKey::Reward && onRewardEntry)
+            std::exchange(onRewardEntry, {})();
+        states.push_back(key);
+        entries.push_back(data);
+        if (key != EStateKey::Reward)
+            return;
+        packs->setVisible(false);
+        reward->setVisible(true);
+        reward->PopulateReward(key, data, true);
+    }
+
+    void Leave() override
+    {
+        const EStateKey key = states.back();
+        states.pop_back();
+        if (key != EStateKey::Reward)
+            return;
+        reward->setVisible(false);
+        reward->OnExit();
+        packs->setVisible(true);
+        packs->OnEnterPacks();
+    }
+
+    /// Taps the pack of that name in the grid.
+    void TapPack(const QString& name)
+    {
+        const auto& list = packs->myPacks()->packs;
+        const auto found = std::ranges::find(list, name, &PackCard::Description);
+        ASSERT_NE(found, list.end()) << name.toStdString();
+        openedId = (*found)->CardInstanceId;
+        driver->Tap(QString("packTile[%1]").arg(found - list.begin() + 1));
+    }
+
+    /// The clip plays in real time inside the media backend, so frames are pumped until it has ended.
+    void WaitForTheClip()
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (packs->IsVideoPlaying() && elapsed.elapsed() < 20'000) {
+            driver->Wait(1.0 / 60);
+            QThread::msleep(4);
+        }
+        ASSERT_FALSE(packs->IsVideoPlaying()) << "the clip never ended";
+        driver->Settle();
+    }
+
+    int BinderCopies(qint64 cardInstanceId)
+    {
+        const auto binder = server.Command(sandbox::MainPersona(), "Mobile_GetBinderPage",
+                                           {{"count", 500}, {"filterNodeList", sandbox::Json::array()}, {"offset", 0}});
+        return int(std::ranges::count_if(binder["deck"], [&](const sandbox::Json& card) {
+            return card["cardInstanceId"].get<qint64>() == cardInstanceId;
+        }));
+    }
+
+    /// The cards shown in the reward grid are the player's now, and the pack is gone.
+    void ExpectTheCardsInTheBinder(std::size_t count)
+    {
+        ASSERT_TRUE(driver->WaitFor([this] { return !reward->rewardCards().empty(); }, 5));
+        EXPECT_EQ(reward->rewardCards().size(), count);
+        driver->Expect("rewardGridPanel");
+        driver->Expect("rewardConfirm");
+        for (const auto& card : reward->rewardCards())
+            EXPECT_EQ(BinderCopies(card->CardInstanceId), 1) << card->CondensedName.toStdString();
+        EXPECT_EQ(BinderCopies(openedId), 0);
+        EXPECT_TRUE(engine::input::IsEnabled());
+    }
+
+    PacksLoader* packs = nullptr;
+    RewardScreen* reward = nullptr;
+    std::function<void()> onRewardEntry;
+    std::vector<StateAdditionalData> entries;
+    qint64 openedId = 0;
+};
+
+TEST_F(PacksTest, AReplyDuringTheClipIsShownWhenTheClipEndsAndItsCardsAreInTheBinder)
+{
+    held = {Api::openPack};
+    OpenPacks(true);
+    driver->Expect("\"Gold Pack\"");
+    TapPack("Gold Pack");
+    EXPECT_FALSE(engine::input::IsEnabled()) << "taps wait for the opening";
+    driver->Expect("packOpeningVideo");
+    ASSERT_EQ(Sent("Mobile_OpenPack").size(), 1u);
+    EXPECT_EQ(Sent("Mobile_OpenPack")[0].dump(), R"({"cardInstanceId":)" + std::to_string(openedId) + "}");
+    ServeHeld(Api::openPack);
+    EXPECT_TRUE(packs->IsVideoPlaying());
+
+    WaitForTheClip();
+    driver->Absent("packOpening");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Key, EStateKey::PacksBrowse);
+    EXPECT_TRUE(entries[0].As<OpenPackResponse>()) << "the reply itself is the payload";
+    ExpectTheCardsInTheBinder(6);
+    driver->Wait(2);
+    ShotBoth("packs-reward");
+
+    driver->Tap("rewardConfirm");
+    driver->Settle();
+    EXPECT_EQ(states.back(), EStateKey::PacksBrowse);
+    driver->Expect("packTile");
+    EXPECT_EQ(packs->myPacks()->packs.size(), 7u);
+}
+
+TEST_F(PacksTest, AReplyBetweenTheClipsEndAndTheSwitchIsShown)
+{
+    held = {Api::openPack};
+    OpenPacks();
+    // The reply lands after the clip has ended but before the reward state is entered.
+    onRewardEntry = [this] { ServeHeld(Api::openPack); };
+    TapPack("Ruby Duo");
+    WaitForTheClip();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].As<PackCard>()) << "the clip ended first";
+    ExpectTheCardsInTheBinder(2);
+    driver->Absent("rewardWaiting");
+}
+
+TEST_F(PacksTest, AReplyAfterTheClipShowsThePackThenItsCards)
+{
+    struct Case {
+        const char* pack;
+        std::size_t cards;
+        double secondsAfter;
+        double secondsToShow; ///< After the reply: a wait of 2 s runs from the entry.
+    };
+    OpenPacks();
+    for (const Case each : {Case{"Diamond Player", 1, 1, 1}, Case{"Wildfire Pack", 5, 3, 0}}) {
+        SCOPED_TRACE(each.pack);
+        held = {Api::openPack};
+        TapPack(each.pack);
+        WaitForTheClip();
+        driver->Expect("rewardWaiting");
+        EXPECT_TRUE(driver->Shows(QString("\"%1\"").arg(each.pack)));
+        driver->Wait(each.secondsAfter);
+        ServeHeld(Api::openPack);
+        driver->Wait(each.secondsToShow + 0.1);
+        ExpectTheCardsInTheBinder(each.cards);
+        driver->Absent("rewardWaiting");
+        driver->Tap("rewardConfirm");
+        driver->Settle();
+        entries.clear();
+    }
+}
+
+TEST_F(PacksTest, EveryFailedOpeningGivesTapsBackAndShowsThePacksAgain)
+{
+    struct Case {
+        const char* name;
+        Fault fault;
+        const char* shown; ///< The popup's message, when one shows.
+    };
+    const Case cases[] = {
+        {"refused", Fault::Refusal, kRefusal},
+        {"failed", Fault::Failure, "The server could not complete the request."},
+        {"no record", Fault::NoRecord, "The server did not answer. Check your connection and try again."},
+        {"expired", Fault::Expiry, nullptr},
+    };
+    OpenPacks();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        // The answer comes while the clip plays.
+        immediate = {Api::openPack};
+        faults[Api::openPack] = each.fault;
+        const std::size_t packsBefore = packs->myPacks()->packs.size();
+        TapPack("Starter Pack");
+        driver->Settle();
+        EXPECT_FALSE(packs->IsVideoPlaying());
+        driver->Absent("packOpening");
+        EXPECT_TRUE(engine::input::IsEnabled());
+        if (each.shown) {
+            driver->Expect(QString("\"%1\"").arg(each.shown));
+            DismissPopup();
+        }
+        driver->Wait(1);
+        EXPECT_TRUE(entries.empty()) << "no reward state was entered";
+        driver->Expect("packTile");
+        EXPECT_GE(packs->myPacks()->packs.size(), packsBefore - 1);
+    }
+    immediate.clear();
+    // The app still answers: another pack opens.
+    TapPack("Gold Pack");
+    WaitForTheClip();
+    ExpectTheCardsInTheBinder(6);
+}
+
+TEST_F(PacksTest, APackInsideThePackShowsItsNameAndPictureAndNoFace)
+{
+    OpenPacks();
+    TapPack("Deep Freeze Bundle");
+    WaitForTheClip();
+    driver->Wait(2);
+    const auto& cards = reward->rewardCards();
+    const auto nested = std::ranges::find(cards, ECardType::CARDTYPE_CARDPACK, &PlayerCard::Type);
+    ASSERT_NE(nested, cards.end());
+    EXPECT_TRUE(driver->Shows("rewardNestedPack"));
+    EXPECT_TRUE(driver->Shows("\"First Light Pack\""));
+    // Two lists: the bundle's own cards, and those of the pack opened with it.
+    EXPECT_EQ(Sent("Mobile_OpenPack").size(), 1u);
+    EXPECT_EQ(cards.size(), 6u);
+    ShotBoth("packs-nested");
+}
+
+TEST_F(PacksTest, ADraftIsPickedRoundByRoundToTheEnd)
+{
+    OpenPacks();
+    TapPack("Night Shift Draft");
+    WaitForTheClip();
+    driver->Expect("rewardDraftPanel");
+    driver->Expect("\"Night Shift Draft\"");
+    std::vector<int> allPicks;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        const auto info = reward->roundInfo();
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->currentRound, round);
+        std::vector<int> picked;
+        for (int pick = 0; pick < 3; ++pick) {
+            driver->Settle();
+            auto* focused = dynamic_cast<PackUICard*>(reward->fantasyPackRewardScroll()->FocusedCard());
+            ASSERT_TRUE(focused);
+            ASSERT_TRUE(driver->WaitFor([&] { return focused->isCardRevealed() && !focused->isRevealing(); }, 3))
+                << "the card in focus is revealed";
+            driver->Drag("rewardPickSlider", 530, 0);
+            driver->Settle();
+            if (pick < 2) {
+                EXPECT_TRUE(focused->currentState());
+                picked.push_back(focused->playerCard()->CardId);
+            } else {
+                EXPECT_FALSE(focused->currentState()) << "a third pick is one too many";
+            }
+            driver->Drag("rewardCarousel", -320, 0);
+        }
+        EXPECT_EQ(reward->roundSelectedCards().size(), 2u);
+        ASSERT_TRUE(driver->WaitFor([] { return engine::input::IsEnabled(); }, 3)) << "the next card is revealed";
+        driver->Wait(0.3);
+        driver->Tap(round < 3 ? "\"Next round\"" : "\"Complete\"");
+        driver->Settle();
+        ASSERT_EQ(Sent("Mobile_MakeDraftPackPicks").size(), std::size_t(round));
+        const auto body = Sent("Mobile_MakeDraftPackPicks").back();
+        EXPECT_EQ(body["cardInstanceID"].get<qint64>(), openedId);
+        EXPECT_EQ(body["pickList"].get<std::vector<int>>(), picked) << "in the order picked";
+        allPicks.insert(allPicks.end(), picked.begin(), picked.end());
+    }
+    driver->Expect("rewardGridPanel");
+    std::vector<int> shown;
+    for (const auto& card : reward->rewardCards())
+        shown.push_back(card->CardId);
+    EXPECT_EQ(shown, allPicks);
+    ExpectTheCardsInTheBinder(6);
+}
+
+TEST_F(PacksTest, ARefusedRoundKeepsItsPicksAndAFailedOneClearsThem)
+{
+    OpenPacks();
+    TapPack("Old Guard Choice");
+    WaitForTheClip();
+    driver->Expect("rewardDraftPanel");
+    const auto pickFocused = [this] {
+        auto* focused = dynamic_cast<PackUICard*>(reward->fantasyPackRewardScroll()->FocusedCard());
+        EXPECT_TRUE(driver->WaitFor([&] { return focused->isCardRevealed() && !focused->isRevealing(); }, 3));
+        driver->Drag("rewardPickSlider", 530, 0);
+        driver->Settle();
+        return focused;
+    };
+    PackUICard* picked = pickFocused();
+    ASSERT_TRUE(picked->currentState());
+
+    faults[Api::makeDraftPackPicks] = Fault::Refusal;
+    driver->Wait(0.3);
+    driver->Tap("\"Complete\"");
+    driver->Expect(QString("\"%1\"").arg(kRefusal));
+    DismissPopup();
+    EXPECT_EQ(reward->roundSelectedCards().size(), 1u);
+    EXPECT_TRUE(picked->currentState());
+    driver->Expect("rewardNextRound");
+
+    faults[Api::makeDraftPackPicks] = Fault::Failure;
+    driver->Wait(0.3);
+    driver->Tap("\"Complete\"");
+    DismissPopup();
+    EXPECT_TRUE(reward->roundSelectedCards().empty());
+    EXPECT_FALSE(picked->currentState()) << "the mark goes with the pick";
+    driver->Absent("rewardNextRound");
+
+    // The round is still there, and can be completed.
+    driver->Drag("rewardPickSlider", 530, 0);
+    driver->Wait(0.3);
+    driver->Tap("\"Complete\"");
+    driver->Settle();
+    ExpectTheCardsInTheBinder(1);
+}
+
+} // namespace
+} // namespace trelm

@@ -1,0 +1,225 @@
+#include "cardteam/packs/CardTeamExchange.h"
+
+#include "cardteam/reward/RewardScreen.h"
+#include "cardteam/sets/SetDetailLoader.h"
+#include "cardteam/sets/SetsLoader.h"
+
+namespace trelm {
+namespace {
+
+using Api = NetworkConfig::NetworkAPIs;
+
+/// The sets area, its states entered as the navigation would: the set detail fetches its set on entry and on
+/// every return, as its state does.
+class SetsTest : public CardTeamExchange {
+protected:
+    SetsTest() { states = {EStateKey::SetsBrowse}; }
+
+    void OpenSets()
+    {
+        Open("sets/SetsScene.qml");
+        sets = root->findChild<SetsLoader*>("sets");
+        reward = root->findChild<RewardScreen*>("reward");
+        sets->Initialize(true);
+        driver->Settle();
+        driver->Expect("setTile");
+        driver->Wait(1);
+    }
+
+    void Enter(EStateKey key, const StateAdditionalData& data) override
+    {
+        states.push_back(key);
+        stored.push_back(data);
+        if (key == EStateKey::SetDetail) {
+            sets->SwitchSetState(EStateKey::SetsBrowse, false, false);
+            FetchDetail(true);
+        } else if (key == EStateKey::Reward) {
+            reward->setVisible(true);
+            reward->PopulateReward(key, data, true);
+        } else {
+            sets->SwitchSetState(EStateKey::SetDetail, false, false);
+            sets->SwitchSetState(key, true, true, data);
+        }
+    }
+
+    /// Steps back to the left state's return key, as the state machine does.
+    void Leave() override
+    {
+        const EStateKey to = stored.back().Key;
+        do {
+            const EStateKey key = states.back();
+            states.pop_back();
+            stored.pop_back();
+            if (key == EStateKey::Reward) {
+                reward->setVisible(false);
+                reward->OnExit();
+            } else {
+                sets->SwitchSetState(key, false, false);
+            }
+        } while (states.size() > 1 && states.back() != to && to != EStateKey::None);
+        if (states.back() == EStateKey::SetDetail) {
+            FetchDetail(false);
+        } else if (states.back() == EStateKey::SetsBrowse) {
+            sets->SwitchSetState(EStateKey::SetsBrowse, true, false);
+            sets->Initialize(false);
+        }
+    }
+
+    void UpdateBack(EStateKey key) override { stored.back().Key = key; }
+
+    void Resume() override
+    {
+        if (states.back() == EStateKey::SetDetail)
+            FetchDetail(false);
+    }
+
+    void FetchDetail(bool isEnterState)
+    {
+        auto data = stored.back().As<SetDetailsScreenData>();
+        const auto reply = Reply<SetDetails>("Mobile_GetCardSetData", {{"cardSetId", data->Set->CardInstanceId}});
+        data->SlotData->cardSetData = reply->CardSetData;
+        sets->LoadSetDetailScreen(data, isEnterState);
+    }
+
+    /// Taps the set of that title in the list.
+    void OpenSet(const QString& title)
+    {
+        const auto& items = sets->items();
+        const auto found = std::ranges::find_if(
+            items, [&](const auto& item) { return item->SlotData->cardSetData->StaticData.Title == title; });
+        ASSERT_NE(found, items.end()) << title.toStdString();
+        driver->Tap(QString("setTile[%1]").arg(found - items.begin() + 1));
+        driver->Settle();
+        driver->Expect("setDetailGrid");
+    }
+
+    QString Progress() { return driver->Find("setDetailProgress")->property("text").toString(); }
+
+    void Confirm(const QString& button)
+    {
+        driver->Wait(0.3);
+        driver->Tap(button);
+        driver->Wait(0.5); // the popup's closing look
+    }
+
+    SetsLoader* sets = nullptr;
+    RewardScreen* reward = nullptr;
+    std::vector<StateAdditionalData> stored{StateAdditionalData()};
+};
+
+TEST_F(SetsTest, ASetIsFilledFromTheBinderAndHasACardTakenOut)
+{
+    OpenSets();
+    OpenSet("Rising Star");
+    EXPECT_EQ(Progress(), "3/4");
+    const auto& tiles = sets->setDetailLoader()->tiles();
+    const auto suggested = std::ranges::find(tiles, PlayerCardActionType::AddFromBinder, &SetPositionTile::action);
+    ASSERT_NE(suggested, tiles.end());
+    const int index = (*suggested)->index;
+
+    driver->Tap("setPositionSuggested");
+    Confirm("button1");
+    ASSERT_EQ(states.back(), EStateKey::SetsBinderViewState);
+    driver->Expect("setBinderCard");
+    ShotBoth("sets-binder-view");
+    driver->Tap("setBinderCard");
+    Confirm("button1");
+    driver->Settle();
+
+    const auto added = Sent("Mobile_AddItemsToCardSet");
+    ASSERT_EQ(added.size(), 1u);
+    const auto& positions = added[0]["itemsToAdd"].begin().value()["cardSetSlotPositions"];
+    EXPECT_EQ(positions[0]["SlotPosition"].get<int>(), index) << "the tile's place in the whole grid";
+    EXPECT_FALSE(positions[0]["IsSuggestion"].get<bool>());
+    EXPECT_EQ(sets->setDetailLoader()->CurrentAddToSetSlotIndex, -1);
+    EXPECT_EQ(states.back(), EStateKey::SetDetail) << "back to the set, past the binder view";
+    driver->Expect("\"Card added to the set\"");
+
+    // Take the placed card out again.
+    const int placedBefore = int(std::ranges::count(tiles, PlayerCardActionType::RemoveCardFromSet,
+                                                    [](const auto& tile) { return tile->action; }));
+    driver->Tap("setPositionPlaced");
+    Confirm("button2");
+    driver->Expect("\"The card is back in your binder.\"");
+    Confirm("button1");
+    const int placedAfter =
+        int(std::ranges::count(sets->setDetailLoader()->tiles(), PlayerCardActionType::RemoveCardFromSet,
+                               [](const auto& tile) { return tile->action; }));
+    EXPECT_EQ(placedAfter, placedBefore - 1);
+    ASSERT_EQ(Sent("Mobile_RemoveItemsFromCardSet").size(), 1u);
+    driver->Tap("setPositionSuggested"); // the app still answers
+    driver->Expect("\"Add from binder\"");
+}
+
+TEST_F(SetsTest, ARefusedAdditionSaysWhyAndStays)
+{
+    OpenSets();
+    OpenSet("Rising Star");
+    driver->Tap("setPositionSuggested");
+    Confirm("button1");
+    driver->Expect("setBinderCard");
+    faults[Api::addItemsToCardSet] = Fault::Refusal;
+    driver->Tap("setBinderCard");
+    Confirm("button1");
+    driver->Expect(QString("\"%1\"").arg(kRefusal));
+    EXPECT_FALSE(driver->Shows("\"Card added to the set\""));
+    EXPECT_EQ(states.back(), EStateKey::SetsBinderViewState);
+    DismissPopup();
+    driver->Tap("setBinderCard");
+    driver->Expect("\"Add to set\"");
+}
+
+TEST_F(SetsTest, ACompleteSetIsRedeemedItsRewardsShowAndBackReturnsToTheSets)
+{
+    OpenSets();
+    OpenSet("Sunrise Medals");
+    driver->Tap("setRedeem");
+    driver->Settle();
+    driver->Expect("redeemConfirm");
+    ShotBoth("sets-redeem");
+    driver->Tap("redeemConfirm");
+    Confirm("button1");
+    driver->Expect("\"Set redeemed. Your rewards are ready.\"");
+    Confirm("button1");
+    driver->Settle();
+    ASSERT_EQ(states.back(), EStateKey::Reward);
+    EXPECT_EQ(stored.back().Key, EStateKey::SetsBrowse);
+    driver->Expect("rewardGridPanel");
+    EXPECT_FALSE(reward->rewardCards().empty());
+    const auto body = Sent("Mobile_AddItemsToCardSet").back();
+    EXPECT_TRUE(body["autoComplete"].get<bool>());
+    driver->Tap("rewardConfirm");
+    driver->Settle();
+    EXPECT_EQ(states.back(), EStateKey::SetsBrowse);
+    driver->Expect("setsGrid");
+}
+
+TEST_F(SetsTest, NoNextPageIsAskedForBeforeTheFirstIsShownAndTheLastPageEndsThePaging)
+{
+    held = {Api::getCardSetsPage};
+    Open("sets/SetsScene.qml");
+    sets = root->findChild<SetsLoader*>("sets");
+    sets->Initialize(true);
+    driver->Wait(0.3);
+    ASSERT_EQ(Sent("Mobile_GetCardSetsPage").size(), 1u);
+    sets->auctionGridScroll()->onLastIndexReached.Raise();
+    EXPECT_EQ(Sent("Mobile_GetCardSetsPage").size(), 1u) << "the first page is still on its way";
+
+    held.clear();
+    ServeHeld(Api::getCardSetsPage);
+    driver->Settle();
+    const int total = sets->setBase()->Total;
+    ASSERT_GT(total, 15);
+    while (sets->FetchedDataCount() < total) {
+        sets->auctionGridScroll()->onLastIndexReached.Raise();
+        driver->Settle();
+    }
+    const auto pages = Sent("Mobile_GetCardSetsPage");
+    EXPECT_EQ(pages.back()["deckPageRequestData"]["offset"].get<int>(), 15 * (int(pages.size()) - 1));
+    sets->auctionGridScroll()->onLastIndexReached.Raise();
+    EXPECT_EQ(Sent("Mobile_GetCardSetsPage").size(), pages.size()) << "nothing is left to ask for";
+    EXPECT_EQ(int(sets->items().size()), total);
+}
+
+} // namespace
+} // namespace trelm
