@@ -43,6 +43,8 @@ protected:
         data->staticInfo = Reply<StaticInfo>("Mobile_GetStaticInfo", sandbox::Json::object());
         data->chemistryInfo = Reply<ChemistryInfo>("Mobile_GetChemistryInfo", sandbox::Json::object());
         Reply<DepthChart>("Mobile_GetDepthChart", sandbox::Json::object()); // installs itself
+        // As the app does: the records count down on the app's timer.
+        GameManager::onTimerUpdate.Add(&owner, [](int seconds) { Countdown::TickAll(seconds); });
     }
     ~DetailTest() override { CardRequests::SetSender({}); }
 
@@ -64,6 +66,16 @@ protected:
         held.erase(held.begin() + std::ptrdiff_t(place));
         served.push_back(request.command);
         const auto reply = server.Command(sandbox::MainPersona(), request.command, request.body);
+        request.onText(QByteArray::fromStdString(reply.dump()));
+        driver->Settle();
+    }
+    /// Answers the held request at that place with the text given, as a peer might.
+    void Answer(std::size_t place, const sandbox::Json& reply)
+    {
+        ASSERT_LT(place, held.size());
+        Held request = std::move(held[place]);
+        held.erase(held.begin() + std::ptrdiff_t(place));
+        served.push_back(request.command);
         request.onText(QByteArray::fromStdString(reply.dump()));
         driver->Settle();
     }
@@ -125,6 +137,26 @@ protected:
         return auction;
     }
 
+    /// Puts a binder card on auction as the player, and gives the auction as the player's list has it.
+    std::shared_ptr<AuctionDetail> PostOnAuction(const PlayerCard& card)
+    {
+        server.Command(
+            sandbox::MainPersona(), "Mobile_PostAuction",
+            {{"itemInstanceId", card.CardInstanceId}, {"auctionMinutes", 60}, {"startBid", 500}, {"buyout", 5000}});
+        const auto posted = Reply<AuctionData>("Mobile_GetPostedAuctions", sandbox::Json::object());
+        for (const auto& auction : posted->Details)
+            if (auction->Card && auction->Card->CardInstanceId == card.CardInstanceId)
+                return auction;
+        ADD_FAILURE() << "the posted auction is not listed";
+        return nullptr;
+    }
+    /// Whether the text comes on screen within a second, popups and toasts having slid in.
+    bool Shows(const QString& text)
+    {
+        return driver->WaitFor([&] { return driver->Shows('"' + text + '"'); }, 1);
+    }
+
+    QObject owner;
     CardTeamData* data = nullptr;
     std::vector<Held> held;
     std::vector<std::string> served;
