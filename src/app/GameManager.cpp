@@ -8,6 +8,7 @@
 #include "gateway/protocol/Environment.h"
 #include "gateway/protocol/JsonManager.h"
 #include "gateway/protocol/NetworkError.h"
+#include "gateway/records/cardteam/Countdown.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Jobs.h"
@@ -25,8 +26,11 @@ constexpr auto kUserSharingKey = "userSharingEnabled";
 void GameManager::Awake()
 {
     WakeSingleton();
-    if (Instance() == this)
-        SetShell(&m_shell);
+    if (Instance() != this)
+        return;
+    SetShell(&m_shell);
+    // Every record that counts down follows this clock, a pause's seconds included.
+    onTimerUpdate.Add(this, [](int seconds) { Countdown::TickAll(seconds); });
 }
 
 void GameManager::OnDestroy()

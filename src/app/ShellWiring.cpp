@@ -86,6 +86,7 @@ void FillShellHooks()
     hooks.clearAllData = [] { Utility::ClearAllData(); };
     hooks.appShortVersion = [] { return Version::GetShortVersion(); };
     hooks.remoteServicesReady = [] { SplashScreen::updateSplashScreen.Raise(UpdateType::CheckCheats); };
+    FillCardTeamHooks();
 }
 
 } // namespace trelm

@@ -42,6 +42,7 @@ void UIManager::Start()
     if (NetworkManager* manager = NetworkManager::Instance())
         manager->ShowPersonaIfNotSelected();
     NetworkManager::OnSessionExpired.Add(this, &UIManager::OnSessionExpired);
+    WireCardTeamTabs();
     SwitchMenuScreens(MenuActions::HomeScreen, true);
     ShowHomeTitle();
 }
@@ -86,8 +87,11 @@ void UIManager::SwitchMenuScreens(MenuActions action, bool state, const StateAdd
             profileScreen()->setVisible(state);
         break;
     case MenuActions::Korbit:
+        if (cardTeamScreens())
+            cardTeamScreens()->setVisible(state);
+        break;
     case MenuActions::ManageFranchise:
-        // The card-team and franchise panels live inside the home screen of those modes.
+        // The franchise panels live inside the home screen of that mode.
         break;
     }
     // While signed in, the profile button shows on the home screen only.

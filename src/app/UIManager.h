@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/navigation/CardTeamPanels.h"
 #include "app/navigation/EStateKey.h"
 #include "engine/scene/Component.h"
 #include "ui/bars/TopBarDisplay.h"
 
 namespace trelm {
 
+class CardTeamScreens;
 struct DragGestureData;
 struct SwipeGestureData;
 
@@ -21,6 +23,8 @@ class UIManager : public engine::Component {
     SCENE_REF(QQuickItem, homeScreen)
     /// The profile screen, once the menu scene has one.
     SCENE_OPTIONAL_REF(QQuickItem, profileScreen)
+    /// The card-team mode's screens, once the menu scene has them.
+    SCENE_OPTIONAL_REF(QQuickItem, cardTeamScreens)
     SCENE_LIST(QQuickItem, inactiveScreens)
     SCENE_LIST(QQuickItem, activeScreens)
 
@@ -45,6 +49,19 @@ public:
     /// An expired session: back to the root with the signed-in look, which a new sign-in is about to earn.
     void OnSessionExpired();
 
+    // The card-team mode.
+    CardTeamScreens* CardTeam() const;
+    /// Turns a card-team panel on or off for a state.
+    void SwitchBottomScreen(BottomActions actions, bool state, const StateAdditionalData& data, bool isEnterState);
+    /// Opens the filter sheet of that list state over the hidden tab screen; any other key only hides the tab screen.
+    void ShowFilterUI(EStateKey stateKey);
+    /// Closes the sheet of that filter state and shows the tab screen again.
+    void HideFilterUI(EStateKey eStateKey);
+    void SetBottomNavigationBarVisibility(bool visibility);
+    void ToggleCurrentKorbitScreen(bool state);
+    /// Highlights a tab without running its action.
+    void NavigateCardTeamTabs(int screenIndex);
+
     /// To the top popup, else to the active screen state.
     void OnDrag(const DragGestureData& dragData);
     void OnSwipe(const SwipeGestureData& gestureData);
@@ -57,6 +74,7 @@ protected:
 
 private:
     void ApplyLoginLook(bool loggedOut, bool announce);
+    void WireCardTeamTabs();
 
     bool m_isInputBlocked = false;
     /// As the last sign-in result left it.

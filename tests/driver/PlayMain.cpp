@@ -10,6 +10,7 @@
 #include "support/Browser.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSize>
@@ -33,6 +34,8 @@ struct Run {
         application.reset();
         engine::Application::Options options;
         options.isStepped = true;
+        // The sandbox keeps the real time; starting there lets a countdown read as the sandbox meant it.
+        options.steppedStartUnixMilliseconds = QDateTime::currentMSecsSinceEpoch();
         options.windowSize = size;
         application = std::make_unique<engine::Application>(options);
         if (screen)

@@ -1,4 +1,5 @@
 #include "app/navigation/StateMachine.h"
+#include "app/navigation/states/CardTeamStates.h"
 #include "app/navigation/states/MenuStates.h"
 
 #include <map>
@@ -19,6 +20,16 @@ using Maker = std::unique_ptr<BaseState> (*)(EStateKey);
 const std::map<EStateKey, Maker> kStateFactories{
     {EStateKey::Menu, Make<MenuState>},
     {EStateKey::ProfileScreen, Make<ProfileScreenState>},
+    {EStateKey::Korbit, Make<KorbitState>},
+    {EStateKey::Auction, Make<AuctionState>},
+    {EStateKey::AuctionHubBrowse, Make<AuctionListState>},
+    {EStateKey::MyAuction, Make<AuctionListState>},
+    {EStateKey::MyBid, Make<AuctionListState>},
+    {EStateKey::Binder, Make<BinderState>},
+    {EStateKey::BinderBrowse, Make<BinderBrowseState>},
+    {EStateKey::AuctionFilter, Make<FilterState>},
+    {EStateKey::BinderFilter, Make<FilterState>},
+    {EStateKey::SetsFilter, Make<FilterState>},
 };
 
 } // namespace

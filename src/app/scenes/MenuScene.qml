@@ -1,6 +1,7 @@
 import QtQuick
 import Trelm.Engine
 import Trelm.Ui
+import Trelm.CardTeam
 import Trelm.App
 
 // Scene 1: the menu's screens, loaded beside the managers.
@@ -10,6 +11,7 @@ UIManager {
     topBarDisplay: topBar
     homeScreen: home
     profileScreen: profile
+    cardTeamScreens: cardTeam
 
     Rectangle {
         anchors.fill: parent
@@ -28,6 +30,14 @@ UIManager {
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
+    }
+
+    CardTeamScreensView {
+        id: cardTeam
+        anchors.top: topBar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: false
     }
 
     TopBarView {

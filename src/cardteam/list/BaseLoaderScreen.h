@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardteam/list/FilterBarBase.h"
 #include "ui/buttons/NimbButtonHandler.h"
 #include "ui/list/DynamicScroll.h"
 #include "ui/list/EmptyStateScreen.h"
@@ -7,8 +8,6 @@
 #include "engine/scene/Component.h"
 
 namespace trelm {
-
-class FilterBarBase;
 
 /// The base of every card list screen: a list and a grid of the same items, three view types, a sort type and
 /// order, a filter button with its dot, a button back to the top and the empty-state panel. Derived screens send

@@ -1,0 +1,63 @@
+// What the card-team code asks of the app: the gateway session, pictures, crests and the persona.
+#include "app/ShellWiring.h"
+
+#include "app/images/AssetManager.h"
+
+#include "cardteam/auctions/AuctionCard.h"
+#include "cardteam/binder/BinderLoader.h"
+#include "cardteam/card/UICard.h"
+#include "cardteam/filters/FilterUIBuilder.h"
+#include "cardteam/list/CardTeamGateway.h"
+
+#include "gateway/client/NetworkManager.h"
+
+namespace trelm {
+namespace {
+
+/// Sends one command on the session; without one the request fails as an unanswered one would.
+template <typename T>
+void Post(NetworkConfig::NetworkAPIs api, const RequestBody& body, std::function<void(std::shared_ptr<T>)> onSuccess,
+          std::function<void(const NetworkError&)> onError)
+{
+    if (NetworkManager* network = NetworkManager::Instance())
+        network->PostJsonRequest<T>(api, std::move(onSuccess), std::move(onError), body);
+    else
+        onError({"L_NO_RESPONSE_DESC", {}, 0, api});
+}
+
+/// The card-team screens' sender of that reply type goes through the session.
+template <typename T>
+void Wire()
+{
+    CardTeamGateway<T>::SetSender([](NetworkConfig::NetworkAPIs api, const RequestBody& body,
+                                     typename CardTeamGateway<T>::OnReply onReply,
+                                     typename CardTeamGateway<T>::OnError onError) {
+        Post<T>(api, body, std::move(onReply), std::move(onError));
+    });
+}
+
+} // namespace
+
+void FillCardTeamHooks()
+{
+    Wire<AuctionData>();
+    Wire<BidOnAuction>();
+    UICard::SetPictureLoader([](const QString& reference, qint64 id, UICard::PictureDone done) {
+        AssetManager::LoadTextureAsyncViaCDN(reference, id, "playerCard", std::move(done));
+    });
+    UICard::SetCrestLookup([](qint64 teamId) { return AssetManager::GetTeamImage(teamId); });
+    AuctionCard::SetPersonaLookup([] {
+        const NetworkManager* network = NetworkManager::Instance();
+        const auto persona = network ? network->GetSelectedPersona() : std::nullopt;
+        return persona ? persona->personaId : QString();
+    });
+    BinderLoader::SetPageRequest(
+        [](const RequestBody& body, BinderLoader::OnPage onPage, BinderLoader::OnError onError) {
+            Post<BinderData>(NetworkConfig::NetworkAPIs::getBinderPage, body, std::move(onPage), std::move(onError));
+        });
+    FilterUIBuilder::SetFilterDataRequest([](FilterUIBuilder::OnFilterData onData, FilterUIBuilder::OnError onError) {
+        Post<DeckFilter>(NetworkConfig::NetworkAPIs::getBinderFilterData, {}, std::move(onData), std::move(onError));
+    });
+}
+
+} // namespace trelm

@@ -1,0 +1,140 @@
+// The card-team part of the UI manager: the panels, the filter sheets and the tab bar of that mode.
+#include "app/navigation/CardTeamPanels.h"
+
+#include "app/GameManager.h"
+#include "app/UIManager.h"
+
+#include "cardteam/hub/CardTeamScreens.h"
+
+#include "engine/core/Log.h"
+
+#include <map>
+
+namespace trelm {
+namespace {
+
+using PanelSwitch = void (*)(CardTeamScreens& screens, bool state, const StateAdditionalData& data, bool isEnterState);
+
+/// What turning each panel on or off does; a panel without a row only logs.
+const std::map<BottomActions, PanelSwitch> kPanels{
+    // On and off alike, the auction house's own tabs go back to Browse.
+    {BottomActions::Auction, [](CardTeamScreens& screens, bool, const StateAdditionalData&,
+                                bool) { screens.auctionScreen()->ResetTopNavigationBar(); }},
+    {BottomActions::Binder,
+     [](CardTeamScreens& screens, bool state, const StateAdditionalData& data, bool isEnterState) {
+         if (!state)
+             return;
+         if (isEnterState)
+             screens.binderLoader()->OnEnterBinder(data);
+         else
+             screens.binderLoader()->RefreshScreen(true);
+     }},
+};
+
+/// A list's filter sheet: the builder, the list's own filter state, the options it offers and the filter state
+/// that shows it.
+struct FilterSheet {
+    FilterUIBuilder* (*builder)(CardTeamScreens& screens);
+    FilterContainer* (*container)(CardTeamScreens& screens);
+    FilterKey filterKey;
+    EStateKey filterState;
+};
+
+/// By the list state that the filter belongs to.
+const std::map<EStateKey, FilterSheet> kFilterSheets{
+    {EStateKey::AuctionHubBrowse,
+     {[](CardTeamScreens& screens) { return screens.auctionFilterUIBuilder(); },
+      [](CardTeamScreens& screens) { return &screens.auctionScreen()->BrowserLoader()->filterContainer(); },
+      FilterKey::SEARCHFEATURE_AUCTIONS, EStateKey::AuctionFilter}},
+    {EStateKey::BinderBrowse,
+     {[](CardTeamScreens& screens) { return screens.binderFilterUIBuilder(); },
+      [](CardTeamScreens& screens) { return &screens.binderLoader()->filterContainer(); },
+      FilterKey::SEARCHFEATURE_TRADES, EStateKey::BinderFilter}},
+};
+
+/// The tab actions, by tab: each enters its container state over the current one.
+const std::pair<CardTeamScreens::Tab, EStateKey> kTabs[] = {
+    {CardTeamScreens::AuctionHub, EStateKey::Auction},
+    {CardTeamScreens::Binder, EStateKey::Binder},
+    {CardTeamScreens::Sets, EStateKey::Sets},
+    {CardTeamScreens::Packs, EStateKey::Packs},
+};
+
+} // namespace
+
+CardTeamScreens* UIManager::CardTeam() const
+{
+    return qobject_cast<CardTeamScreens*>(cardTeamScreens());
+}
+
+void UIManager::WireCardTeamTabs()
+{
+    CardTeamScreens* screens = CardTeam();
+    if (!screens)
+        return;
+    for (const auto& tab : kTabs) {
+        const EStateKey key = tab.second;
+        screens->topNavigationBar()->AssignButtonAction(tab.first, this, [key] {
+            if (GameManager* game = GameManager::Instance())
+                game->SwitchState(key, StateAdditionalData(EStateKey::Menu, true));
+        });
+    }
+}
+
+void UIManager::SwitchBottomScreen(BottomActions actions, bool state, const StateAdditionalData& data,
+                                   bool isEnterState)
+{
+    engine::log::Info("Switch BottomScreen {0} {1}", engine::EnumName(actions), state);
+    CardTeamScreens* screens = CardTeam();
+    const auto panel = kPanels.find(actions);
+    if (screens && panel != kPanels.end())
+        panel->second(*screens, state, data, isEnterState);
+}
+
+void UIManager::ShowFilterUI(EStateKey stateKey)
+{
+    CardTeamScreens* screens = CardTeam();
+    if (!screens)
+        return;
+    SetBottomNavigationBarVisibility(false);
+    screens->topNavigationBar()->ToggleCurrentScreen(false);
+    const auto sheet = kFilterSheets.find(stateKey);
+    if (sheet == kFilterSheets.end())
+        return;
+    FilterUIBuilder* builder = sheet->second.builder(*screens);
+    builder->setVisible(true);
+    builder->Init(sheet->second.container(*screens), stateKey, sheet->second.filterKey);
+}
+
+void UIManager::HideFilterUI(EStateKey eStateKey)
+{
+    CardTeamScreens* screens = CardTeam();
+    if (!screens)
+        return;
+    SetBottomNavigationBarVisibility(true);
+    screens->topNavigationBar()->ToggleCurrentScreen(true);
+    for (const auto& entry : kFilterSheets) {
+        if (entry.second.filterState == eStateKey)
+            entry.second.builder(*screens)->setVisible(false);
+    }
+}
+
+void UIManager::SetBottomNavigationBarVisibility(bool visibility)
+{
+    if (CardTeamScreens* screens = CardTeam())
+        screens->bottomNavigationBar()->setVisible(visibility);
+}
+
+void UIManager::ToggleCurrentKorbitScreen(bool state)
+{
+    if (CardTeamScreens* screens = CardTeam())
+        screens->topNavigationBar()->ToggleCurrentScreen(state);
+}
+
+void UIManager::NavigateCardTeamTabs(int screenIndex)
+{
+    if (CardTeamScreens* screens = CardTeam())
+        screens->topNavigationBar()->NavigateTo(screenIndex);
+}
+
+} // namespace trelm

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/json/Enum.h"
+
+namespace trelm {
+
+/// The card-team panels that the states turn on and off.
+NAMED_ENUM(BottomActions, Auction, Binder, Sets, Packs, PlayerDetailsPanel, RewardScreen);
+
+} // namespace trelm

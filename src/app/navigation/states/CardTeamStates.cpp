@@ -1,0 +1,169 @@
+#include "app/navigation/states/CardTeamStates.h"
+
+#include "app/GameManager.h"
+#include "app/UIManager.h"
+
+#include "cardteam/hub/CardTeamScreens.h"
+
+namespace trelm {
+namespace {
+
+constexpr const char* kTitle = "L_korbit_CTA";
+
+void SwitchState(EStateKey key, const StateAdditionalData& data)
+{
+    if (GameManager* game = GameManager::Instance())
+        game->SwitchState(key, data);
+}
+
+/// The mode's title, with a back button that shows home (`home`) or a back arrow.
+void ShowTitle(bool home)
+{
+    if (UIManager* ui = BaseState::Ui())
+        ui->topBarDisplay()->UpdateTitle(kTitle, true, home);
+}
+
+void SwitchBottomScreen(BottomActions panel, bool state, const StateAdditionalData& data, bool isEnterState)
+{
+    if (UIManager* ui = BaseState::Ui())
+        ui->SwitchBottomScreen(panel, state, data, isEnterState);
+}
+
+CardTeamScreens* Screens()
+{
+    UIManager* ui = BaseState::Ui();
+    return ui ? ui->CardTeam() : nullptr;
+}
+
+} // namespace
+
+void KorbitState::OnEnter(const StateAdditionalData& data)
+{
+    BaseState::OnEnter(data);
+    if (UIManager* ui = Ui()) {
+        ui->SetBottomNavigationBarVisibility(true);
+        ui->SwitchMenuScreens(MenuActions::Korbit, true, data);
+        ui->NavigateCardTeamTabs(CardTeamScreens::AuctionHub);
+    }
+    SwitchState(EStateKey::Auction, data);
+}
+
+void KorbitState::OnExit()
+{
+    if (UIManager* ui = Ui()) {
+        ui->SwitchMenuScreens(MenuActions::Korbit, false);
+        ui->SetBottomNavigationBarVisibility(false);
+    }
+}
+
+void AuctionState::OnEnter(const StateAdditionalData& data)
+{
+    BaseState::OnEnter(data);
+    SwitchState(EStateKey::AuctionHubBrowse, data);
+    SwitchBottomScreen(BottomActions::Auction, true, data, true);
+}
+
+void AuctionState::OnExit()
+{
+    SwitchBottomScreen(BottomActions::Auction, false, additionalData, false);
+}
+
+AuctionListState::AuctionListState(EStateKey key)
+    : BaseState(key), m_subState(int(key == EStateKey::MyBid       ? AuctionSubState::MyBid
+                                     : key == EStateKey::MyAuction ? AuctionSubState::MyAuction
+                                                                   : AuctionSubState::Browse))
+{
+}
+
+void AuctionListState::SwitchSubState(bool state, bool isEnterState, const StateAdditionalData& data)
+{
+    if (CardTeamScreens* screens = Screens())
+        screens->auctionScreen()->SwitchAuctionSubState(AuctionSubState(m_subState), state, isEnterState, data);
+}
+
+void AuctionListState::OnEnter(const StateAdditionalData& data)
+{
+    BaseState::OnEnter(data);
+    SwitchSubState(true, true, data);
+    ShowTitle(true);
+}
+
+void AuctionListState::OnResume()
+{
+    BaseState::OnResume();
+    // Browse also brings the auction house's tabs back to itself.
+    if (Key() == EStateKey::AuctionHubBrowse)
+        SwitchBottomScreen(BottomActions::Auction, true, additionalData, false);
+    SwitchSubState(true, false, {});
+    ShowTitle(true);
+}
+
+void AuctionListState::OnPause()
+{
+    BaseState::OnPause();
+    SwitchSubState(false, false, {});
+}
+
+void AuctionListState::OnExit()
+{
+    SwitchSubState(false, false, {});
+}
+
+void AuctionListState::OnSwipeHandler(const SwipeGestureData& gestureData)
+{
+    if (CardTeamScreens* screens = Screens())
+        screens->auctionScreen()->OnSwipeHandler(gestureData);
+}
+
+void BinderState::OnEnter(const StateAdditionalData& data)
+{
+    BaseState::OnEnter(data);
+    SwitchState(EStateKey::BinderBrowse, data);
+}
+
+void BinderBrowseState::OnEnter(const StateAdditionalData& data)
+{
+    BaseState::OnEnter(data);
+    SwitchBottomScreen(BottomActions::Binder, true, data, true);
+    ShowTitle(true);
+}
+
+void BinderBrowseState::OnResume()
+{
+    BaseState::OnResume();
+    SwitchBottomScreen(BottomActions::Binder, true, additionalData, false);
+    ShowTitle(true);
+}
+
+void BinderBrowseState::OnPause()
+{
+    BaseState::OnPause();
+    SwitchBottomScreen(BottomActions::Binder, false, additionalData, false);
+}
+
+void BinderBrowseState::OnExit()
+{
+    SwitchBottomScreen(BottomActions::Binder, false, additionalData, false);
+}
+
+void BinderBrowseState::OnSwipeHandler(const SwipeGestureData& gestureData)
+{
+    if (CardTeamScreens* screens = Screens())
+        screens->binderLoader()->OnSwipeHandler(gestureData);
+}
+
+void FilterState::OnEnter(const StateAdditionalData& data)
+{
+    BaseState::OnEnter(data);
+    if (UIManager* ui = Ui())
+        ui->ShowFilterUI(data.Key);
+    ShowTitle(false);
+}
+
+void FilterState::OnExit()
+{
+    if (UIManager* ui = Ui())
+        ui->HideFilterUI(Key());
+}
+
+} // namespace trelm

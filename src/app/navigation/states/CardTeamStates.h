@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/navigation/BaseState.h"
+
+namespace trelm {
+
+/// The card-team mode's root above the menu: its screens and tab bar on, then the auction house over it.
+class KorbitState : public BaseState {
+public:
+    using BaseState::BaseState;
+    void OnEnter(const StateAdditionalData& data) override;
+    void OnExit() override;
+};
+
+/// The auction house, which opens on its Browse tab.
+class AuctionState : public BaseState {
+public:
+    using BaseState::BaseState;
+    void OnEnter(const StateAdditionalData& data) override;
+    void OnExit() override;
+};
+
+/// A tab of the auction house: the market's search, the player's auctions or their bids.
+class AuctionListState : public BaseState {
+public:
+    AuctionListState(EStateKey key);
+    void OnEnter(const StateAdditionalData& data) override;
+    void OnResume() override;
+    void OnPause() override;
+    void OnExit() override;
+    void OnSwipeHandler(const SwipeGestureData& gestureData) override;
+
+private:
+    void SwitchSubState(bool state, bool isEnterState, const StateAdditionalData& data);
+
+    int m_subState;
+};
+
+/// The binder tab, which opens its list at once.
+class BinderState : public BaseState {
+public:
+    using BaseState::BaseState;
+    void OnEnter(const StateAdditionalData& data) override;
+};
+
+/// The binder's list of cards.
+class BinderBrowseState : public BaseState {
+public:
+    using BaseState::BaseState;
+    void OnEnter(const StateAdditionalData& data) override;
+    void OnResume() override;
+    void OnPause() override;
+    void OnExit() override;
+    void OnSwipeHandler(const SwipeGestureData& gestureData) override;
+};
+
+/// A list's filter sheet; the entry's return key names the list.
+class FilterState : public BaseState {
+public:
+    using BaseState::BaseState;
+    void OnEnter(const StateAdditionalData& data) override;
+    void OnExit() override;
+};
+
+} // namespace trelm

@@ -1,0 +1,82 @@
+import QtQuick
+import Trelm.Engine
+import Trelm.Ui
+import Trelm.CardTeam
+
+// The card-team mode: the current tab's screen, or a filter sheet over it, above the tab bar at the foot.
+CardTeamScreens {
+    id: screens
+    objectName: "cardTeamScreens"
+    bottomNavigationBar: bottomBar
+    topNavigationBar: tabs
+    auctionScreen: auctions
+    binderLoader: binder
+    auctionFilterUIBuilder: auctionFilter
+    binderFilterUIBuilder: binderFilter
+
+    Item {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: bottomBar.visible ? bottomBar.top : parent.bottom
+
+        AuctionScreenView {
+            id: auctions
+            anchors.fill: parent
+            visible: auctionTab.toggle.isOn
+        }
+        BinderLoaderView {
+            id: binder
+            objectName: "binder"
+            anchors.fill: parent
+            visible: binderTab.toggle.isOn
+        }
+        FilterSheetView {
+            id: auctionFilter
+            objectName: "auctionFilterSheet"
+            anchors.fill: parent
+            visible: false
+        }
+        FilterSheetView {
+            id: binderFilter
+            objectName: "binderFilterSheet"
+            anchors.fill: parent
+            visible: false
+        }
+    }
+
+    Rectangle {
+        id: bottomBar
+        objectName: "cardTeamTabs"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Theme.touch + Theme.gap * 2
+        color: Theme.surface
+        visible: false
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.divider
+        }
+        TopNavigationBar {
+            id: tabs
+            anchors.fill: parent
+            anchors.topMargin: Theme.gap
+            anchors.bottomMargin: Theme.gap
+            buttons: [auctionTab.entry, binderTab.entry, setsTab.entry, packsTab.entry]
+
+            Row {
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+
+                TabButton { id: auctionTab; objectName: "auctionTab"; width: parent.width / 4; label.key: "L_tab_auctions" }
+                TabButton { id: binderTab; objectName: "binderTab"; width: parent.width / 4; label.key: "L_Binder" }
+                TabButton { id: setsTab; objectName: "setsTab"; width: parent.width / 4; label.key: "L_sets_CTA" }
+                TabButton { id: packsTab; objectName: "packsTab"; width: parent.width / 4; label.key: "L_tab_packs" }
+            }
+        }
+    }
+}
