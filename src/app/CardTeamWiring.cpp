@@ -8,6 +8,9 @@
 #include "cardteam/card/UICard.h"
 #include "cardteam/filters/FilterUIBuilder.h"
 #include "cardteam/list/CardTeamGateway.h"
+#include "gateway/records/cardteam/DepthChart.h"
+#include "gateway/records/cardteam/Hub.h"
+#include "gateway/records/cardteam/ItemStats.h"
 
 #include "gateway/client/NetworkManager.h"
 
@@ -42,6 +45,15 @@ void FillCardTeamHooks()
 {
     Wire<AuctionData>();
     Wire<BidOnAuction>();
+    // The card detail's and the compare screen's.
+    Wire<ItemAuctionSale>();
+    Wire<EligiblePlayerPage>();
+    Wire<ItemStats>();
+    Wire<SetPlayerToDepthChart>();
+    Wire<DepthChart>();
+    Wire<EnterHubData>();
+    Wire<TerminateAuctionData>();
+    Wire<PostAuction>();
     UICard::SetPictureLoader([](const QString& reference, qint64 id, UICard::PictureDone done) {
         AssetManager::LoadTextureAsyncViaCDN(reference, id, "playerCard", std::move(done));
     });

@@ -1,4 +1,5 @@
 #include "app/navigation/StateMachine.h"
+#include "app/navigation/states/CardDetailStates.h"
 #include "app/navigation/states/CardTeamStates.h"
 #include "app/navigation/states/MenuStates.h"
 
@@ -30,6 +31,8 @@ const std::map<EStateKey, Maker> kStateFactories{
     {EStateKey::AuctionFilter, Make<FilterState>},
     {EStateKey::BinderFilter, Make<FilterState>},
     {EStateKey::SetsFilter, Make<FilterState>},
+    {EStateKey::PlayerDetail, Make<PlayerDetailState>},
+    {EStateKey::CompareScreen, Make<CompareState>},
 };
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "cardteam/compare/CompareScreen.h"
 
-#include "cardteam/detail/CardRequests.h"
 #include "cardteam/detail/DetailRows.h"
 #include "cardteam/detail/DetailShell.h"
+#include "cardteam/list/CardTeamGateway.h"
 #include "gateway/records/cardteam/CardBodies.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Template.h"
 
 namespace trelm {
@@ -207,7 +208,7 @@ void CompareScreen::GetCardStats(qint64 cardInstanceId)
     GetStatsServiceStatData_PostBody body;
     body.entityIds = {cardInstanceId};
     const quint64 opening = m_opening;
-    CardRequests::Post<ItemStats>(
+    CardTeamGateway<ItemStats>::Post(
         NetworkConfig::NetworkAPIs::getStatsServiceStatData, body,
         Guarded([this, opening](const std::shared_ptr<ItemStats>& stats) {
             DetailShell::Busy(false);

@@ -1,6 +1,6 @@
 #include "cardteam/detail/PlayerDetailLoad.h"
 
-#include "cardteam/detail/CardRequests.h"
+#include "cardteam/list/CardTeamGateway.h"
 #include "gateway/records/cardteam/CardBodies.h"
 
 namespace trelm {
@@ -56,34 +56,34 @@ void PlayerDetailLoad::Start(EStateKey entryKey, int index, std::shared_ptr<Auct
     const PlayerCard& card = *record.auctionDetail->Card;
 
     if (entryKey == EStateKey::BinderBrowse) {
-        CardRequests::Post<AuctionData>(Api::getPostedAuctions, GetPostedAuctions_PostBody{},
-                                        While<AuctionData>(weak,
-                                                           [](Record& current, std::shared_ptr<AuctionData> reply) {
-                                                               current.myPostedAuctions = std::move(reply);
-                                                               current.fetchedRefreshAuctionDetails = true;
-                                                               Join(current);
-                                                           }),
-                                        failed);
+        CardTeamGateway<AuctionData>::Post(Api::getPostedAuctions, GetPostedAuctions_PostBody{},
+                                           While<AuctionData>(weak,
+                                                              [](Record& current, std::shared_ptr<AuctionData> reply) {
+                                                                  current.myPostedAuctions = std::move(reply);
+                                                                  current.fetchedRefreshAuctionDetails = true;
+                                                                  Join(current);
+                                                              }),
+                                           failed);
     } else if (entryKey == EStateKey::AuctionHubBrowse) {
         RefreshAuctionDetails_PostBody body;
         body.auctionIdList = {record.auctionDetail->AuctionId};
-        CardRequests::Post<AuctionData>(Api::refreshAuctionDetails, body,
-                                        While<AuctionData>(weak,
-                                                           [](Record& current, std::shared_ptr<AuctionData> reply) {
-                                                               if (reply && !reply->Details.empty())
-                                                                   current.updatedAuctionDetail =
-                                                                       reply->Details.front();
-                                                               current.fetchedRefreshAuctionDetails = true;
-                                                               Join(current);
-                                                           }),
-                                        failed);
+        CardTeamGateway<AuctionData>::Post(Api::refreshAuctionDetails, body,
+                                           While<AuctionData>(weak,
+                                                              [](Record& current, std::shared_ptr<AuctionData> reply) {
+                                                                  if (reply && !reply->Details.empty())
+                                                                      current.updatedAuctionDetail =
+                                                                          reply->Details.front();
+                                                                  current.fetchedRefreshAuctionDetails = true;
+                                                                  Join(current);
+                                                              }),
+                                           failed);
     } else {
         record.fetchedRefreshAuctionDetails = true;
     }
 
     GetItemAuctionSales_PostBody sales;
     sales.itemId = card.CardId;
-    CardRequests::Post<ItemAuctionSale>(
+    CardTeamGateway<ItemAuctionSale>::Post(
         Api::getItemAuctionSales, sales,
         While<ItemAuctionSale>(weak,
                                [](Record& current, std::shared_ptr<ItemAuctionSale> reply) {
@@ -100,7 +100,7 @@ void PlayerDetailLoad::Start(EStateKey entryKey, int index, std::shared_ptr<Auct
         GetEligiblePlayerPage_PostBody eligible;
         eligible.position = card.CardData.Value->Position;
         eligible.omitInstanceId = card.CardInstanceId;
-        CardRequests::Post<EligiblePlayerPage>(
+        CardTeamGateway<EligiblePlayerPage>::Post(
             Api::getEligiblePlayerPage, eligible,
             While<EligiblePlayerPage>(weak,
                                       [](Record& current, std::shared_ptr<EligiblePlayerPage> reply) {
@@ -114,7 +114,7 @@ void PlayerDetailLoad::Start(EStateKey entryKey, int index, std::shared_ptr<Auct
     GetStatsServiceStatData_PostBody stats;
     stats.entityIds = {card.CardInstanceId};
     const qint64 instanceId = card.CardInstanceId;
-    CardRequests::Post<ItemStats>(
+    CardTeamGateway<ItemStats>::Post(
         Api::getStatsServiceStatData, stats,
         While<ItemStats>(weak,
                          [instanceId, onStats](Record& current, std::shared_ptr<ItemStats> reply) {

@@ -1,8 +1,8 @@
 #include "cardteam/detail/PlayerDetailScreen.h"
 
 #include "cardteam/compare/CompareStateData.h"
-#include "cardteam/detail/CardRequests.h"
 #include "cardteam/detail/DetailShell.h"
+#include "cardteam/list/CardTeamGateway.h"
 #include "gateway/records/cardteam/CardBodies.h"
 
 #include "app/GameManager.h"
@@ -254,7 +254,7 @@ void PlayerDetailScreen::OnClick_CompareScreen()
         if (deck[i])
             body.entityIds.push_back(deck[i]->CardInstanceId);
     DetailShell::Busy(true);
-    CardRequests::Post<ItemStats>(
+    CardTeamGateway<ItemStats>::Post(
         NetworkConfig::NetworkAPIs::getStatsServiceStatData, body,
         Guarded([this, card, eligible = m_eligiblePlayers](const std::shared_ptr<ItemStats>& stats) {
             m_isComparing = false;

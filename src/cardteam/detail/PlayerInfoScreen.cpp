@@ -1,7 +1,7 @@
 #include "cardteam/detail/PlayerInfoScreen.h"
 
-#include "cardteam/detail/CardRequests.h"
 #include "cardteam/detail/DetailShell.h"
+#include "cardteam/list/CardTeamGateway.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/College.h"
 #include "gateway/records/cardteam/DepthChart.h"
@@ -11,6 +11,7 @@
 #include "app/GameManager.h"
 #include "app/utility/ConstantData.h"
 #include "app/utility/Utility.h"
+#include "gateway/client/NetworkManager.h"
 
 #include "engine/core/Numbers.h"
 
@@ -215,18 +216,18 @@ void PlayerInfoScreen::OnPlaceBid(bool success, bool isBuyNow)
             game->ExitToRoot(GameManager::EExitToRootOption::NetworkError,
                              {Utility::GetLocalizedText("L_Generic_Login_Error_Desc"), {}, 0, Api::getHubEntryData});
     };
-    CardRequests::Post<EnterHubData>(Api::getHubEntryData, {},
-                                     Guarded([this, isBuyNow, signOut](const std::shared_ptr<EnterHubData>& hub) {
-                                         if (!hub || !HasWholeWallet(*hub))
-                                             return signOut();
-                                         DetailShell::Busy(false);
-                                         engine::log::Info("[NetworkManager] EnterHubData RPC successful");
-                                         if (isBuyNow)
-                                             OnCardBoughtSuccessful();
-                                         else
-                                             OnPlaceBidSuccessful();
-                                     }),
-                                     [signOut](const NetworkError&) { signOut(); });
+    CardTeamGateway<EnterHubData>::Post(Api::getHubEntryData, {},
+                                        Guarded([this, isBuyNow, signOut](const std::shared_ptr<EnterHubData>& hub) {
+                                            if (!hub || !HasWholeWallet(*hub))
+                                                return signOut();
+                                            DetailShell::Busy(false);
+                                            engine::log::Info("[NetworkManager] EnterHubData RPC successful");
+                                            if (isBuyNow)
+                                                OnCardBoughtSuccessful();
+                                            else
+                                                OnPlaceBidSuccessful();
+                                        }),
+                                        [signOut](const NetworkError&) { signOut(); });
 }
 
 void PlayerInfoScreen::OnPlaceBidSuccessful()
@@ -237,7 +238,7 @@ void PlayerInfoScreen::OnPlaceBidSuccessful()
     DetailShell::Busy(true);
     RefreshAuctionDetails_PostBody body;
     body.auctionIdList = {m_currentAuctionDetail->AuctionId};
-    CardRequests::Post<AuctionData>(
+    CardTeamGateway<AuctionData>::Post(
         Api::refreshAuctionDetails, body, Guarded([this](const std::shared_ptr<AuctionData>& reply) {
             if (reply && !reply->Details.empty() && reply->Details.front() && m_currentAuctionDetail) {
                 auto refreshed = reply->Details.front();
@@ -289,7 +290,7 @@ void PlayerInfoScreen::PostCancelAuction()
     TerminateAuction_PostBody body;
     body.CardInstanceId = m_currentAuctionDetail->Card->CardInstanceId;
     body.AuctionId = m_currentAuctionDetail->AuctionId;
-    CardRequests::Post<TerminateAuctionData>(
+    CardTeamGateway<TerminateAuctionData>::Post(
         Api::terminateAuction, body,
         [](const std::shared_ptr<TerminateAuctionData>& reply) {
             // Only an answer without a refusal is a cancelled auction.
@@ -318,7 +319,7 @@ void PlayerInfoScreen::OnClick_AuctionCard()
 void PlayerInfoScreen::PostAuction(const PostAuction_PostBody& body)
 {
     DetailShell::Busy(true);
-    CardRequests::Post<trelm::PostAuction>(
+    CardTeamGateway<trelm::PostAuction>::Post(
         Api::postAuction, body,
         [](const std::shared_ptr<trelm::PostAuction>& reply) {
             DetailShell::Busy(false);
@@ -342,19 +343,19 @@ void PlayerInfoScreen::OnClick_PromoteToStarters()
     promoteToStarterPopup()->InitCompareVsStarter(
         m_currentPlayerCard, m_starterCard, Guarded([this] {
             DetailShell::Busy(true);
-            CardRequests::Post<DepthChart>(Api::getDepthChart, {}, Guarded([this](const std::shared_ptr<DepthChart>&) {
-                                               DetailShell::Busy(false);
-                                               promoteToStarterButton()->SetButtonInteractable(false);
-                                               if (!m_currentPlayerCard)
-                                                   return;
-                                               m_currentPlayerCard->depthChartRankEnum =
-                                                   DepthChartRank::DEPTHCHART_STARTER;
-                                               playerCard()->SetBinderCardData(m_currentPlayerCard);
-                                           }),
-                                           [](const NetworkError& error) {
-                                               DetailShell::Busy(false);
-                                               engine::log::Error("Error: {0}", error.ErrorMessage.value_or(QString()));
-                                           });
+            CardTeamGateway<DepthChart>::Post(
+                Api::getDepthChart, {}, Guarded([this](const std::shared_ptr<DepthChart>&) {
+                    DetailShell::Busy(false);
+                    promoteToStarterButton()->SetButtonInteractable(false);
+                    if (!m_currentPlayerCard)
+                        return;
+                    m_currentPlayerCard->depthChartRankEnum = DepthChartRank::DEPTHCHART_STARTER;
+                    playerCard()->SetBinderCardData(m_currentPlayerCard);
+                }),
+                [](const NetworkError& error) {
+                    DetailShell::Busy(false);
+                    engine::log::Error("Error: {0}", error.ErrorMessage.value_or(QString()));
+                });
         }));
     promoteToStarterPopup()->Show();
     engine::log::Info("Promote to Starters clicked");

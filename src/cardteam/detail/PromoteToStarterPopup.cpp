@@ -1,8 +1,8 @@
 #include "cardteam/detail/PromoteToStarterPopup.h"
 
-#include "cardteam/detail/CardRequests.h"
 #include "cardteam/detail/DetailRows.h"
 #include "cardteam/detail/DetailShell.h"
+#include "cardteam/list/CardTeamGateway.h"
 #include "gateway/records/cardteam/CardBodies.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/DepthChart.h"
@@ -99,7 +99,7 @@ void PromoteToStarterPopup::OnClick_Promote()
     body.isPreview = false;
     body.assignmentType = 0;
     DetailShell::Busy(true);
-    CardRequests::Post<SetPlayerToDepthChart>(
+    CardTeamGateway<SetPlayerToDepthChart>::Post(
         NetworkConfig::NetworkAPIs::setPlayerToDepthChart, body,
         Guarded([this](std::shared_ptr<SetPlayerToDepthChart> reply) {
             m_isPromoting = false;
@@ -112,7 +112,7 @@ void PromoteToStarterPopup::OnClick_Promote()
             }
             engine::log::Info("Promotion to Starter Success");
             // The app's own depth chart: the reply installs itself.
-            CardRequests::Post<DepthChart>(
+            CardTeamGateway<DepthChart>::Post(
                 NetworkConfig::NetworkAPIs::getDepthChart, {}, [](const std::shared_ptr<DepthChart>&) {},
                 [](const NetworkError&) {});
             DetailShell::ShowToast("L_PromotedToStarter");

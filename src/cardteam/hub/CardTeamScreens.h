@@ -2,6 +2,8 @@
 
 #include "cardteam/auctions/AuctionScreen.h"
 #include "cardteam/binder/BinderLoader.h"
+#include "cardteam/compare/CompareScreen.h"
+#include "cardteam/detail/PlayerDetailScreen.h"
 #include "cardteam/filters/FilterUIBuilder.h"
 #include "ui/bars/TopBarDisplay.h"
 
@@ -21,6 +23,9 @@ class CardTeamScreens : public engine::Component {
     /// The auction search's sheet, and the one that the binder and the card sets share.
     SCENE_REF(trelm::FilterUIBuilder, auctionFilterUIBuilder)
     SCENE_REF(trelm::FilterUIBuilder, binderFilterUIBuilder)
+    /// A card's detail and its comparison, over the tab's screen.
+    SCENE_REF(trelm::PlayerDetailScreen, playerDetailsScreen)
+    SCENE_REF(trelm::CompareScreen, compareScreen)
 
 public:
     /// The tabs of the bar, by index.

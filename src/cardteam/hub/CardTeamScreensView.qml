@@ -13,6 +13,8 @@ CardTeamScreens {
     binderLoader: binder
     auctionFilterUIBuilder: auctionFilter
     binderFilterUIBuilder: binderFilter
+    playerDetailsScreen: detail
+    compareScreen: compare
 
     Item {
         id: content
@@ -41,6 +43,18 @@ CardTeamScreens {
         FilterSheetView {
             id: binderFilter
             objectName: "binderFilterSheet"
+            anchors.fill: parent
+            visible: false
+        }
+        PlayerDetailScreenView {
+            id: detail
+            objectName: "playerDetailScreen"
+            anchors.fill: parent
+            visible: false
+        }
+        CompareScreenView {
+            id: compare
+            objectName: "compareScreen"
             anchors.fill: parent
             visible: false
         }

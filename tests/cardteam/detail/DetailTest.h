@@ -2,17 +2,19 @@
 
 #include "cardteam/SandboxCardTeam.h"
 
-#include "cardteam/detail/CardRequests.h"
 #include "cardteam/detail/PlayerDetailLoad.h"
 #include "cardteam/detail/PlayerDetailScreen.h"
+#include "cardteam/list/CardTeamGateway.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/ChemistryInfo.h"
 #include "gateway/records/cardteam/DepthChart.h"
+#include "gateway/records/cardteam/Hub.h"
 #include "gateway/records/cardteam/StaticInfo.h"
 
 #include "app/Boot.h"
 #include "app/GameManager.h"
 #include "app/popups/PopupManager.h"
+#include "ui/shell/Shell.h"
 
 #include <fmt/format.h>
 
@@ -26,27 +28,55 @@ protected:
         NetworkConfig::NetworkAPIs api;
         std::string command;
         sandbox::Json body;
-        CardRequests::OnText onText;
-        CardRequests::OnError onError;
+        std::function<void(const QByteArray& replyText)> onText;
+        std::function<void(const NetworkError&)> onError;
     };
 
     DetailTest()
     {
         Boot();
         driver->Settle();
-        CardRequests::SetSender([this](NetworkConfig::NetworkAPIs api, const RequestBody& body,
-                                       CardRequests::OnText onText, CardRequests::OnError onError) {
-            held.push_back({api, NetworkConfig::FindMethodConfig(api)->commandName.toStdString(),
-                            sandbox::Json::parse(body.Text().toStdString()), std::move(onText), std::move(onError)});
-        });
+        Hold<AuctionData, ItemAuctionSale, EligiblePlayerPage, ItemStats, SetPlayerToDepthChart, DepthChart,
+             EnterHubData, TerminateAuctionData, PostAuction>();
         data = CardTeamData::Current();
         data->staticInfo = Reply<StaticInfo>("Mobile_GetStaticInfo", sandbox::Json::object());
         data->chemistryInfo = Reply<ChemistryInfo>("Mobile_GetChemistryInfo", sandbox::Json::object());
         Reply<DepthChart>("Mobile_GetDepthChart", sandbox::Json::object()); // installs itself
-        // As the app does: the records count down on the app's timer.
-        GameManager::onTimerUpdate.Add(&owner, [](int seconds) { Countdown::TickAll(seconds); });
     }
-    ~DetailTest() override { CardRequests::SetSender({}); }
+    ~DetailTest() override
+    {
+        // The shell's managers end with the application and do not unregister; later suites boot none.
+        SetShell(nullptr);
+        Release<AuctionData, ItemAuctionSale, EligiblePlayerPage, ItemStats, SetPlayerToDepthChart, DepthChart,
+                EnterHubData, TerminateAuctionData, PostAuction>();
+    }
+
+    /// Every request for these replies is held; its answer is read as the session reads a reply.
+    template <typename... Replies>
+    void Hold()
+    {
+        (CardTeamGateway<Replies>::SetSender([this](NetworkConfig::NetworkAPIs api, const RequestBody& body,
+                                                    typename CardTeamGateway<Replies>::OnReply onReply,
+                                                    typename CardTeamGateway<Replies>::OnError onError) {
+             held.push_back({api, NetworkConfig::FindMethodConfig(api)->commandName.toStdString(),
+                             sandbox::Json::parse(body.Text().toStdString()),
+                             [onReply, onError](const QByteArray& text) {
+                                 auto record = std::make_shared<Replies>();
+                                 QString error;
+                                 if (!engine::json::Read(text, *record, &error))
+                                     return onError({"Server Error", error, 0, {}});
+                                 record->Init();
+                                 onReply(std::move(record));
+                             },
+                             onError});
+         }),
+         ...);
+    }
+    template <typename... Replies>
+    void Release()
+    {
+        (CardTeamGateway<Replies>::SetSender({}), ...);
+    }
 
     /// The scene, under the shell's popups, toasts and overlay.
     template <typename Screen>
@@ -156,7 +186,6 @@ protected:
         return driver->WaitFor([&] { return driver->Shows('"' + text + '"'); }, 1);
     }
 
-    QObject owner;
     CardTeamData* data = nullptr;
     std::vector<Held> held;
     std::vector<std::string> served;
