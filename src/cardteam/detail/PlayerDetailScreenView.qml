@@ -91,9 +91,8 @@ PlayerDetailScreen {
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
         y: pages.y
-        width: 250
+        width: 280
         isPrimary: false
-        icon: "icons/compare.svg"
         label.key: "L_compare_CTA"
     }
 }
