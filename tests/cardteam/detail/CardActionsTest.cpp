@@ -106,6 +106,21 @@ TEST_F(CardActionsTest, CancellingTheOwnListingToastsOnlyWhenTheGatewayAgrees)
     Answer(0, {{"responseData", {{"uiErrorCode", 1}, {"message", "The auction has bids"}}}});
     EXPECT_TRUE(Shows("The auction has bids"));
     EXPECT_FALSE(Shows("Auction cancelled"));
+
+    driver->Tap("button1"); // the refusal's OK
+    driver->Wait(0.6);
+    driver->Tap("cancelAuctionButton");
+    driver->Expect("button2");
+    driver->Wait(0.6);
+    driver->Tap("button2");
+    ServeAll();
+    EXPECT_TRUE(Shows("Auction cancelled"));
+    const auto after = Reply<AuctionData>("Mobile_GetPostedAuctions", sandbox::Json::object());
+    for (const auto& auction : after->Details) {
+        if (auction->AuctionId == posted->AuctionId) {
+            EXPECT_NE(auction->AuctionStatus, AuctionStatus::AUCTIONSTATUS_ACTIVE);
+        }
+    }
 }
 
 TEST_F(CardActionsTest, OfTwoListedCopiesTheDetailShowsTheAuctionOfTheCopyShown)
