@@ -4,11 +4,16 @@
 #include "app/images/AssetManager.h"
 
 #include "cardteam/auctions/AuctionCard.h"
+#include "cardteam/auctions/PostAuctionPopup.h"
 #include "cardteam/binder/BinderLoader.h"
 #include "cardteam/card/UICard.h"
+#include "cardteam/detail/PlayerInfoScreen.h"
 #include "cardteam/filters/FilterUIBuilder.h"
 #include "cardteam/list/CardTeamGateway.h"
 #include "gateway/records/cardteam/CardSets.h"
+#include "gateway/records/cardteam/DepthChart.h"
+#include "gateway/records/cardteam/Hub.h"
+#include "gateway/records/cardteam/ItemStats.h"
 
 #include "gateway/client/NetworkManager.h"
 
@@ -52,6 +57,16 @@ void FillCardTeamHooks()
     Wire<SetDetails>();
     Wire<SetDetailData>();
     Wire<EligibleCardSetsForCard>();
+    // The card detail's and the compare screen's.
+    Wire<ItemAuctionSale>();
+    Wire<ItemStats>();
+    Wire<SetPlayerToDepthChart>();
+    Wire<DepthChart>();
+    Wire<EnterHubData>();
+    Wire<TerminateAuctionData>();
+    Wire<PostAuction>();
+    // A card put up for sale from its detail goes through the posting sheet.
+    PlayerInfoScreen::SetPostAuctionForm(&PostAuctionPopup::Open);
     UICard::SetPictureLoader([](const QString& reference, qint64 id, UICard::PictureDone done) {
         AssetManager::LoadTextureAsyncViaCDN(reference, id, "playerCard", std::move(done));
     });

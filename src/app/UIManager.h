@@ -63,6 +63,8 @@ public:
     /// Closes the sheet of that filter state and shows the tab screen again.
     void HideFilterUI(EStateKey eStateKey);
     void SetBottomNavigationBarVisibility(bool visibility);
+    /// While a card's detail shows, the tab bar and the tab's screen are hidden.
+    void SetPlayerDetailVisibility(bool visibility, EStateKey key);
     void ToggleCurrentKorbitScreen(bool state);
     /// Highlights a tab without running its action.
     void NavigateCardTeamTabs(int screenIndex);

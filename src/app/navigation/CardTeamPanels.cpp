@@ -36,6 +36,8 @@ const std::map<BottomActions, PanelSwitch> kPanels{
          if (state)
              screens.rewardScreen()->PopulateReward(EStateKey::Reward, data, isEnterState);
      }},
+    {BottomActions::PlayerDetailsPanel, [](CardTeamScreens& screens, bool state, const StateAdditionalData&,
+                                           bool) { screens.playerDetailsScreen()->setVisible(state); }},
 };
 
 /// A list's filter sheet: the builder, the list's own filter state, the options it offers and the filter state
@@ -134,6 +136,14 @@ void UIManager::SetBottomNavigationBarVisibility(bool visibility)
 {
     if (CardTeamScreens* screens = CardTeam())
         screens->bottomNavigationBar()->setVisible(visibility);
+}
+
+void UIManager::SetPlayerDetailVisibility(bool visibility, EStateKey key)
+{
+    // The set auction view and the rewards keep the bar as they have it.
+    if (key != EStateKey::SetsAuctionViewState && key != EStateKey::Reward)
+        SetBottomNavigationBarVisibility(!visibility);
+    ToggleCurrentKorbitScreen(!visibility);
 }
 
 void UIManager::ToggleCurrentKorbitScreen(bool state)

@@ -1,6 +1,7 @@
 #include "app/navigation/StateMachine.h"
-#include "app/navigation/states/FranchiseStates.h"
+#include "app/navigation/states/CardDetailStates.h"
 #include "app/navigation/states/CardTeamStates.h"
+#include "app/navigation/states/FranchiseStates.h"
 #include "app/navigation/states/MenuStates.h"
 #include "app/navigation/states/PackSetStates.h"
 
@@ -47,6 +48,8 @@ const std::map<EStateKey, Maker> kStateFactories{
     {EStateKey::SetDetail, Make<SetDetailState>},
     {EStateKey::SetsBinderViewState, Make<SetViewState>},
     {EStateKey::SetsRedeemScreen, Make<SetViewState>},
+    {EStateKey::PlayerDetail, Make<PlayerDetailState>},
+    {EStateKey::CompareScreen, Make<CompareState>},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "cardteam/auctions/AuctionCard.h"
 
+#include "cardteam/detail/PlayerDetailEntry.h"
+
 #include "app/GameManager.h"
 #include "app/utility/Utility.h"
 
@@ -54,6 +56,15 @@ void AuctionCard::UpdateTuple(const std::shared_ptr<AuctionDetail>& auction, int
     Utility::FormatTextComponentForTimeString(auctionTimeIcon(), auctionTimeText(), auction->SecondsRemaining);
     AttachTimerUpdate();
     ShowStanding();
+}
+
+void AuctionCard::OnSelected()
+{
+    GameManager* game = GameManager::Instance();
+    if (!game || !m_auction || !m_auction->Card)
+        return;
+    auto entry = std::make_shared<PlayerDetailEntry>(PlayerDetailEntry{m_index, m_auction, this});
+    game->SwitchState(EStateKey::PlayerDetail, StateAdditionalData(game->CurrentStateKey(), entry));
 }
 
 void AuctionCard::ShowStanding()

@@ -34,6 +34,8 @@ public:
     void UpdateTuple(const std::shared_ptr<AuctionDetail>& auction, int index);
 
     const std::shared_ptr<AuctionDetail>& auctionDetail() const { return m_auction; }
+    /// Opens the auction's detail, returning to the list it came from.
+    void OnSelected() override;
     int Index() const { return m_index; }
     /// The selected persona's id, or empty; the tile asks for it when it needs to know who is winning.
     using PersonaLookup = std::function<QString()>;

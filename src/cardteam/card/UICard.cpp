@@ -1,5 +1,7 @@
 #include "cardteam/card/UICard.h"
 
+#include "cardteam/detail/DetailShell.h"
+#include "cardteam/detail/PlayerDetailEntry.h"
 #include "devtools/DebugInfo.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 
@@ -73,6 +75,15 @@ void UICard::UpdateTuple(const std::shared_ptr<PlayerCard>& data, int /*index*/)
         return;
     }
     SetBinderCardData(data);
+}
+
+void UICard::OnSelected()
+{
+    if (!m_playerCard || m_playerCard->playerCardActionType != PlayerCardActionType::PlayerDetail)
+        return;
+    DetailShell::SwitchState(
+        EStateKey::PlayerDetail,
+        StateAdditionalData(DetailShell::CurrentStateKey(), PlayerDetailEntry::OfCard(m_playerCard, this)));
 }
 
 void UICard::ResetCard()

@@ -65,6 +65,8 @@ public:
     void SetText();
 
     const std::shared_ptr<PlayerCard>& playerCard() const { return m_playerCard; }
+    /// Does what the card offers; a card of a list opens its detail, returning to that list.
+    void OnSelected() override;
 
 protected:
     void Awake() override;

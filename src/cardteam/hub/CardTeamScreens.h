@@ -2,6 +2,8 @@
 
 #include "cardteam/auctions/AuctionScreen.h"
 #include "cardteam/binder/BinderLoader.h"
+#include "cardteam/compare/CompareScreen.h"
+#include "cardteam/detail/PlayerDetailScreen.h"
 #include "cardteam/filters/FilterUIBuilder.h"
 #include "cardteam/packs/PacksLoader.h"
 #include "cardteam/reward/RewardScreen.h"
@@ -28,6 +30,9 @@ class CardTeamScreens : public engine::Component {
     SCENE_REF(trelm::PacksLoader, packsLoader)
     /// Over the whole mode, tabs included, while it shows.
     SCENE_REF(trelm::RewardScreen, rewardScreen)
+    /// A card's detail and its comparison, over the tab's screen.
+    SCENE_REF(trelm::PlayerDetailScreen, playerDetailsScreen)
+    SCENE_REF(trelm::CompareScreen, compareScreen)
 
 public:
     /// The tabs of the bar, by index.

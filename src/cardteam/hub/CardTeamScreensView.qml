@@ -16,6 +16,8 @@ CardTeamScreens {
     setsLoader: sets
     packsLoader: packs
     rewardScreen: reward
+    playerDetailsScreen: detail
+    compareScreen: compare
 
     Item {
         id: content
@@ -56,6 +58,18 @@ CardTeamScreens {
         FilterSheetView {
             id: binderFilter
             objectName: "binderFilterSheet"
+            anchors.fill: parent
+            visible: false
+        }
+        PlayerDetailScreenView {
+            id: detail
+            objectName: "playerDetailScreen"
+            anchors.fill: parent
+            visible: false
+        }
+        CompareScreenView {
+            id: compare
+            objectName: "compareScreen"
             anchors.fill: parent
             visible: false
         }

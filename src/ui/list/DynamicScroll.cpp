@@ -4,8 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
+#include "engine/input/Input.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineF>
+#include <QQuickWindow>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <cmath>
@@ -351,8 +356,51 @@ void DynamicScroll::RaiseRefresh()
     onUpRefresh.Raise();
 }
 
+namespace {
+
+/// The topmost shown item at the window point that takes presses, or null.
+QQuickItem* TopmostTaker(QQuickItem* item, QPointF windowPoint)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return nullptr;
+    const QPointF local = item->mapFromScene(windowPoint);
+    if (item->clip() && !item->contains(local))
+        return nullptr;
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, std::less<>(), &QQuickItem::z);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* hit = TopmostTaker(*child, windowPoint))
+            return hit;
+    }
+    return item->acceptedMouseButtons() != Qt::NoButton && item->contains(local) ? item : nullptr;
+}
+
+} // namespace
+
+bool DynamicScroll::IsUncoveredAt(QPointF windowPoint) const
+{
+    QQuickItem* scroll = scrollRect();
+    if (!scroll || !scroll->window())
+        return false;
+    QQuickItem* hit = TopmostTaker(scroll->window()->contentItem(), windowPoint);
+    return hit && (hit == scroll || scroll->isAncestorOf(hit));
+}
+
 void DynamicScroll::OnEnable()
 {
+    engine::input::onPointerDown.Add(this, [this](QPointF canvasPoint) {
+        const QPointF at = engine::input::ToWindow(canvasPoint);
+        m_tapFrom = IsUncoveredAt(at) ? std::optional(at) : std::nullopt;
+    });
+    engine::input::onPointerUp.Add(this, [this](QPointF canvasPoint) {
+        const QPointF at = engine::input::ToWindow(canvasPoint);
+        const auto from = std::exchange(m_tapFrom, std::nullopt);
+        if (!from || QLineF(*from, at).length() > QGuiApplication::styleHints()->startDragDistance() ||
+            !IsUncoveredAt(at) || !content())
+            return;
+        const QPointF inContent = content()->mapFromScene(at);
+        SelectAt(inContent.x(), inContent.y());
+    });
     if (scrollRect()) {
         scrollRect()->onValueChanged.Add(this, &DynamicScroll::OnValueChanged);
         scrollRect()->onEndDrag.Add(this, &DynamicScroll::OnEndDrag);
@@ -369,6 +417,9 @@ void DynamicScroll::OnEnable()
 
 void DynamicScroll::OnDisable()
 {
+    engine::input::onPointerDown.Remove(this);
+    engine::input::onPointerUp.Remove(this);
+    m_tapFrom.reset();
     if (scrollRect()) {
         scrollRect()->onValueChanged.Remove(this);
         scrollRect()->onEndDrag.Remove(this);
@@ -477,6 +528,14 @@ void DynamicScroll::RemoveAt(int index, Items data)
         m_dataList = std::move(data);
     m_totalCount = int(m_dataList.size());
     UpdateContent();
+}
+
+void DynamicScroll::SelectAt(double x, double y)
+{
+    for (DynamicScrollTupleBase* tuple : m_tuplePool) {
+        if (tuple && tuple->isVisible() && QRectF(tuple->position(), tuple->size()).contains(x, y))
+            return tuple->OnSelected();
+    }
 }
 
 } // namespace trelm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "DynamicScrollTuple.h"
 
 #include "engine/core/Event.h"
@@ -113,6 +115,10 @@ public:
     void OnSwipeHandler(const SwipeGestureData& swipeGestureData);
     /// Puts the list at its start at once.
     void ResetScrollPosition();
+    /// A tap on the list, in the content's units: the shown row under it is selected. The list watches the pointer
+    /// without taking it, so that a drag still scrolls, and counts a press released in place as a tap when nothing
+    /// lies over the list there.
+    void SelectAt(double x, double y);
 
     QQuickItem* Content() const { return content(); }
     int Count() const { return m_totalCount; }
@@ -127,6 +133,7 @@ protected:
     void OnDisable() override;
 
 private:
+    bool IsUncoveredAt(QPointF windowPoint) const;
     using MakeTuple = std::function<DynamicScrollTupleBase*(QQuickItem*)>;
 
     template <typename T>
@@ -176,6 +183,8 @@ private:
 
     Items m_dataList;
     std::vector<DynamicScrollTupleBase*> m_tuplePool;
+    /// Where a press on the list began, in the window, while it may still end as a tap.
+    std::optional<QPointF> m_tapFrom;
     engine::Template m_prefab;
     MakeTuple m_make;
     engine::RoutineHandle m_fill;

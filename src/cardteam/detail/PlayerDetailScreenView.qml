@@ -1,0 +1,98 @@
+import QtQuick
+import Trelm.Engine
+import Trelm.Ui
+import Trelm.CardTeam
+
+// The card detail: a tab bar that also follows sideways swipes, the open tab below it, and the compare action.
+PlayerDetailScreen {
+    id: screen
+    topNavigationBar: tabs
+    swipeTabController: swipes
+    dragGesture: [swipes]
+    dragGesturePopups: [infoTab.promoteDrag]
+    playerInfoScreen: infoTab
+    recentSalesScreen: recentTab
+    activeSalesScreen: activeTab
+    attributesScreen: attributesTab
+    equippablesScreen: equippablesTab
+    compareVsStarter: starterTab
+    statsInfoScreen: statsTab
+    compareScreenButton: compare.handler
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    ScrollView {
+        id: tabScroll
+        width: parent.width
+        height: Theme.touch
+        contentWidth: tabRow.width
+        clip: true
+
+        TopNavigationBar {
+            id: tabs
+            objectName: "detailTabs"
+            width: tabRow.width
+            height: Theme.touch
+            buttons: [info.entry, recent.entry, active.entry, attributes.entry, equippables.entry, starter.entry, stats.entry]
+            startIndex: 0
+
+            Row {
+                id: tabRow
+                leftPadding: Theme.margin
+                rightPadding: Theme.margin
+                TabButton { id: info; objectName: "infoTab"; width: 240; label.key: "L_detail_info_tab" }
+                TabButton { id: recent; objectName: "recentSalesTab"; width: 330; visible: screen.showRecentSalesTab; label.key: "L_detail_recent_sales_tab" }
+                TabButton { id: active; objectName: "activeSalesTab"; width: 260; visible: screen.showActiveSalesTab; label.key: "L_detail_active_sales_tab" }
+                TabButton { id: attributes; objectName: "attributesTab"; width: 260; visible: screen.showAttributesTab; label.key: "L_detail_attributes_tab" }
+                TabButton { id: equippables; objectName: "equippablesTab"; width: 300; visible: screen.showEquippablesTab; label.key: "L_detail_equippables_tab" }
+                TabButton { id: starter; objectName: "vsStarterTab"; width: 300; visible: screen.showCompareVsStarterTab; label.key: "L_detail_vs_starter_tab" }
+                TabButton { id: stats; objectName: "statsTab"; width: 220; visible: screen.showStatsTab; label.key: "L_detail_stats_tab" }
+            }
+        }
+    }
+    Rectangle {
+        y: tabScroll.height
+        width: parent.width
+        height: 2
+        color: Theme.divider
+    }
+
+    SwipeTabController {
+        id: swipes
+        objectName: "detailSwipes"
+        tabButtons: [info.handler, recent.handler, active.handler, attributes.handler, equippables.handler, starter.handler, stats.handler]
+        topScrollbar: tabScroll
+        swipeRect: screen
+    }
+
+    Item {
+        id: pages
+        y: tabScroll.height + Theme.gap * 2
+        width: parent.width
+        height: parent.height - y
+
+        PlayerInfoView { id: infoTab; objectName: "playerInfoScreen"; anchors.fill: parent; visible: tabs.currentIndex === 0 }
+        RecentSalesView { id: recentTab; objectName: "recentSalesScreen"; anchors.fill: parent; visible: tabs.currentIndex === 1 }
+        ActiveSalesView { id: activeTab; objectName: "activeSalesScreen"; anchors.fill: parent; visible: tabs.currentIndex === 2 }
+        AttributesView { id: attributesTab; objectName: "attributesScreen"; anchors.fill: parent; visible: tabs.currentIndex === 3 }
+        EquippablesView { id: equippablesTab; objectName: "equippablesScreen"; anchors.fill: parent; visible: tabs.currentIndex === 4 }
+        CompareVsStarterView { id: starterTab; objectName: "compareVsStarterScreen"; anchors.fill: parent; visible: tabs.currentIndex === 5 }
+        StatsInfoView { id: statsTab; objectName: "statsInfoScreen"; anchors.fill: parent; visible: tabs.currentIndex === 6 }
+    }
+
+    // Compares the card with the other line-up cards of its position.
+    DetailButton {
+        id: compare
+        objectName: "compareButton"
+        visible: screen.showCompareButton && tabs.currentIndex === 0 && !infoTab.isPromoteShown
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: pages.y
+        width: 280
+        isPrimary: false
+        label.key: "L_compare_CTA"
+    }
+}

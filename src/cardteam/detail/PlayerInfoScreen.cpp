@@ -1,0 +1,416 @@
+#include "cardteam/detail/PlayerInfoScreen.h"
+
+#include "cardteam/detail/DetailShell.h"
+#include "cardteam/list/CardTeamGateway.h"
+#include "gateway/records/cardteam/CardTeamData.h"
+#include "gateway/records/cardteam/College.h"
+#include "gateway/records/cardteam/DepthChart.h"
+#include "gateway/records/cardteam/Hub.h"
+#include "gateway/records/cardteam/StaticInfo.h"
+
+#include "app/GameManager.h"
+#include "app/utility/ConstantData.h"
+#include "app/utility/Utility.h"
+#include "gateway/client/NetworkManager.h"
+
+#include "engine/core/Numbers.h"
+
+namespace trelm {
+namespace {
+
+using Api = NetworkConfig::NetworkAPIs;
+
+PlayerInfoScreen::PostAuctionForm& Form()
+{
+    static PlayerInfoScreen::PostAuctionForm form;
+    return form;
+}
+
+QString TeamName(const PlayerCard& card)
+{
+    const StaticInfo* info = CardTeamData::CurrentStaticInfo();
+    const Team* team = info ? info->TovarTeamInfoMap.Find(card.TeamId) : nullptr;
+    return team ? team->DisplayName : "NA";
+}
+
+bool HasWholeWallet(const EnterHubData& hub)
+{
+    if (hub.responseData.uiErrorCode != 0 || !hub.wallet)
+        return false;
+    const auto& balances = hub.wallet->balances;
+    return balances.Find(CurrencyType::COIN) && balances.Find(CurrencyType::POINT) &&
+           balances.Find(CurrencyType::TRAINING);
+}
+
+QString SelectedPersonaId()
+{
+    auto* network = NetworkManager::Instance();
+    const auto persona = network ? network->GetSelectedPersona() : std::nullopt;
+    return persona ? persona->personaId : QString();
+}
+
+} // namespace
+
+void PlayerInfoScreen::SetPostAuctionForm(PostAuctionForm form)
+{
+    Form() = std::move(form);
+}
+
+void PlayerInfoScreen::Reset()
+{
+    SetTeamNameText({});
+    SetCardTypeText({});
+    SetCardSourceText({});
+    SetCollegeNameText({});
+    SetDescriptionText({});
+    SetShowBidPanel(false);
+    SetShowBinderPanel(false);
+    SetShowMyAuctionPanel(false);
+    playerCard()->ResetCard();
+    promoteToStarterPopup()->SetActive(false);
+    bidButton()->RemoveClickListener(this);
+    buyButton()->RemoveClickListener(this);
+    toggleAuctionPanelButton()->RemoveClickListener(this);
+    if (auctionCancelButton())
+        auctionCancelButton()->RemoveClickListener(this);
+    promoteToStarterButton()->RemoveClickListener(this);
+    cancelAuctionButton()->RemoveClickListener(this);
+    if (auctionButton())
+        auctionButton()->RemoveClickListener(this);
+    if (placeBidDragGesture())
+        placeBidDragGesture()->OnDragGestureComplete.Remove(this);
+}
+
+void PlayerInfoScreen::SetUpPlayerInfoScreen(const std::shared_ptr<PlayerCard>& card,
+                                             const std::shared_ptr<PlayerCard>& starter)
+{
+    m_currentPlayerCard = card;
+    m_starterCard = starter;
+    playerCard()->SetBinderCardData(card);
+    SetTeamNameText(TeamName(*card));
+    SetCardTypeText(card->GetUIDataString(UIAttribute::UIATTRIBUTE_CARD_TYPE_LABEL));
+    SetDescriptionText(card->Description);
+    const QString* source = ConstantData::AcquisitionMethodMap.Find(card->AcquisitionMethodEnum);
+    SetCardSourceText(source ? *source : "NA");
+    if (card->StaticCardData.Value) {
+        const College* college = GetCollegeById(card->StaticCardData.Value->College);
+        SetCollegeNameText(college ? college->Name : "NA");
+    }
+}
+
+void PlayerInfoScreen::SetupPlayerInfoAuctionScreen(const std::shared_ptr<AuctionDetail>& auctionDetail, int index,
+                                                    EStateKey entryState)
+{
+    if (!auctionDetail || !auctionDetail->Card) {
+        engine::log::Warning("AuctionDetail or PlayerCard is null");
+        return;
+    }
+    Reset();
+    m_index = index;
+    m_currentAuctionDetail = auctionDetail;
+    m_eStateKey = entryState;
+    SetUpPlayerInfoScreen(auctionDetail->Card, nullptr);
+    if (auctionDetail->AuctionStatus != AuctionStatus::AUCTIONSTATUS_ACTIVE)
+        return;
+
+    if (auctionDetail->auctionType == AuctionType::MyAuctions) {
+        SetShowMyAuctionPanel(true);
+        SetMyAuctionCurrentBidText(engine::FormatN0(auctionDetail->CurrentBid));
+        Utility::FormatTextComponentForTimeString(myAuctionTimeLeftImage(), myAuctionTimeLeftText(),
+                                                  auctionDetail->SecondsRemaining);
+        SetMyAuctionTotalBidCountText(QString::number(auctionDetail->NumberOfBids));
+        SetMyAuctionBuyNowText(engine::FormatN0(auctionDetail->BuyoutPrice));
+        SetMyAuctionMinBuyText(engine::FormatN0(auctionDetail->MinListingPrice));
+        SetMyAuctionMaxBuyText(engine::FormatN0(auctionDetail->MaxListingPrice));
+        if (auctionCancelButton()) {
+            auctionCancelButton()->SetButtonInteractable(true);
+            auctionCancelButton()->AddClickListener(this, [this] { OnClick_CancelAuction(); });
+        }
+        return;
+    }
+    SetShowMyAuctionPanel(false);
+    SetShowBidPanel(true);
+    if (placeBidDragGesture())
+        placeBidDragGesture()->OnDragGestureComplete.Add(
+            this, [this](SwipeDirection direction) { OnDragGestureComplete(direction); });
+    UpdateBidDetail();
+    bidButton()->AddClickListener(this, [this] { PlaceBid(); });
+    const bool buyNow = auctionDetail->BuyoutPrice != 0 && auctionDetail->BuyoutPrice >= auctionDetail->MinListingPrice;
+    SetIsBuyNowAvailable(buyNow);
+    buyButton()->SetButtonInteractable(buyNow);
+    if (buyNow)
+        buyButton()->AddClickListener(this, [this] { BuyNow(); });
+    toggleAuctionPanelButton()->AddClickListener(this, [this] { OnClick_ToggleAuctionPanel(); });
+    SetIsAuctionPanelOn(false);
+    OnClick_ToggleAuctionPanel();
+}
+
+void PlayerInfoScreen::UpdateBidDetail()
+{
+    const auto& auction = m_currentAuctionDetail;
+    if (!auction)
+        return;
+    SetCurrentBidText(engine::FormatN0(auction->CurrentBid));
+    Utility::FormatTextComponentForTimeString(timeLeftImage(), timeLeftText(), auction->SecondsRemaining);
+    SetTotalBidCountText(QString::number(auction->NumberOfBids));
+    SetBidIncrementText(engine::FormatN0(auction->NextBid));
+    SetBuyNowPriceText(engine::FormatN0(auction->BuyoutPrice));
+    m_nextBidAmount = auction->NextBid;
+    SetMaxAllowedBidText(engine::FormatN0(auction->MaxListingPrice));
+}
+
+void PlayerInfoScreen::OnClick_ToggleAuctionPanel()
+{
+    SetIsAuctionPanelOn(!m_isAuctionPanelOn);
+}
+
+void PlayerInfoScreen::HideAuctionPanel()
+{
+    if (m_showBidPanel)
+        SetIsAuctionPanelOn(false);
+}
+
+void PlayerInfoScreen::OnDragGestureComplete(SwipeDirection direction)
+{
+    if (direction == SwipeDirection::Up)
+        SetIsAuctionPanelOn(true);
+    else if (direction == SwipeDirection::Down)
+        HideAuctionPanel();
+}
+
+void PlayerInfoScreen::HideBottomPanels()
+{
+    SetShowMyAuctionPanel(false);
+    SetShowBidPanel(false);
+}
+
+void PlayerInfoScreen::PlaceBid(bool isBuyNow)
+{
+    if (!m_currentAuctionDetail)
+        return;
+    auto data = std::make_shared<PlaceBidPopupData>();
+    data->confirmationButtonText = isBuyNow ? "L_Buy_Now_CTA" : "L_yes_place_bid_CTA";
+    data->popupTitle = isBuyNow ? "L_confirm_Buy_Now" : "L_confirm_bid";
+    data->nextBidAmount = isBuyNow ? m_currentAuctionDetail->BuyoutPrice : m_nextBidAmount;
+    data->descriptionText = Utility::GetLocalizedText(isBuyNow ? "L_are_you_sure_buyout" : "L_are_you_sure_bid");
+    data->isBuyNowAvailable = isBuyNow;
+    data->auctionId = m_currentAuctionDetail->AuctionId;
+    data->cardDetails = m_currentPlayerCard;
+    data->onPlaceBid = Guarded([this, isBuyNow](bool success) { OnPlaceBid(success, isBuyNow); });
+    DetailShell::Open(data);
+}
+
+void PlayerInfoScreen::OnPlaceBid(bool success, bool isBuyNow)
+{
+    if (!success) {
+        DetailShell::Busy(false);
+        m_isCardBought = false;
+        engine::log::Info("Bid placement failed");
+        return;
+    }
+    const auto signOut = [] {
+        DetailShell::Busy(false);
+        if (auto* network = NetworkManager::Instance())
+            network->PerformLogout();
+        if (auto* game = GameManager::Instance())
+            game->ExitToRoot(GameManager::EExitToRootOption::NetworkError,
+                             {Utility::GetLocalizedText("L_Generic_Login_Error_Desc"), {}, 0, Api::getHubEntryData});
+    };
+    CardTeamGateway<EnterHubData>::Post(Api::getHubEntryData, {},
+                                        Guarded([this, isBuyNow, signOut](const std::shared_ptr<EnterHubData>& hub) {
+                                            if (!hub || !HasWholeWallet(*hub))
+                                                return signOut();
+                                            DetailShell::Busy(false);
+                                            engine::log::Info("[NetworkManager] EnterHubData RPC successful");
+                                            if (isBuyNow)
+                                                OnCardBoughtSuccessful();
+                                            else
+                                                OnPlaceBidSuccessful();
+                                        }),
+                                        [signOut](const NetworkError&) { signOut(); });
+}
+
+void PlayerInfoScreen::OnPlaceBidSuccessful()
+{
+    m_isCardBought = false;
+    if (!m_currentAuctionDetail)
+        return;
+    DetailShell::Busy(true);
+    RefreshAuctionDetails_PostBody body;
+    body.auctionIdList = {m_currentAuctionDetail->AuctionId};
+    CardTeamGateway<AuctionData>::Post(
+        Api::refreshAuctionDetails, body, Guarded([this](const std::shared_ptr<AuctionData>& reply) {
+            if (reply && !reply->Details.empty() && reply->Details.front() && m_currentAuctionDetail) {
+                auto refreshed = reply->Details.front();
+                refreshed->auctionType = m_currentAuctionDetail->auctionType;
+                if (!refreshed->Card)
+                    refreshed->Card = m_currentAuctionDetail->Card;
+                m_currentAuctionDetail = refreshed;
+                const bool isOver = refreshed->AuctionStatus == AuctionStatus::AUCTIONSTATUS_BUYOUT ||
+                                    refreshed->AuctionStatus == AuctionStatus::AUCTIONSTATUS_EXPIRED;
+                const QString persona = SelectedPersonaId();
+                if (isOver && !persona.isEmpty() && QString::number(refreshed->BuyerId) == persona) {
+                    DetailShell::Busy(false);
+                    return OnCardBoughtSuccessful();
+                }
+                UpdateBidDetail();
+                onAuctionRefreshed.Raise(refreshed);
+            }
+            DetailShell::Busy(false);
+        }),
+        [](const NetworkError& error) {
+            DetailShell::ShowServerError(error);
+            DetailShell::Busy(false);
+        });
+}
+
+void PlayerInfoScreen::OnCardBoughtSuccessful()
+{
+    m_isCardBought = true;
+    auto popup = std::make_shared<GenericPopupData>(
+        "L_buyout_successfull", Utility::GetLocalizedText("L_buyout_successfull_msg"), ButtonInfo{"L_ok_CTA"});
+    popup->onCloseAction = [] { DetailShell::PopState(); };
+    DetailShell::Open(popup);
+}
+
+void PlayerInfoScreen::OnClick_CancelAuction()
+{
+    auto popup = std::make_shared<GenericPopupData>("L_Confirm_Cancel_Auction_CTA", "L_Confirm_Cancel_Auction_Msg",
+                                                    ButtonInfo{}, ButtonInfo{"L_remove_CTA", Guarded([this] {
+                                                                                 PostCancelAuction();
+                                                                                 DetailShell::PopState();
+                                                                             })});
+    DetailShell::Open(popup);
+}
+
+void PlayerInfoScreen::PostCancelAuction()
+{
+    if (!m_currentAuctionDetail || !m_currentAuctionDetail->Card)
+        return;
+    TerminateAuction_PostBody body;
+    body.CardInstanceId = m_currentAuctionDetail->Card->CardInstanceId;
+    body.AuctionId = m_currentAuctionDetail->AuctionId;
+    CardTeamGateway<TerminateAuctionData>::Post(
+        Api::terminateAuction, body,
+        [](const std::shared_ptr<TerminateAuctionData>& reply) {
+            // Only an answer without a refusal is a cancelled auction.
+            if (reply && !reply->ResponseData.message.isEmpty()) {
+                engine::log::Error(reply->ResponseData.message);
+                return DetailShell::ShowRefusal(reply->ResponseData.message, Api::terminateAuction);
+            }
+            DetailShell::ShowToast("L_Auction_success_cancel_Toast");
+        },
+        [](const NetworkError& error) {
+            engine::log::Error("Error: {0}", error.ErrorMessage.value_or(QString()));
+            DetailShell::ShowServerError(error);
+        });
+}
+
+void PlayerInfoScreen::OnClick_AuctionCard()
+{
+    if (!m_currentPlayerCard || !Form())
+        return;
+    PostAuction_PostBody body;
+    body.ItemInstanceId = m_currentPlayerCard->CardInstanceId;
+    engine::log::Info("Auction Card clicked");
+    Form()(body, Guarded([this](const PostAuction_PostBody& posted) { PostAuction(posted); }));
+}
+
+void PlayerInfoScreen::PostAuction(const PostAuction_PostBody& body)
+{
+    DetailShell::Busy(true);
+    CardTeamGateway<trelm::PostAuction>::Post(
+        Api::postAuction, body,
+        [](const std::shared_ptr<trelm::PostAuction>& reply) {
+            DetailShell::Busy(false);
+            if (reply && !reply->ResponseData.message.isEmpty()) {
+                DetailShell::CloseTopPopup();
+                return DetailShell::ShowRefusal(reply->ResponseData.message, Api::postAuction);
+            }
+            engine::log::Info("Success: PostAuction");
+            DetailShell::PopState();
+            DetailShell::ShowToast("L_auction_posted_successfully");
+        },
+        [](const NetworkError& error) {
+            engine::log::Error("Error: {0}", error.ErrorMessage.value_or(QString()));
+            DetailShell::Busy(false);
+            DetailShell::ShowServerError(error);
+        });
+}
+
+void PlayerInfoScreen::OnClick_PromoteToStarters()
+{
+    promoteToStarterPopup()->InitCompareVsStarter(
+        m_currentPlayerCard, m_starterCard, Guarded([this] {
+            DetailShell::Busy(true);
+            CardTeamGateway<DepthChart>::Post(
+                Api::getDepthChart, {}, Guarded([this](const std::shared_ptr<DepthChart>&) {
+                    DetailShell::Busy(false);
+                    promoteToStarterButton()->SetButtonInteractable(false);
+                    if (!m_currentPlayerCard)
+                        return;
+                    m_currentPlayerCard->depthChartRankEnum = DepthChartRank::DEPTHCHART_STARTER;
+                    playerCard()->SetBinderCardData(m_currentPlayerCard);
+                }),
+                [](const NetworkError& error) {
+                    DetailShell::Busy(false);
+                    engine::log::Error("Error: {0}", error.ErrorMessage.value_or(QString()));
+                });
+        }));
+    promoteToStarterPopup()->Show();
+    engine::log::Info("Promote to Starters clicked");
+}
+
+void PlayerInfoScreen::SetupPlayerInfoBinderScreen(const std::shared_ptr<AuctionDetail>& auctionDetail,
+                                                   const std::shared_ptr<PlayerCard>& starterCard,
+                                                   const std::shared_ptr<AuctionDetail>& myPostedAuctionDetail)
+{
+    if (!auctionDetail || !auctionDetail->Card) {
+        engine::log::Warning("AuctionDetail is null");
+        return;
+    }
+    Reset();
+    const std::shared_ptr<PlayerCard>& card = auctionDetail->Card;
+    SetUpPlayerInfoScreen(card, starterCard);
+    const bool listed = myPostedAuctionDetail && myPostedAuctionDetail->Card &&
+                        myPostedAuctionDetail->Card->CardInstanceId == card->CardInstanceId;
+    m_currentAuctionDetail = listed ? myPostedAuctionDetail : nullptr;
+    SetShowBidPanel(false);
+    SetShowBinderPanel(true);
+    SetIsListed(listed);
+
+    const bool isLineupType = card->Type == ECardType::CARDTYPE_PLAYER || card->Type == ECardType::CARDTYPE_COACH;
+    const bool inLineup = card->CardData.Value &&
+                          IsInLineup(CardTeamData::Current(), card->CardInstanceId, card->CardData.Value->Position);
+    const bool canPromote = starterCard && !listed && !inLineup && isLineupType;
+    promoteToStarterButton()->SetButtonInteractable(canPromote);
+    if (canPromote)
+        promoteToStarterButton()->AddClickListener(this, [this] { OnClick_PromoteToStarters(); });
+    // Adding to a set belongs to the sets screen, which binds the button itself.
+    if (addToSetButton())
+        addToSetButton()->SetButtonInteractable(false);
+
+    if (listed) {
+        cancelAuctionButton()->AddClickListener(this, [this] { OnClick_CancelAuction(); });
+    } else if (auctionButton()) {
+        const bool canPost = card->IsAuctionable && card->cardStateEnum != CardState::CARDSTATE_INAUCTION && Form();
+        auctionButton()->SetButtonInteractable(canPost);
+        if (canPost)
+            auctionButton()->AddClickListener(this, [this] { OnClick_AuctionCard(); });
+    }
+    SetIsAuctionable(card->IsAuctionable && card->cardStateEnum != CardState::CARDSTATE_INAUCTION);
+    SetIsCollectible(card->IsCollectable);
+    SetIsSellable(card->DiscardValue > 0);
+}
+
+void PlayerInfoScreen::OnExitScreen()
+{
+    m_currentAuctionDetail = nullptr;
+    m_currentPlayerCard = nullptr;
+    m_starterCard = nullptr;
+    m_eStateKey = EStateKey::None;
+    m_isCardBought = false;
+    Reset();
+}
+
+} // namespace trelm
