@@ -1,0 +1,41 @@
+// A seeded monkey over the whole app, faults mixed in. A failure names its seed and step; TRELM_MONKEY="SEED STEPS"
+// replays one here, and `trelm-play --monkey SEED STEPS` against `./run`'s sandbox.
+#include "driver/Monkey.h"
+#include "robust/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+namespace robust {
+namespace {
+
+TEST(Monkey, ShortSeededRunsLeaveTheAppHealthy)
+{
+    std::vector<std::pair<std::uint32_t, int>> runs = {{1, 150}, {2, 150}};
+    if (const char* replay = std::getenv("TRELM_MONKEY")) {
+        std::istringstream words(replay);
+        std::uint32_t seed = 0;
+        int steps = 0;
+        words >> seed >> steps;
+        runs = {{seed, steps}};
+    }
+    for (const auto& run : runs) {
+        const std::uint32_t seed = run.first;
+        Harness harness;
+        harness.Start();
+        // The person signs in with whatever page the app opens.
+        harness.host.afterStep = [&harness](driver::Driver&, int) {
+            if (const auto address = harness.browser.TakeAddress())
+                support::Follow(*address, "account-full");
+        };
+        std::ostringstream out;
+        EXPECT_EQ(driver::PlayMonkey(harness.App(), harness.host, seed, run.second, out), 0) << out.str();
+        std::cout << out.str();
+    }
+}
+
+} // namespace
+} // namespace robust
