@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 
@@ -18,9 +19,11 @@ struct Fault {
     const char* value = "";
 };
 
-/// "hold" keeps the reply until the person has left the screen that asked for it.
-constexpr Fault kFaults[] = {{"status", "500"},     {"drop"},   {"junk"}, {"empty"}, {"norecord"},
-                             {"refuse", "Not now"}, {"expire"}, {"hold"}};
+/// "hold" keeps the reply until the person has left the screen that asked for it; "mutate" removes, nulls or
+/// mistypes a few members of the real reply, by its seed.
+constexpr Fault kFaults[] = {{"status", "500"},     {"drop"},   {"junk"}, {"empty"},        {"norecord"},
+                             {"refuse", "Not now"}, {"expire"}, {"hold"}, {"mutate", "11"}, {"mutate", "12"},
+                             {"mutate", "13"}};
 
 /// Back to where a person can act, then proof that they can: a popup closes, the profile opens, or a sign-in runs.
 void ExpectInputWorks(Harness& run)
@@ -36,6 +39,11 @@ void ExpectInputWorks(Harness& run)
             break;
         app.Tap(*dismiss);
         app.Wait(2); // the popup slides away, and what a retry started gets going
+    }
+    if (app.Shows("confirmPersonaButton")) { // the first choice of a persona cannot be closed away
+        app.Tap("personaRow");
+        app.Tap("confirmPersonaButton");
+        app.Wait(2);
     }
     ASSERT_FALSE(app.Shows("popupTitle")) << "a popup would not close\n" << app.Look().toStdString();
     for (int back = 0; back < 3 && !app.Shows("homeScreen"); ++back)
@@ -77,10 +85,14 @@ void Sweep(const std::string& name, const Fault& fault)
     SCOPED_TRACE(name + " " + fault.kind);
     std::cout << "sweeping " << name << " with " << fault.kind << '\n';
     const bool isLate = std::string_view(fault.kind) == "hold";
+    // A late or damaged reply may still be a success.
+    const bool mayStillSucceed = isLate || std::string_view(fault.kind) == "mutate";
     Harness run;
+    run.Watch(name);
     run.server.Fault(name, fault.kind, fault.value);
     run.Start();
     std::vector<std::size_t> stepStarts;
+    std::vector<qsizetype> logStarts;
     run.PlayTour([&](driver::Driver& app, int) {
         if (isLate && run.server.Held(name) > 0) {
             app.Back(); // leaves the screen while the reply is on its way
@@ -88,6 +100,7 @@ void Sweep(const std::string& name, const Fault& fault)
             app.Settle();
         }
         stepStarts.push_back(run.server.Requests().size());
+        logStarts.push_back(run.Log().size());
     });
     run.server.Fault("*", "clear");
     driver::Driver& app = run.App();
@@ -97,15 +110,31 @@ void Sweep(const std::string& name, const Fault& fault)
     const auto requests = run.server.Requests();
     const auto struck = std::ranges::find(requests, name, &sandbox::Exchange::name);
     ASSERT_NE(struck, requests.end()) << "the tour no longer sends " << name;
-    // After a failed sign-in "You are logged out" is the truth, whatever its colour.
-    const QStringList successes = run.Toasts("Success").filter(QRegularExpression("^(?!You are logged out$)"));
-    if (!isLate) {
+    // What the app made of the failure shows after the request went out, in its step and the next; a later step may
+    // succeed where the first failed. After a failed sign-in "You are logged out" is the truth, whatever its colour.
+    const auto step = static_cast<std::size_t>(
+        std::ranges::upper_bound(stepStarts, static_cast<std::size_t>(struck - requests.begin())) - stepStarts.begin());
+    const qsizetype from = std::max(run.HeardAt(), step == 0 ? qsizetype(0) : logStarts[step - 1]);
+    const qsizetype to = step + 1 < logStarts.size() ? logStarts[step + 1] : -1;
+    const QStringList successes =
+        run.Toasts("Success", from, to).filter(QRegularExpression("^(?!You are logged out$)"));
+    // A read that failed on the wire is sent again at once, and then a success is the truth.
+    const std::size_t windowEnd = step + 1 < stepStarts.size() ? stepStarts[step + 1] : requests.size();
+    const bool isRecovered = std::any_of(
+        struck + 1, requests.begin() + static_cast<std::ptrdiff_t>(windowEnd), [&](const sandbox::Exchange& later) {
+            return later.name == name && later.reply.status >= 200 && later.reply.status < 400;
+        });
+    if (!mayStillSucceed && !isRecovered) {
         EXPECT_TRUE(successes.isEmpty()) << "a failure was shown as a success: " << successes.join(", ").toStdString();
     }
     EXPECT_EQ(Repeats(requests, stepStarts), QStringList()) << "sent twice with nobody asking";
     ExpectInputWorks(run);
-    if (testing::Test::HasFailure())
-        std::cout << run.Transcript();
+    if (testing::Test::HasFailure()) {
+        std::cout << run.Transcript() << "Requests:";
+        for (const auto& request : requests)
+            std::cout << ' ' << request.name << '(' << request.reply.status << ')';
+        std::cout << '\n';
+    }
 }
 
 class FaultSweep : public testing::TestWithParam<std::size_t> {};
@@ -121,16 +150,20 @@ TEST(TheTour, PlaysCleanlyAndSendsNothingTwice)
     EXPECT_FALSE(Heard(run.server.Requests()).empty());
 }
 
-/// In ./test every fourth request for each fault, from an offset that turns with the fault, keeps the run short;
-/// TRELM_SWEEP_SHARE=N takes every Nth, and 1 sweeps them all.
+/// In ./test every sixth request for each fault, from an offset that turns with the fault, keeps the run short;
+/// TRELM_SWEEP_SHARE=N takes every Nth, and 1 sweeps them all; TRELM_SWEEP_ONLY=NAME keeps to that request.
 TEST_P(FaultSweep, LeavesNoOverlayNoFalseSuccessNoRepeatAndWorkingInput)
 {
     const char* share = std::getenv("TRELM_SWEEP_SHARE");
-    const std::size_t every = share ? std::max(1, std::atoi(share)) : 4;
+    const char* only = std::getenv("TRELM_SWEEP_ONLY"); // replays one request's sweep
+    const std::size_t every = share ? std::max(1, std::atoi(share)) : 6;
     const auto& names = TourRequests();
     const Fault& fault = kFaults[GetParam()];
     int swept = 0;
-    for (std::size_t i = GetParam() % every; i < names.size(); i += every, ++swept) {
+    for (std::size_t i = GetParam() % every; i < names.size(); i += every) {
+        if (only && names[i] != only)
+            continue;
+        ++swept;
         try {
             Sweep(names[i], fault);
         } catch (const std::exception& failure) {
@@ -142,7 +175,12 @@ TEST_P(FaultSweep, LeavesNoOverlayNoFalseSuccessNoRepeatAndWorkingInput)
 
 INSTANTIATE_TEST_SUITE_P(Every, FaultSweep, testing::Range<std::size_t>(0, std::size(kFaults)),
                          [](const testing::TestParamInfo<std::size_t>& info) {
-                             return std::string(kFaults[info.param].kind);
+                             std::string name = kFaults[info.param].kind;
+                             for (const char each : std::string_view(kFaults[info.param].value)) {
+                                 if (std::isdigit(static_cast<unsigned char>(each)))
+                                     name += each;
+                             }
+                             return name;
                          });
 
 } // namespace

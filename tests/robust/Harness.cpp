@@ -23,6 +23,9 @@ namespace {
 const std::set<std::string> kUnwatched = {"signin-page", "signin-choice", "web-page",    "image",
                                           "unknown",     "analytics",     "crash-report"};
 
+/// Asked again by design.
+const std::set<std::string> kRepeatable = {"ping", "Mobile_GetStaticInfo"};
+
 } // namespace
 
 Harness::Harness()
@@ -31,7 +34,11 @@ Harness::Harness()
         qputenv(folder, home.filePath(folder).toUtf8());
     engine::settings::Reload();
     engine::log::SetEnabled(true);
-    engine::log::SetSink([this](engine::log::Level, const QString& line) { m_lines << line; });
+    engine::log::SetSink([this](engine::log::Level, const QString& line) {
+        if (!m_watched.empty() && !m_heardAt && !server.Requests(m_watched).empty())
+            m_heardAt = m_lines.size();
+        m_lines << line;
+    });
     server.WriteConfig(home.filePath("config.json").toStdString());
     host.sandboxOrigin = QString::fromStdString(server.Origin());
     host.shotFolder = home.path();
@@ -100,11 +107,11 @@ bool Harness::Browse(const QString& linkId, double seconds)
     return true;
 }
 
-QStringList Harness::Toasts(const QString& type) const
+QStringList Harness::Toasts(const QString& type, qsizetype from, qsizetype to) const
 {
     QStringList toasts;
     const QString prefix = "[Toast] " + type + ": ";
-    for (const QString& line : m_lines) {
+    for (const QString& line : m_lines.mid(from, to < 0 ? -1 : to - from)) {
         if (line.startsWith(prefix))
             toasts << line.mid(prefix.size());
     }
@@ -137,7 +144,7 @@ QStringList Repeats(const std::vector<sandbox::Exchange>& requests, const std::v
             seen.clear();
         if (request.name == "login")
             seen.clear(); // a new session asks for everything again
-        if (request.method != "POST" || request.name == "ping" || kUnwatched.contains(request.name))
+        if (request.method != "POST" || kRepeatable.contains(request.name) || kUnwatched.contains(request.name))
             continue;
         if (!seen.emplace(request.name, request.payload).second)
             repeats << QString::fromStdString(request.name + " " + request.payload.substr(0, 200));

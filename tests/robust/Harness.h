@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -36,10 +37,14 @@ public:
     /// opened none.
     bool Browse(const QString& linkId, double seconds = 20);
 
-    /// The toasts of that type shown since the start, by the app's log.
-    QStringList Toasts(const QString& type) const;
+    /// The toasts of that type shown since the start, by the app's log; or only those between two of its lines.
+    QStringList Toasts(const QString& type, qsizetype from = 0, qsizetype to = -1) const;
     /// Whether the busy overlay is up.
     bool IsLoading();
+    /// Notes the first log line written after the sandbox heard a request of that name.
+    void Watch(const std::string& name) { m_watched = name; }
+    /// That line's index, or the number of lines when it has not been heard yet.
+    qsizetype HeardAt() const { return m_heardAt.value_or(m_lines.size()); }
     /// The log lines since the start.
     const QStringList& Log() const { return m_lines; }
     /// What the tour said as it played.
@@ -52,6 +57,8 @@ public:
 
 private:
     QStringList m_lines;
+    std::string m_watched;
+    std::optional<qsizetype> m_heardAt;
     std::string m_transcript;
     std::unique_ptr<engine::Application> m_application;
     std::unique_ptr<driver::Driver> m_driver;
@@ -62,7 +69,8 @@ private:
 std::vector<std::string> Heard(const std::vector<sandbox::Exchange>& requests);
 
 /// The requests that were sent again with the same name and payload, with no new sign-in between them, within one
-/// step of a person: a repeat that nobody asked for. Heartbeats repeat by design. Empty when there are none.
+/// step of a person: a repeat that nobody asked for. Heartbeats repeat, and the static information is asked again
+/// once when it lacks the auctions' search options, by design. Empty when there are none.
 QStringList Repeats(const std::vector<sandbox::Exchange>& requests, const std::vector<std::size_t>& stepStarts);
 
 } // namespace robust
