@@ -83,7 +83,6 @@ void FillShellHooks()
     };
     hooks.userSharingEnabled = [] { return GameManager::userSharingEnabled(); };
     hooks.saveImageCache = [] { AssetManager::SaveCachedFilesToDisk(); };
-    hooks.clearAllData = [] { Utility::ClearAllData(); };
     hooks.appShortVersion = [] { return Version::GetShortVersion(); };
     hooks.remoteServicesReady = [] { SplashScreen::updateSplashScreen.Raise(UpdateType::CheckCheats); };
 }

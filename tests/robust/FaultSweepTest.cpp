@@ -128,6 +128,7 @@ void Sweep(const std::string& name, const Fault& fault)
         EXPECT_TRUE(successes.isEmpty()) << "a failure was shown as a success: " << successes.join(", ").toStdString();
     }
     EXPECT_EQ(Repeats(requests, stepStarts), QStringList()) << "sent twice with nobody asking";
+    EXPECT_TRUE(run.AreSettingsWhole()) << "the settings were wiped";
     ExpectInputWorks(run);
     if (testing::Test::HasFailure()) {
         std::cout << run.Transcript() << "Requests:";
@@ -147,6 +148,7 @@ TEST(TheTour, PlaysCleanlyAndSendsNothingTwice)
     ASSERT_EQ(run.PlayTour([&](driver::Driver&, int) { stepStarts.push_back(run.server.Requests().size()); }), 0)
         << run.Transcript();
     EXPECT_EQ(Repeats(run.server.Requests(), stepStarts), QStringList());
+    EXPECT_TRUE(run.AreSettingsWhole());
     EXPECT_FALSE(Heard(run.server.Requests()).empty());
 }
 

@@ -23,6 +23,9 @@ namespace {
 const std::set<std::string> kUnwatched = {"signin-page", "signin-choice", "web-page",    "image",
                                           "unknown",     "analytics",     "crash-report"};
 
+/// Stored before the app first starts; the app knows nothing of it.
+const QString kMarker = "robustnessMarker";
+
 /// Asked again by design.
 const std::set<std::string> kRepeatable = {"ping", "Mobile_GetStaticInfo"};
 
@@ -33,6 +36,7 @@ Harness::Harness()
     for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         qputenv(folder, home.filePath(folder).toUtf8());
     engine::settings::Reload();
+    engine::settings::SetString(kMarker, "kept");
     engine::log::SetEnabled(true);
     engine::log::SetSink([this](engine::log::Level, const QString& line) {
         if (!m_watched.empty() && !m_heardAt && !server.Requests(m_watched).empty())
@@ -81,6 +85,12 @@ void Harness::Stop()
     m_application.reset();
     engine::http::Shutdown();
     trelm::Hooks() = {};
+}
+
+bool Harness::AreSettingsWhole() const
+{
+    engine::settings::Reload();
+    return engine::settings::GetString(kMarker) == "kept";
 }
 
 int Harness::PlayTour(const std::function<void(driver::Driver&, int)>& afterStep)

@@ -27,6 +27,9 @@ public:
     ~Harness();
 
     driver::Driver& Start();
+    /// Whether a setting that the app never writes, stored before the first start, is still stored: no fault may
+    /// wipe the settings.
+    bool AreSettingsWhole() const;
     void Stop();
     driver::Driver& App() { return *m_driver; }
     engine::Application& Application() { return *m_application; }

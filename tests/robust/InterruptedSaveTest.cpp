@@ -1,4 +1,5 @@
-// Killed while saving, or left with a data folder it cannot write: the next start finds its settings whole.
+// Killed while saving, left with a data folder it cannot write, or failed by a server: the next start finds its
+// settings whole.
 #include "robust/Harness.h"
 
 #include "engine/storage/Settings.h"
@@ -89,6 +90,19 @@ TEST(InterruptedSave, ADataFolderThatCannotBeWrittenFailsTheSignInOpenlyAndKeeps
     run.Stop();
     engine::settings::Reload();
     EXPECT_EQ(engine::settings::GetString("userSharingEnabled"), "0");
+}
+
+TEST(InterruptedSave, AServerErrorAtSignInForgetsTheSignInButKeepsTheSettings)
+{
+    Harness run;
+    run.server.Fault("account-token", "status", "500");
+    run.Start();
+    run.App().Absent("splash", 30);
+    run.App().Tap("loginButton");
+    ASSERT_TRUE(run.Browse("account-full"));
+    run.App().Expect("\"Server unavailable\"", 30);
+    EXPECT_TRUE(run.AreSettingsWhole());
+    EXPECT_TRUE(run.App().Shows("loginButton"));
 }
 
 } // namespace
