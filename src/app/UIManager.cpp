@@ -132,6 +132,9 @@ void UIManager::OnSessionExpired()
         game->ExitToRoot(GameManager::EExitToRootOption::SessionFailure);
     // Nobody has signed in again yet, so this look comes without "Login Successful".
     ApplyLoginLook(false, false);
+    // The new sign-in ends the busy overlay that the expiry put up; without it the app would wait behind it for ever.
+    if (NetworkManager* network = NetworkManager::Instance())
+        network->PerformManualLogin();
 }
 
 void UIManager::ApplyLoginLook(bool loggedOut, bool announce)

@@ -288,12 +288,7 @@ void Driver::Drag(const QString& target, double dx, double dy)
 void Driver::Drag(QQuickItem* control, double dx, double dy)
 {
     const QPointF from = CentreOf(control);
-    // A finger stays on the glass.
-    const QRectF glass = QRectF(QPointF(), m_application.Window().size()).adjusted(1, 1, -1, -1);
-    const QPointF to = from + QPointF(dx, dy) * m_application.Scale();
-    const QPointF by =
-        QPointF(std::clamp(to.x(), glass.left(), glass.right()), std::clamp(to.y(), glass.top(), glass.bottom())) -
-        from;
+    const QPointF by = QPointF(dx, dy) * m_application.Scale();
     constexpr int kSteps = 12;
     QTest::mousePress(&m_application.Window(), Qt::LeftButton, {}, from.toPoint());
     for (int i = 1; i <= kSteps; ++i) {

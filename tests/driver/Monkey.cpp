@@ -22,6 +22,16 @@ constexpr std::array kFaults = {Fault{"status", "500"}, Fault{"drop", ""},      
 /// The bound within which a busy overlay must go, past any request's delay.
 constexpr double kOverlayBound = 40;
 
+/// The control by its own name, or by the nearest named item around it.
+std::string NameOf(const QQuickItem* control)
+{
+    for (const QQuickItem* each = control; each; each = each->parentItem()) {
+        if (!each->objectName().isEmpty())
+            return (each == control ? "" : "in ") + each->objectName().toStdString();
+    }
+    return control->metaObject()->className();
+}
+
 void Step(Driver*& driver, ScriptHost& host, std::mt19937& random, std::ostream& out)
 {
     const auto pick = [&random](auto size) { return static_cast<decltype(size)>(random() % size); };
@@ -29,16 +39,16 @@ void Step(Driver*& driver, ScriptHost& host, std::mt19937& random, std::ostream&
     const QList<QQuickItem*> controls = driver->Controls();
     QQuickItem* control = controls.isEmpty() ? nullptr : controls[pick(controls.size())];
     if (roll < 55 && control) {
-        out << "tap " << control->objectName().toStdString() << '\n';
+        out << "tap " << NameOf(control) << '\n';
         driver->Tap(control);
     } else if (roll < 65 && control) {
         const double dx = static_cast<double>(random() % 1200) - 600;
         const double dy = static_cast<double>(random() % 1600) - 800;
-        out << "drag " << control->objectName().toStdString() << ' ' << dx << ' ' << dy << '\n';
+        out << "drag " << NameOf(control) << ' ' << dx << ' ' << dy << '\n';
         driver->Drag(control, dx, dy);
     } else if (roll < 72 && control) {
         const double dy = static_cast<double>(random() % 2000) - 1000;
-        out << "wheel " << control->objectName().toStdString() << ' ' << dy << '\n';
+        out << "wheel " << NameOf(control) << ' ' << dy << '\n';
         driver->Wheel(control, dy);
     } else if (roll < 82) {
         out << "back\n";
@@ -48,7 +58,7 @@ void Step(Driver*& driver, ScriptHost& host, std::mt19937& random, std::ostream&
         driver->Pause();
         driver->Wait(static_cast<double>(random() % 90));
         driver->Resume();
-    } else if (roll < 92 && host.sandboxOrigin) {
+    } else if (roll < 88 && host.sandboxOrigin) { // rare enough that a sign-in mostly gets through
         Fault fault = kFaults[pick(kFaults.size())];
         const std::string seed = std::to_string(random());
         if (std::string_view(fault.kind) == "mutate")

@@ -29,6 +29,9 @@ constexpr Fault kFaults[] = {{"status", "500"},     {"drop"},   {"junk"}, {"empt
 void ExpectInputWorks(Harness& run)
 {
     driver::Driver& app = run.App();
+    // A sign-in that the app could not renew by itself opens the account page again, even behind the splash.
+    if (run.Browse("account-full", 0))
+        app.Absent("splash", 30);
     app.Wait(5); // a retry counts down before it may be tapped
     for (int closed = 0; closed < 4 && app.Shows("popupTitle"); ++closed) {
         const QList<QQuickItem*> controls = app.Controls();
@@ -129,12 +132,18 @@ void Sweep(const std::string& name, const Fault& fault)
     }
     EXPECT_EQ(Repeats(requests, stepStarts), QStringList()) << "sent twice with nobody asking";
     EXPECT_TRUE(run.AreSettingsWhole()) << "the settings were wiped";
-    ExpectInputWorks(run);
+    try {
+        ExpectInputWorks(run);
+    } catch (const std::exception& failure) {
+        ADD_FAILURE() << "input does not work: " << failure.what();
+    }
+    if (std::getenv("TRELM_SWEEP_LOG"))
+        std::cout << run.Log().join('\n').toStdString() << '\n';
     if (testing::Test::HasFailure()) {
         std::cout << run.Transcript() << "Requests:";
         for (const auto& request : requests)
             std::cout << ' ' << request.name << '(' << request.reply.status << ')';
-        std::cout << '\n';
+        std::cout << "\nThe struck reply: " << struck->reply.body.substr(0, 2000) << '\n';
     }
 }
 

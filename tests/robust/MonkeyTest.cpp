@@ -32,8 +32,9 @@ TEST(Monkey, ShortSeededRunsLeaveTheAppHealthy)
                 support::Follow(*address, "account-full");
         };
         std::ostringstream out;
-        EXPECT_EQ(driver::PlayMonkey(harness.App(), harness.host, seed, run.second, out), 0) << out.str();
-        std::cout << out.str();
+        EXPECT_EQ(driver::PlayMonkey(harness.App(), harness.host, seed, run.second, out), 0)
+            << out.str() << "The app's last words:\n"
+            << harness.Log().mid(std::max<qsizetype>(0, harness.Log().size() - 80)).join('\n').toStdString();
     }
 }
 
