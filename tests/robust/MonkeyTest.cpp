@@ -15,7 +15,8 @@ namespace {
 TEST(Monkey, ShortSeededRunsLeaveTheAppHealthy)
 {
     std::vector<std::pair<std::uint32_t, int>> runs = {{1, 150}, {2, 150}};
-    if (const char* replay = std::getenv("TRELM_MONKEY")) {
+    const char* replay = std::getenv("TRELM_MONKEY");
+    if (replay) {
         std::istringstream words(replay);
         std::uint32_t seed = 0;
         int steps = 0;
@@ -35,6 +36,8 @@ TEST(Monkey, ShortSeededRunsLeaveTheAppHealthy)
         EXPECT_EQ(driver::PlayMonkey(harness.App(), harness.host, seed, run.second, out), 0)
             << out.str() << "The app's last words:\n"
             << harness.Log().mid(std::max<qsizetype>(0, harness.Log().size() - 80)).join('\n').toStdString();
+        if (replay) // a replay shows its steps even when they pass
+            std::cout << out.str();
     }
 }
 
