@@ -44,4 +44,10 @@ bool Report(std::string_view name, double ours, double reference, std::string_vi
     return ratio <= limit;
 }
 
+bool Report(std::string_view name, int count, int limit)
+{
+    fmt::print("{:<28} {:>10}{:<6} {:>10}{:<6} {:>6} {:>6}\n", name, count, "", "-", "", count, limit);
+    return count <= limit;
+}
+
 } // namespace bench

@@ -21,4 +21,7 @@ bool Report(std::string_view name, Timing timing, double limit);
 /// The same for figures that are not times.
 bool Report(std::string_view name, double ours, double reference, std::string_view unit, double limit);
 
+/// The same for a count that has no reference: its ratio is the count itself.
+bool Report(std::string_view name, int count, int limit);
+
 } // namespace bench

@@ -17,7 +17,10 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQuick/private/qquickflickable_p.h>
+
+#include <iostream>
 
 extern void qml_register_types_Trelm_Ui();
 extern void qml_register_types_Trelm_CardTeam();
@@ -31,8 +34,6 @@ void CardFeeder::fill(QQuickItem* tile, int index) const
 namespace {
 
 constexpr int kCards = 1000;
-constexpr double kCellWidth = 324;
-constexpr double kCellHeight = 444;
 
 const engine::Template kCard(":/Trelm/CardTeam/card/UICardView.qml");
 
@@ -113,6 +114,9 @@ void ScrollFrame(engine::Application& application, QQuickFlickable* view)
 int main(int argc, char** argv)
 {
     trelm::PrepareProcess(true);
+    // A window asks for its next frame on a 5 ms timer, which a quick step outruns, and then draws nothing; with no
+    // delay every step draws its frame, as a real one does.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication qt(argc, argv);
     engine::log::SetEnabled(false);
     qml_register_types_Trelm_Ui();
@@ -183,7 +187,15 @@ int main(int argc, char** argv)
         ScrollFrame(application, referenceView);
     };
     // Each side pays for showing itself again once a round; many frames a round make that small.
-    const bench::Timing scroll = bench::Compare(scrollOurs, scrollReference, 40, 9);
+    int drawn = 0;
+    QObject::connect(&application.Window(), &QQuickWindow::frameSwapped, [&drawn] { ++drawn; });
+    constexpr int kFrames = 40;
+    constexpr int kRounds = 9;
+    const bench::Timing scroll = bench::Compare(scrollOurs, scrollReference, kFrames, kRounds);
+    if (drawn < 2 * kFrames * kRounds) {
+        std::cerr << "bench-cardteam: only " << drawn << " of the scrolled frames were drawn\n";
+        return 1;
+    }
 
     bool isWithin = bench::Report("card-grid-scroll", scroll, 1.5);
     isWithin &= bench::Report("card-grid-fill-worst", oursFill * 1e3, referenceFill * 1e3, "ms", 2.0);

@@ -8,6 +8,7 @@
 extern void qml_register_types_Trelm_App();
 extern void qml_register_types_Trelm_Ui();
 extern void qml_register_types_Trelm_Gateway();
+extern void qml_register_types_Trelm_Franchise();
 
 namespace trelm {
 
@@ -17,6 +18,7 @@ void Start(const QString& startUpScene)
 {
     qml_register_types_Trelm_Ui();
     qml_register_types_Trelm_Gateway();
+    qml_register_types_Trelm_Franchise();
     qml_register_types_Trelm_App();
     engine::scenes::Register(kStartUpScene, "StartUp", startUpScene);
     engine::scenes::Register(kMenuScene, "Menu", ":/Trelm/App/scenes/MenuScene.qml");

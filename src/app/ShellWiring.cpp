@@ -4,6 +4,7 @@
 #include "app/images/AssetManager.h"
 #include "app/popups/PopupManager.h"
 #include "app/screens/SplashScreen.h"
+#include "app/utility/ConstantData.h"
 #include "app/utility/Utility.h"
 #include "app/utility/Version.h"
 
@@ -84,6 +85,16 @@ void FillShellHooks()
     hooks.userSharingEnabled = [] { return GameManager::userSharingEnabled(); };
     hooks.saveImageCache = [] { AssetManager::SaveCachedFilesToDisk(); };
     hooks.appShortVersion = [] { return Version::GetShortVersion(); };
+    hooks.switchState = [](EStateKey key, const StateAdditionalData& data) {
+        WithGame([&](GameManager& game) { game.SwitchState(key, data); });
+    };
+    hooks.popState = [] { WithGame([](GameManager& game) { game.PopState(); }); };
+    hooks.refreshCurrentState = [] { WithGame([](GameManager& game) { game.RefreshCurrentState(); }); };
+    hooks.isFirstTimeFranchiseUser = [] { return ConstantData::isFirstTimeFranchiseUser(); };
+    hooks.setFirstTimeFranchiseUser = [](bool isFirstTime) { ConstantData::SetIsFirstTimeFranchiseUser(isFirstTime); };
+    hooks.openPopup = [](EPopupType type) {
+        WithPopups([&](PopupManager& popups) { popups.OpenPopUp(std::make_shared<PopUpData>(type)); });
+    };
     hooks.remoteServicesReady = [] { SplashScreen::updateSplashScreen.Raise(UpdateType::CheckCheats); };
 }
 

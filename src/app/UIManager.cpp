@@ -5,6 +5,8 @@
 #include "app/screens/HomeScreen.h"
 #include "app/screens/ProfileScreen.h"
 
+#include "franchise/leagues/FranchiseLoader.h"
+
 #include "ui/gestures/GestureManager.h"
 #include "ui/popup/PopUpWindowBase.h"
 #include "ui/toast/ToastManager.h"
@@ -85,14 +87,22 @@ void UIManager::SwitchMenuScreens(MenuActions action, bool state, const StateAdd
         else if (profileScreen())
             profileScreen()->setVisible(state);
         break;
-    case MenuActions::Korbit:
     case MenuActions::ManageFranchise:
-        // The card-team and franchise panels live inside the home screen of those modes.
+        if (franchiseLoader())
+            franchiseLoader()->setVisible(state);
+        break;
+    case MenuActions::Korbit:
+        // The card-team panels live inside the home screen of that mode.
         break;
     }
     // While signed in, the profile button shows on the home screen only.
     if (state && m_isSignedIn)
         topBarDisplay()->ToggleProfileButton(action == MenuActions::HomeScreen);
+}
+
+trelm::FranchiseLoader* UIManager::GetFranchiseLoader() const
+{
+    return qobject_cast<trelm::FranchiseLoader*>(franchiseLoader());
 }
 
 void UIManager::AnimateHomeScreenTuples()
@@ -132,9 +142,11 @@ void UIManager::OnSessionExpired()
         game->ExitToRoot(GameManager::EExitToRootOption::SessionFailure);
     // Nobody has signed in again yet, so this look comes without "Login Successful".
     ApplyLoginLook(false, false);
-    // The new sign-in ends the busy overlay that the expiry put up; without it the app would wait behind it for ever.
-    if (NetworkManager* network = NetworkManager::Instance())
-        network->PerformManualLogin();
+    // A new sign-in under the busy overlay that the expiry put up, once the root is back.
+    engine::jobs::Enqueue(this, [] {
+        if (NetworkManager* network = NetworkManager::Instance())
+            network->PerformManualLogin();
+    });
 }
 
 void UIManager::ApplyLoginLook(bool loggedOut, bool announce)

@@ -6,6 +6,7 @@
 
 namespace trelm {
 
+class FranchiseLoader;
 struct DragGestureData;
 struct SwipeGestureData;
 
@@ -21,6 +22,8 @@ class UIManager : public engine::Component {
     SCENE_REF(QQuickItem, homeScreen)
     /// The profile screen, once the menu scene has one.
     SCENE_OPTIONAL_REF(QQuickItem, profileScreen)
+    /// The franchise screens: the league list and the open league, once the menu scene has them.
+    SCENE_OPTIONAL_REF(QQuickItem, franchiseLoader)
     SCENE_LIST(QQuickItem, inactiveScreens)
     SCENE_LIST(QQuickItem, activeScreens)
 
@@ -30,6 +33,8 @@ public:
 
     void SwitchMenuScreens(MenuActions action, bool state, const StateAdditionalData& data = {});
     void AnimateHomeScreenTuples();
+    /// The league list screen, null when the scene has none.
+    trelm::FranchiseLoader* GetFranchiseLoader() const;
     /// The home logo in place of a title, and no back button.
     void ShowHomeTitle();
     void ToggleTopBarDisplay(bool state);

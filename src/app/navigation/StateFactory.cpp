@@ -1,4 +1,5 @@
 #include "app/navigation/StateMachine.h"
+#include "app/navigation/states/FranchiseStates.h"
 #include "app/navigation/states/MenuStates.h"
 
 #include <map>
@@ -19,6 +20,13 @@ using Maker = std::unique_ptr<BaseState> (*)(EStateKey);
 const std::map<EStateKey, Maker> kStateFactories{
     {EStateKey::Menu, Make<MenuState>},
     {EStateKey::ProfileScreen, Make<ProfileScreenState>},
+    {EStateKey::FranchiseHome, Make<FranchiseHomeState>},
+    {EStateKey::LeagueDetails, Make<LeagueDetailsState>},
+    {EStateKey::LeagueToDo, Make<LeagueTabState>},
+    {EStateKey::LeagueSchedule, Make<LeagueTabState>},
+    {EStateKey::LeagueMembers, Make<LeagueTabState>},
+    {EStateKey::LeagueMemberDetail, Make<LeagueTabState>},
+    {EStateKey::LeagueExport, Make<LeagueTabState>},
 };
 
 } // namespace

@@ -2,6 +2,7 @@ import QtQuick
 import Trelm.Engine
 import Trelm.Ui
 import Trelm.App
+import Trelm.Franchise
 
 // Scene 1: the menu's screens, loaded beside the managers.
 UIManager {
@@ -10,6 +11,7 @@ UIManager {
     topBarDisplay: topBar
     homeScreen: home
     profileScreen: profile
+    franchiseLoader: franchise
 
     Rectangle {
         anchors.fill: parent
@@ -28,6 +30,15 @@ UIManager {
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
+    }
+
+    FranchiseHomeView {
+        id: franchise
+        anchors.fill: undefined
+        anchors.top: topBar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: false
     }
 
     TopBarView {

@@ -4,6 +4,8 @@
 #include "app/UIManager.h"
 #include "app/popups/PopupManager.h"
 
+#include "franchise/leagues/FranchiseManager.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 #include "engine/storage/Settings.h"
@@ -40,27 +42,29 @@ bool IsDataIn()
 
 void HomeScreen::Start()
 {
-    const PyreManager* pyre = PyreManager::Instance();
-    const struct {
-        engine::Button* tile;
-        FeatureSwitches feature;
-        void (HomeScreen::*action)();
-    } modes[] = {{korbitBtn(), FeatureSwitches::FEATURE_DRAV, &HomeScreen::OnClick_EnterDRAV},
-                 {manageFranchiseBtn(), FeatureSwitches::FEATURE_FRANCHISE, &HomeScreen::OnClick_FranchiseScreen}};
-    for (const auto& mode : modes) {
-        if (pyre && pyre->IsFeatureDisabled(mode.feature))
-            mode.tile->SetInteractable(false);
-        else
-            mode.tile->onClick.Add(this, mode.action);
-    }
+    korbitBtn()->onClick.Add(this, &HomeScreen::OnClick_EnterDRAV);
+    manageFranchiseBtn()->onClick.Add(this, &HomeScreen::OnClick_FranchiseScreen);
+    ApplyFeatureSwitches();
     getLatestBtn()->onClick.Add(this, &HomeScreen::OnClick_GetNewsScreen);
     loginBtn()->onClick.Add(this, [] { ManualLogin(); });
     if (personaSelectionBtn())
         personaSelectionBtn()->onClick.Add(this, &HomeScreen::OnClick_PersonaSelectionBtn);
 }
 
+void HomeScreen::ApplyFeatureSwitches()
+{
+    const PyreManager* pyre = PyreManager::Instance();
+    const std::pair<engine::Button*, FeatureSwitches> modes[] = {
+        {korbitBtn(), FeatureSwitches::FEATURE_DRAV}, {manageFranchiseBtn(), FeatureSwitches::FEATURE_FRANCHISE}};
+    for (const auto& [tile, feature] : modes)
+        tile->SetInteractable(!pyre || !pyre->IsFeatureDisabled(feature));
+}
+
 void HomeScreen::AnimateHomeScreenTuples()
 {
+    // The splash has ended, so the remote configuration is in: the page starts before it, under the built-in
+    // switches, which keep the leagues off.
+    ApplyFeatureSwitches();
     double delay = 0;
     for (QQuickItem* tile : tiles()) {
         engine::Tween::KillAll(tile);
@@ -119,9 +123,43 @@ engine::Routine HomeScreen::EnterWhenDataIsIn()
 
 void HomeScreen::OnClick_FranchiseScreen()
 {
-    // The leagues are fetched and shown by the franchise mode's own states once a player is signed in.
-    if (!IsSignedIn())
+    if (IsSignedIn())
+        GetMyLeagues();
+    else
         ManualLogin();
+}
+
+void HomeScreen::GetMyLeagues()
+{
+    GameManager* game = GameManager::Instance();
+    NetworkManager* network = NetworkManager::Instance();
+    if (!game || !network)
+        return;
+    game->ShowLoadingScreen("L_LOADING");
+    const auto fail = [](const NetworkError& error) {
+        if (GameManager* shown = GameManager::Instance())
+            shown->HideLoadingScreen();
+        if (PopupManager* popups = PopupManager::Instance())
+            popups->DisplayServerErrorPopup(error);
+    };
+    network->PostJsonRequest<LeagueResponse>(
+        NetworkConfig::NetworkAPIs::getMyLeagues, Guarded([fail](const std::shared_ptr<LeagueResponse>& leagues) {
+            if (!leagues)
+                return fail({"L_NO_RESPONSE_DESC"});
+            if (!leagues->Message.isEmpty()) {
+                engine::log::Error("Error: {0}", leagues->Message);
+                return fail({leagues->Message});
+            }
+            engine::log::Info("Success: Fetched My Leagues");
+            FranchiseManager::SetMyLeagues(leagues);
+            // The league list takes the overlay down once it is built.
+            if (GameManager* entering = GameManager::Instance())
+                entering->SwitchState(EStateKey::FranchiseHome, StateAdditionalData(EStateKey::Menu, true));
+        }),
+        Guarded([fail](const NetworkError& error) {
+            engine::log::Error("Error: {0}", error.ErrorMessage.value_or(QString()));
+            fail(error);
+        }));
 }
 
 void HomeScreen::OnClick_GetNewsScreen()

@@ -35,11 +35,15 @@ public:
     void OnClick_FranchiseScreen();
     void OnClick_GetNewsScreen();
     void OnClick_PersonaSelectionBtn();
+    /// Fetches the player's leagues and enters the franchise mode with them.
+    void GetMyLeagues();
 
 protected:
     void Start() override;
 
 private:
+    /// Greys the tile of each mode that the remote configuration switches off.
+    void ApplyFeatureSwitches();
     engine::Routine EnterWhenDataIsIn();
 };
 

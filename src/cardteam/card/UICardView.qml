@@ -84,38 +84,33 @@ UICard {
         height: width
     }
 
-    // Badges: in the line-up, bound to the account, limited edition.
+    // Badges: in the line-up, bound to the account, limited edition. Each is made once: a model of them would make
+    // all three again whenever one flag changed, which binding a card does up to three times.
+    component Badge: Rectangle {
+        property alias text: badgeText.text
+        width: 64 * card.unit
+        height: 34 * card.unit
+        radius: height / 2
+        color: Qt.rgba(0, 0, 0, 0.55)
+        border.width: 2 * card.unit
+        border.color: card.rarityColor
+        Label {
+            id: badgeText
+            anchors.centerIn: parent
+            font.family: Theme.caption.family
+            font.weight: Font.Bold
+            font.pixelSize: 20 * card.unit
+            color: "white"
+        }
+    }
     Column {
         anchors.right: parent.right
         anchors.rightMargin: 22 * card.unit
         y: 100 * card.unit
         spacing: 8 * card.unit
-        Repeater {
-            model: [
-                { name: "cardLineUpBadge", text: "XI", shown: card.showLineUp },
-                { name: "cardBoundBadge", text: "BND", shown: card.showBound },
-                { name: "cardLimitedBadge", text: "LTD", shown: card.showLimited }
-            ]
-            delegate: Rectangle {
-                required property var modelData
-                objectName: modelData.name
-                visible: modelData.shown
-                width: 64 * card.unit
-                height: 34 * card.unit
-                radius: height / 2
-                color: Qt.rgba(0, 0, 0, 0.55)
-                border.width: 2 * card.unit
-                border.color: card.rarityColor
-                Label {
-                    anchors.centerIn: parent
-                    text: parent.modelData.text
-                    font.family: Theme.caption.family
-                    font.weight: Font.Bold
-                    font.pixelSize: 20 * card.unit
-                    color: "white"
-                }
-            }
-        }
+        Badge { objectName: "cardLineUpBadge"; text: "XI"; visible: card.showLineUp }
+        Badge { objectName: "cardBoundBadge"; text: "BND"; visible: card.showBound }
+        Badge { objectName: "cardLimitedBadge"; text: "LTD"; visible: card.showLimited }
     }
 
     // The name plate.

@@ -1,6 +1,7 @@
 #include "FranchiseLoader.h"
 
 #include "FranchiseManager.h"
+#include "FranchiseRequests.h"
 #include "LeagueTuple.h"
 
 #include "gateway/client/NetworkManager.h"
@@ -12,23 +13,16 @@
 
 namespace trelm {
 
-namespace {
-
-void ShowServerError(const QString& message)
-{
-    CallShell(Hooks().hideLoadingScreen);
-    CallShell(Hooks().openGenericPopup, GenericPopupRequest{"L_Error", message, "L_ok_CTA", {}});
-}
-
-} // namespace
-
 void FranchiseLoader::Awake()
 {
+    s_instance = this;
     League::OnClick.Add(this, [this](const std::shared_ptr<League>& league) { OnClick_LeagueTuple(league); });
 }
 
 FranchiseLoader::~FranchiseLoader()
 {
+    if (s_instance == this)
+        s_instance = nullptr;
     League::OnClick.Remove(this);
 }
 

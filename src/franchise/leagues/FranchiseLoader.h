@@ -27,6 +27,9 @@ public:
     using Component::Component;
     ~FranchiseLoader() override;
 
+    /// The live league list screen, which outlives the tabs and popups whose follow-ups it runs; null when none.
+    static FranchiseLoader* Instance() { return s_instance; }
+
     /// On entering and resuming the franchise home: builds the list from the stored leagues.
     void Initialize();
     void SetupLeagueData();
@@ -51,6 +54,7 @@ private:
     engine::Routine RefreshAfterChange(QString toastMessage);
 
     engine::Template m_leagueTuple;
+    static inline FranchiseLoader* s_instance = nullptr;
 };
 
 } // namespace trelm

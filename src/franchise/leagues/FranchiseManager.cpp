@@ -289,6 +289,8 @@ void FranchiseManager::DoRefreshLeagueHubRPC(std::function<void()> onSuccess)
                 return PopToMainMenu({hub->Message, {}, 0, NetworkConfig::NetworkAPIs::getLeagueHub});
             engine::log::Info("Success: Fetched League Hub Data");
             SetCurrentLeagueHubData(hub);
+            // The open tab shows the fresh hub.
+            CallShell(Hooks().refreshCurrentState);
             CallShell(Hooks().hideLoadingScreen);
             if (onSuccess)
                 onSuccess();

@@ -36,11 +36,51 @@ void LeagueDetailLoader::OpenTab(int tabIndex, EStateKey key)
     CallShell(Hooks().switchState, key, StateAdditionalData(EStateKey::FranchiseHome));
 }
 
-void LeagueDetailLoader::RefreshState(EStateKey entryState, bool /*isEnterState*/, const StateAdditionalData& /*data*/)
+void LeagueDetailLoader::ShowTabScreen(EStateKey key)
 {
-    // The header shows the league as the to-do tab last saw it.
-    if (entryState == EStateKey::LeagueToDo)
+    const std::pair<EStateKey, QQuickItem*> screens[] = {
+        {EStateKey::LeagueToDo, leagueToDoScreen()},
+        {EStateKey::LeagueMembers, leagueMembersScreen()},
+        {EStateKey::LeagueSchedule, leagueScheduleScreen()},
+        {EStateKey::LeagueExport, leagueExportScreen()},
+        {EStateKey::LeagueMemberDetail, leagueMemberDetailScreen()},
+    };
+    for (const auto& screen : screens)
+        screen.second->setVisible(screen.first == key);
+}
+
+void LeagueDetailLoader::RefreshState(EStateKey entryState, bool isEnterState, const StateAdditionalData& data)
+{
+    ShowTabScreen(entryState);
+    switch (entryState) {
+    case EStateKey::LeagueToDo:
+        // The header shows the league as the to-do tab last saw it.
         leagueTuple()->UpdateTuple(FranchiseManager::CurrentLeague(), 0);
+        leagueToDoScreen()->RefreshScreen();
+        break;
+    case EStateKey::LeagueSchedule:
+        if (isEnterState)
+            leagueScheduleScreen()->GetMatchScheduleTuple();
+        leagueScheduleScreen()->RefreshScreen();
+        break;
+    case EStateKey::LeagueMembers:
+        if (isEnterState)
+            leagueMembersScreen()->InitializeScreen(data);
+        else
+            leagueMembersScreen()->RefreshScreen();
+        break;
+    case EStateKey::LeagueMemberDetail:
+        leagueMemberDetailScreen()->RefreshScreen(data);
+        break;
+    case EStateKey::LeagueExport:
+        if (isEnterState)
+            leagueExportScreen()->InitializeScreen(data);
+        else
+            leagueExportScreen()->RefreshScreen();
+        break;
+    default:
+        break;
+    }
 }
 
 void LeagueDetailLoader::OnSwipeHandler(const SwipeGestureData& swipeGestureData)

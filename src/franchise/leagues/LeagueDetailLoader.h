@@ -1,6 +1,11 @@
 #pragma once
 
+#include "LeagueToDoScreen.h"
 #include "LeagueTuple.h"
+#include "franchise/export/LeagueExportScreen.h"
+#include "franchise/members/LeagueMembersScreen.h"
+#include "franchise/members/MemberActionScreen.h"
+#include "franchise/schedule/LeagueScheduleScreen.h"
 
 #include "app/navigation/EStateKey.h"
 #include "ui/bars/TopBarDisplay.h"
@@ -17,6 +22,11 @@ class LeagueDetailLoader : public engine::Component {
     SCENE_REF(trelm::LeagueTuple, leagueTuple)
     /// Turns a sideways swipe into the neighbouring tab; also one of the gesture receivers.
     SCENE_OPTIONAL_REF(trelm::SwipeTabController, swipeTabController)
+    SCENE_REF(trelm::LeagueToDoScreen, leagueToDoScreen)
+    SCENE_REF(trelm::LeagueMembersScreen, leagueMembersScreen)
+    SCENE_REF(trelm::LeagueScheduleScreen, leagueScheduleScreen)
+    SCENE_REF(trelm::LeagueExportScreen, leagueExportScreen)
+    SCENE_REF(trelm::MemberActionScreen, leagueMemberDetailScreen)
     /// The tab screens' gesture receivers.
     SCENE_LIST(trelm::BaseGesture, baseGestures)
 
@@ -46,6 +56,8 @@ protected:
 
 private:
     void OpenTab(int tabIndex, EStateKey key);
+    /// Shows the screen of that tab state alone.
+    void ShowTabScreen(EStateKey key);
 
     /// The tab bar adds an action with every assignment: the tabs are bound once.
     bool m_tabsAssigned = false;

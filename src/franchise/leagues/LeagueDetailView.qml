@@ -10,6 +10,11 @@ LeagueDetailLoader {
     leagueTuple: header
     swipeTabController: swipes
     baseGestures: [swipes]
+    leagueToDoScreen: toDoScreen
+    leagueMembersScreen: membersScreen
+    leagueScheduleScreen: scheduleScreen
+    leagueExportScreen: exportScreen
+    leagueMemberDetailScreen: memberDetailScreen
 
     Rectangle {
         anchors.fill: parent
@@ -43,6 +48,32 @@ LeagueDetailLoader {
             TabButton { id: schedule; objectName: "scheduleTab"; width: parent.width / 4; label.key: "L_League_Schedule_Tab" }
             TabButton { id: exportTab; objectName: "exportTab"; width: parent.width / 4; label.key: "L_League_Export_Tab" }
         }
+    }
+
+    Item {
+        id: content
+        anchors.top: tabs.bottom
+        anchors.topMargin: Theme.gap * 2
+        anchors.bottom: parent.bottom
+        width: parent.width
+
+        LeagueToDoView { id: toDoScreen; objectName: "leagueToDo"; anchors.fill: parent; visible: false }
+        LeagueMembersView { id: membersScreen; objectName: "leagueMembers"; anchors.fill: parent; visible: false }
+        LeagueScheduleView { id: scheduleScreen; objectName: "leagueSchedule"; anchors.fill: parent; visible: false }
+        LeagueExportView { id: exportScreen; objectName: "leagueExport"; anchors.fill: parent; visible: false }
+    }
+    // A member's detail takes the place of the tabs as well.
+    Rectangle {
+        anchors.fill: parent
+        visible: memberDetailScreen.visible
+        color: Theme.background
+    }
+    MemberActionView {
+        id: memberDetailScreen
+        objectName: "memberDetail"
+        anchors.fill: parent
+        anchors.topMargin: Theme.margin
+        visible: false
     }
 
     SwipeTabController {

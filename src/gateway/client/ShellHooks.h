@@ -39,8 +39,14 @@ struct ShellHooks {
     std::function<EStateKey()> currentStateKey;
     /// Enters the state over the current one, or resumes it when it is the active one.
     std::function<void(EStateKey key, const StateAdditionalData& data)> switchState;
+    /// Steps back to the active state's return key.
+    std::function<void()> popState;
+    /// Runs the active state's resume again, as after its data was refreshed.
+    std::function<void()> refreshCurrentState;
     /// The player has not yet paged through the franchise introduction.
     std::function<bool()> isFirstTimeFranchiseUser;
+    /// Stores whether the franchise introduction is still to be paged through.
+    std::function<void(bool isFirstTime)> setFirstTimeFranchiseUser;
     /// A popup that takes no data, opened at once.
     std::function<void(EPopupType type)> openPopup;
     /// The parent of the active state, `None` when there is none.

@@ -95,7 +95,7 @@ void DynamicScroll::SpawnTuple(int index)
 
     if (m_canPlaySpreadAnimation)
         PutAtCentreOffset(tuple, {0, (content()->height() - viewPort()->height()) * 0.5});
-    tuple->SetActive(true);
+    ShowInView(tuple, true);
     if (size_t(index) >= m_dataList.size()) {
         tuple->SetActive(false);
         return;
@@ -103,7 +103,7 @@ void DynamicScroll::SpawnTuple(int index)
     if (m_isLayoutEnabled)
         Place(tuple, index);
     const auto [first, last] = RowsInView();
-    tuple->setVisible(index >= first && index < last);
+    ShowInView(tuple, index >= first && index < last);
     tuple->Bind(m_dataList[index], index);
 }
 
@@ -139,7 +139,19 @@ void DynamicScroll::Cull(bool everyRow)
     const int from = std::min(first, drawnFirst);
     const int to = std::min({int(m_tuplePool.size()), m_totalCount, std::max(last, drawnLast)});
     for (int i = from; i < to; ++i)
-        m_tuplePool[i]->setVisible(i >= first && i < last);
+        ShowInView(m_tuplePool[i], i >= first && i < last);
+}
+
+void DynamicScroll::ShowInView(DynamicScrollTupleBase* tuple, bool isInView) const
+{
+    // Hidden before it leaves and back before it shows, so that it is never shown out of the content.
+    if (isInView) {
+        tuple->setParentItem(content());
+        tuple->setVisible(true);
+    } else {
+        tuple->setVisible(false);
+        tuple->setParentItem(nullptr);
+    }
 }
 
 void DynamicScroll::Place(DynamicScrollTupleBase* tuple, int index) const
@@ -380,7 +392,7 @@ engine::Routine DynamicScroll::Arrange()
     for (int k = 0; k < count; ++k) {
         engine::Tween::KillAll(m_tuplePool[k]);
         PutAtCentreOffset(m_tuplePool[k], {0, (content()->height() - viewPort()->height()) * 0.5});
-        m_tuplePool[k]->SetActive(true);
+        ShowInView(m_tuplePool[k], true);
     }
     co_await engine::Seconds(m_delayBeforeAnimationStart);
     // Cards may have been taken out meanwhile.

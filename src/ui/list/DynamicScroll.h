@@ -162,6 +162,9 @@ private:
     /// Hides the rows out of view, which would otherwise each cost a frame its drawing, and shows those that come
     /// into it; they stay bound. After the rows moved otherwise than by a scroll, every row is looked at again.
     void Cull(bool everyRow = false);
+    /// A hidden item stays in the scene graph, which walks it whenever the content moves: a row out of view also
+    /// leaves the content until it comes back.
+    void ShowInView(DynamicScrollTupleBase* tuple, bool isInView) const;
     void OnEndDrag();
     void RaiseRefresh();
     void HideAll();

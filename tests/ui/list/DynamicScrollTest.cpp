@@ -70,14 +70,20 @@ TEST_F(DynamicScrollTest, RowsComeIntoViewAsTheListScrolls)
     DynamicScroll* list = Open("ListScene.qml");
     list->InitializeScroll<TextRow>(Numbered(30), kRow);
     driver->Settle();
-    EXPECT_FALSE(list->Pool()[29]->isVisible());
+    // A row out of view is also out of the scene, which would otherwise walk it on every scrolled frame.
+    const auto isInScene = [](QQuickItem* row) { return row->isVisible() && row->parentItem() != nullptr; };
+    const auto isOutOfScene = [](QQuickItem* row) { return !row->isVisible() && row->parentItem() == nullptr; };
+    EXPECT_TRUE(isOutOfScene(list->Pool()[29]));
     driver->Wheel("listScroll", 6000);
     driver->Settle();
     driver->Expect("\"Item 30\"");
-    EXPECT_FALSE(list->Pool()[0]->isVisible());
+    EXPECT_TRUE(isInScene(list->Pool()[29]));
+    EXPECT_TRUE(isOutOfScene(list->Pool()[0]));
     driver->Wheel("listScroll", -6000);
     driver->Settle();
     driver->Expect("\"Item 1\"");
+    EXPECT_TRUE(isInScene(list->Pool()[0]));
+    EXPECT_EQ(list->Pool()[0]->parentItem(), list->Pool()[1]->parentItem());
 }
 
 TEST_F(DynamicScrollTest, RowsAreReusedByIndexAcrossFillsAndPages)

@@ -1,0 +1,210 @@
+#include "LeagueExportScreen.h"
+
+#include "ExportAddress.h"
+#include "FranchiseManager.h"
+#include "FranchiseRequests.h"
+#include "LeagueInfoExport.h"
+#include "RostersExport.h"
+#include "WeeklyStatsExport.h"
+
+#include "engine/core/Jobs.h"
+#include "ui/popup/PopUpData.h"
+#include "ui/shell/Shell.h"
+
+namespace trelm {
+
+void LeagueExportScreen::InitializeScreen(const StateAdditionalData& /*data*/)
+{
+    RefreshScreen();
+    engine::log::Info("[LeagueExportScreen] Screen initialized.");
+}
+
+void LeagueExportScreen::RefreshScreen()
+{
+    m_url.clear();
+    SetLeagueInfo(true);
+    SetRosters(false);
+    SetWeeklyStats(true);
+    m_availableWeekInfoLists.clear();
+    if (const auto& hub = FranchiseManager::CurrentLeagueHubData())
+        m_availableWeekInfoLists = hub->AvailableWeekInfoList;
+    m_availableWeekInfoLists.push_back({-1, -1, -1, -1, -1, kAllWeeks});
+    m_selectedWeekIndex = -1;
+    UpdateCalculatedSize();
+    RefreshUI();
+    engine::log::Info("[LeagueExportScreen] Screen refreshed.");
+}
+
+bool LeagueExportScreen::isWeekIndexValid() const
+{
+    return m_selectedWeekIndex >= 0 && m_selectedWeekIndex < int(m_availableWeekInfoLists.size());
+}
+
+bool LeagueExportScreen::IsExportingEnabled() const
+{
+    return (leagueInfo() || rosters() || weeklyStats()) && !m_url.trimmed().isEmpty() &&
+           ExportAddress::IsValid(m_url) && isWeekIndexValid();
+}
+
+void LeagueExportScreen::UpdateCalculatedSize()
+{
+    engine::log::Info("[LeagueExportScreen] Updating calculated export size...LeagueInfo: {0}, Rosters: {1}, "
+                      "WeeklyStats: {2}",
+                      leagueInfo(), rosters(), weeklyStats());
+    const AvailableWeekInfoList* week = isWeekIndexValid() ? &m_availableWeekInfoLists[m_selectedWeekIndex] : nullptr;
+    m_estimations = LeagueExportEstimations::Calculate(FranchiseManager::CurrentLeagueHubData().get(), week,
+                                                       weeklyStats(), leagueInfo(), rosters());
+    engine::log::Info("[LeagueExportScreen] Export estimations - Button: {0}, Size: {1}",
+                      m_estimations.ExportButtonText, m_estimations.ExportableDataSize);
+}
+
+void LeagueExportScreen::RefreshUI()
+{
+    urlInputField()->SetText(m_url);
+    const auto text = [this](ExportType type) {
+        const auto found = m_estimations.LabelsText.find(type);
+        return found == m_estimations.LabelsText.end() ? QString() : found->second;
+    };
+    SetLeagueInfoSize(text(ExportType::LeagueInfo));
+    SetRostersSize(text(ExportType::Rosters));
+    SetWeeklyStatsSize(text(ExportType::WeeklyStats));
+    SetTotalSize(m_estimations.ExportButtonText);
+    SetWeekChosen(isWeekIndexValid());
+    SetWeekLabel(isWeekIndexValid() ? m_availableWeekInfoLists[m_selectedWeekIndex].WeekTitle
+                                    : QString("--Select Week--"));
+    Validate();
+}
+
+void LeagueExportScreen::Validate()
+{
+    const bool blank = m_url.trimmed().isEmpty();
+    SetUrlValidationFail(!blank && !ExportAddress::IsValid(m_url));
+    SetExportValidationFail(!leagueInfo() && !rosters() && !weeklyStats());
+    SetExportEnabled(IsExportingEnabled());
+}
+
+void LeagueExportScreen::OnUrlValueChanged(const QString& input)
+{
+    m_url = input;
+    Validate();
+}
+
+void LeagueExportScreen::OnUrlEndEdit(const QString& input)
+{
+    m_url = input;
+    UpdateCalculatedSize();
+    RefreshUI();
+}
+
+void LeagueExportScreen::OnToggleChanged(int type, bool isOn)
+{
+    const bool current[] = {leagueInfo(), rosters(), weeklyStats()};
+    if (type < 0 || type > 2 || current[type] == isOn)
+        return;
+    switch (ExportType(type)) {
+    case ExportType::LeagueInfo:
+        SetLeagueInfo(isOn);
+        break;
+    case ExportType::Rosters:
+        SetRosters(isOn);
+        break;
+    case ExportType::WeeklyStats:
+        SetWeeklyStats(isOn);
+        break;
+    }
+    UpdateCalculatedSize();
+    RefreshUI();
+}
+
+void LeagueExportScreen::OnWeeklyDropdownButtonClicked()
+{
+    IShell* shell = RegisteredShell();
+    if (!shell)
+        return;
+    auto popup = std::make_shared<SelectionPopupData>(EPopupType::SelectionPopup);
+    popup->PopupTitle = "L_Select_Week";
+    for (const auto& week : m_availableWeekInfoLists)
+        popup->Options.append(week.WeekTitle);
+    popup->closeOnSelection = true;
+    popup->currentActiveIndex = m_selectedWeekIndex;
+    popup->OnOptionSelected =
+        Guarded([this](int index) { engine::jobs::Enqueue(this, [this, index] { ConfirmWeekSelection(index); }); });
+    shell->OpenPopUp(popup, false);
+}
+
+void LeagueExportScreen::ConfirmWeekSelection(int index)
+{
+    m_selectedWeekIndex = index;
+    UpdateCalculatedSize();
+    RefreshUI();
+}
+
+void LeagueExportScreen::OnClick_Export()
+{
+    if (IsExportingEnabled())
+        engine::jobs::Enqueue(this, [this] { TryExport(); });
+}
+
+void LeagueExportScreen::TryExport()
+{
+    IShell* shell = RegisteredShell();
+    if (!shell || !isWeekIndexValid())
+        return;
+    engine::log::Info("[LeagueExportScreen] Trying to export data...");
+    const QString message =
+        LocalizedText("L_Export_Confirmation_Desc",
+                      {m_availableWeekInfoLists[m_selectedWeekIndex].WeekTitle, m_estimations.ExportButtonText});
+    shell->OpenPopUp(std::make_shared<GenericPopupData>("L_Export_Confirmation", message,
+                                                        ButtonInfo{"L_confirm_CTA", Guarded([this] {
+                                                                       engine::jobs::Enqueue(this, [this] {
+                                                                           engine::log::Info("[LeagueExportScreen] "
+                                                                                             "User confirmed export.");
+                                                                           // The confirmation has left by the next
+                                                                           // frame.
+                                                                           engine::jobs::Enqueue(
+                                                                               this, [this] { OpenExportPopup(); });
+                                                                       });
+                                                                   })}),
+                     false);
+}
+
+void LeagueExportScreen::OpenExportPopup()
+{
+    IShell* shell = RegisteredShell();
+    if (!shell)
+        return;
+    auto popup = std::make_shared<FranchiseExportPopupData>();
+    popup->Url = m_url;
+    const NetworkManager* network = NetworkManager::Instance();
+    const auto platform = network ? network->GetCurrentUserPlatform() : std::nullopt;
+    if (platform)
+        popup->Device = platform->PlatformName;
+    else
+        engine::log::Warning("No persona data found. Please select a persona.");
+    popup->ExportInterfaces = GetSelectedExportInterfaces();
+    shell->OpenPopUp(popup, false);
+}
+
+std::vector<std::shared_ptr<IExportInterface>> LeagueExportScreen::GetSelectedExportInterfaces() const
+{
+    std::vector<std::shared_ptr<IExportInterface>> sets;
+    const auto& league = FranchiseManager::CurrentLeague();
+    const auto& hub = FranchiseManager::CurrentLeagueHubData();
+    if (!league || !hub || !isWeekIndexValid())
+        return sets;
+    if (leagueInfo())
+        sets.push_back(std::make_shared<LeagueInfoExport>(league->LeagueId));
+    if (rosters()) {
+        std::vector<quint64> teamIds;
+        for (const auto& team : hub->TeamIdInfoList)
+            teamIds.push_back(quint64(team.TeamId));
+        sets.push_back(std::make_shared<RostersExport>(league->LeagueId, std::move(teamIds)));
+    }
+    if (weeklyStats()) {
+        const auto& week = m_availableWeekInfoLists[m_selectedWeekIndex];
+        sets.push_back(std::make_shared<WeeklyStatsExport>(league->LeagueId, week.StageIndex, week.WeekIndex));
+    }
+    return sets;
+}
+
+} // namespace trelm

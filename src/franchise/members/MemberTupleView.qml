@@ -1,0 +1,151 @@
+import QtQuick
+import Trelm.Engine
+import Trelm.Ui
+import Trelm.Franchise
+
+// A league member as a row: crest on the team's colours, name and status, then level, legacy and cap penalty.
+MemberTuple {
+    id: row
+    width: 996
+    height: 300
+    Accessible.name: userName
+    /// As the header of a member's detail the row only shows.
+    property bool tappable: true
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: tap.pressed && tap.interactable ? Theme.surfacePressed : Theme.surfaceRaised
+        border.width: 2
+        border.color: Theme.divider
+    }
+
+    Rectangle {
+        id: badge
+        x: Theme.gap * 2
+        anchors.verticalCenter: parent.verticalCenter
+        width: 168
+        height: width
+        radius: Theme.radius * 0.75
+        gradient: Gradient {
+            GradientStop { position: 0; color: row.gradientTop }
+            GradientStop { position: 1; color: row.gradientBottom }
+        }
+
+        Picture {
+            objectName: "memberLogo"
+            anchors.centerIn: parent
+            width: parent.width * 0.72
+            height: width
+            fillMode: Picture.Fit
+            source: row.teamLogo
+        }
+        Rectangle {
+            objectName: "onlineStatus"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: -Theme.gap / 2
+            width: Theme.gap * 2
+            height: width
+            radius: width / 2
+            color: row.isOnline ? Theme.success : Theme.textDisabled
+            border.width: 4
+            border.color: Theme.surfaceRaised
+            Accessible.name: row.isOnline ? "Online" : "Offline"
+        }
+    }
+
+    Column {
+        id: about
+        anchors.left: badge.right
+        anchors.leftMargin: Theme.gap * 2
+        anchors.right: figures.left
+        anchors.rightMargin: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.gap / 2
+
+        Label {
+            objectName: "memberName"
+            width: parent.width
+            text: row.userName
+            font: Theme.heading
+            color: Theme.text
+        }
+        Label {
+            objectName: "memberAutoPilot"
+            width: parent.width
+            text: row.autoPilotText
+            font: Theme.caption
+            color: row.autoPilotActive ? Theme.text : Theme.textMuted
+        }
+        Rectangle {
+            width: ready.implicitWidth + Theme.gap * 2
+            height: Theme.touch / 2
+            radius: height / 2
+            color: row.readyToAdvance ? Theme.success : Theme.surface
+            border.width: row.readyToAdvance ? 0 : 2
+            border.color: Theme.divider
+
+            Label {
+                id: ready
+                objectName: row.readyToAdvance ? "memberReady" : "memberNotReady"
+                anchors.centerIn: parent
+                key: row.readyToAdvance ? "L_Ready_CTA" : "L_Not_Ready"
+                font: Theme.caption
+                color: row.readyToAdvance ? Theme.onAccent : Theme.textMuted
+            }
+        }
+    }
+
+    Column {
+        id: figures
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap * 2
+        anchors.verticalCenter: parent.verticalCenter
+        width: 380
+        spacing: Theme.gap / 2
+
+        Repeater {
+            model: [
+                { name: "memberLevel", key: "L_Level", value: row.levelText },
+                { name: "memberLegacy", key: "L_Legacy", value: row.xPText },
+                { name: "memberCapPenalty", key: "L_Cap_Penalty", value: row.capPenaltyText }
+            ]
+
+            Item {
+                id: figure
+                required property var modelData
+                width: figures.width
+                height: value.implicitHeight
+
+                Label {
+                    anchors.left: parent.left
+                    anchors.right: value.left
+                    anchors.rightMargin: Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    key: figure.modelData.key
+                    font: Theme.caption
+                    color: Theme.textMuted
+                }
+                Label {
+                    id: value
+                    objectName: figure.modelData.name
+                    anchors.right: parent.right
+                    text: figure.modelData.value
+                    font: Theme.figures
+                    color: Theme.text
+                }
+            }
+        }
+    }
+
+    Button {
+        id: tap
+        objectName: "memberButton"
+        visible: row.tappable
+        anchors.fill: parent
+        interactable: row.memberButtonEnabled
+        Accessible.name: row.userName
+        onClicked: row.OnClick_MemberDetailTab()
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import Trelm.Engine
+import Trelm.Ui
+
+// A round button that steps a value by one, showing its sign.
+Button {
+    id: button
+    property string sign: "+"
+
+    width: Theme.touch
+    height: Theme.touch
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: button.pressed ? Theme.surfacePressed : Theme.surface
+        border.width: 2
+        border.color: Theme.divider
+    }
+    Label {
+        anchors.centerIn: parent
+        text: button.sign
+        font: Theme.title
+        color: Theme.text
+    }
+}

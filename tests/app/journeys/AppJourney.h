@@ -1,0 +1,107 @@
+#pragma once
+
+#include "../Shots.h"
+#include "driver/Driver.h"
+
+#include "app/Boot.h"
+#include "app/GameManager.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/http/Http.h"
+#include "engine/scene/Component.h"
+#include "engine/storage/Settings.h"
+#include "gateway/client/ShellHooks.h"
+#include "sandbox/Server.h"
+#include "support/Browser.h"
+
+#include <QTemporaryDir>
+
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+/// The whole app against a sandbox of its own, in a fresh profile, on the stepped clock, played as a person would.
+class AppJourney : public testing::Test {
+protected:
+    AppJourney()
+    {
+        for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            qputenv(folder, home.filePath(folder).toUtf8());
+        engine::settings::Reload();
+        engine::log::SetEnabled(true);
+        engine::log::SetSink([this](engine::log::Level, const QString& line) { lines << line; });
+        server.WriteConfig(home.filePath("config.json").toStdString());
+    }
+
+    void SetUp() override { Start(); }
+
+    ~AppJourney() override
+    {
+        Stop();
+        engine::log::SetSink({});
+    }
+
+    void Start()
+    {
+        engine::Application::Options options;
+        options.isStepped = true;
+        application = std::make_unique<engine::Application>(options);
+        QString error;
+        ASSERT_TRUE(trelm::BootApp(home.filePath("config.json"), &error)) << error.toStdString();
+        application->Show();
+        app = std::make_unique<driver::Driver>(*application);
+        app->Settle();
+        if (isSplashAwaited) {
+            app->Absent("splash", 30);
+            app->Wait(2); // the tiles slide in
+        }
+    }
+
+    void Stop()
+    {
+        engine::ComponentLoop::BroadcastQuit();
+        app.reset();
+        application.reset();
+        engine::http::Shutdown();
+        trelm::Hooks() = {};
+    }
+
+    void Restart()
+    {
+        Stop();
+        Start();
+    }
+
+    /// The person at the account page that the app opened: picks the account of that link.
+    void ChooseOnThePage(const std::string& linkId)
+    {
+        std::optional<std::string> address;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!(address = browser.TakeAddress()) && std::chrono::steady_clock::now() < limit)
+            app->Wait(0.05);
+        ASSERT_TRUE(address) << "the app opened no page";
+        support::Follow(*address, linkId);
+    }
+
+    /// Signs in from that control with the full account, and confirms its first persona.
+    void SignInAndChoose(const QString& from = "loginButton")
+    {
+        app->Tap(from);
+        ChooseOnThePage("account-full");
+        app->Expect("\"Choose your player\"", 30);
+        app->Wait(1);
+        app->Tap("personaRow");
+        app->Tap("confirmPersonaButton");
+    }
+
+    void ShotBoth(const QString& name) { ::ShotBoth(*app, home.path(), name); }
+
+    bool isSplashAwaited = true;
+    QTemporaryDir home;
+    QStringList lines;
+    sandbox::Server server;
+    support::Browser browser;
+    std::unique_ptr<engine::Application> application;
+    std::unique_ptr<driver::Driver> app;
+};

@@ -1,0 +1,355 @@
+#include "AppJourney.h"
+
+#include "engine/widgets/Button.h"
+#include "sandbox/core/Accounts.h"
+#include "sandbox/franchise/Leagues.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using sandbox::Json;
+using sandbox::franchise::Forced;
+using sandbox::franchise::League;
+
+/// The franchise mode of the whole app, played as a person would, against the sandbox's leagues.
+class FranchiseJourney : public AppJourney {
+protected:
+    void SetUp() override
+    {
+        AppJourney::SetUp();
+        SignInAndChoose();
+        app->Absent("loginButton", 30);
+        app->Wait(2); // the tiles slide in
+    }
+
+    /// From home to the league list, paging through the introduction the first time.
+    void OpenFranchise()
+    {
+        app->Tap("franchiseTile");
+        app->Expect("leagueList", 30);
+        app->Wait(1);
+        for (int page = 0; page < 3 && app->Shows("helpNextButton"); ++page) {
+            app->Tap("helpNextButton");
+            app->Wait(1);
+        }
+        app->Absent("helpNextButton");
+    }
+
+    /// Opens the league of that name from the list.
+    void OpenLeague(const char* name)
+    {
+        OpenFranchise();
+        app->Tap(LeagueCard(name));
+        app->Expect("toDoCard", 30);
+        app->Wait(1);
+    }
+
+    /// The card button of the league of that name, as the driver names it.
+    QString LeagueCard(const char* name) const
+    {
+        const auto names = application->Canvas().findChildren<QQuickItem*>("leagueName");
+        int position = 0;
+        for (QQuickItem* label : names) {
+            if (label->isVisible())
+                ++position;
+            if (label->property("text").toString() == name)
+                return QString("leagueCardButton[%1]").arg(position);
+        }
+        ADD_FAILURE() << "no card for " << name;
+        return {};
+    }
+
+    /// Confirms the question that an action asked, then waits for the league to be shown anew.
+    void Confirm(double settle = 3)
+    {
+        app->Expect("button1");
+        app->Wait(0.6);
+        app->Tap("button1");
+        app->Wait(settle);
+    }
+
+    League World(const char* name)
+    {
+        return server.With<sandbox::Leagues>(
+            [&](sandbox::Leagues& leagues) { return leagues.Named(sandbox::MainPersona(), name); });
+    }
+
+    /// The payload of the last request of that command.
+    Json LastPayload(const char* command)
+    {
+        const auto requests = server.Requests(command);
+        if (requests.empty()) {
+            ADD_FAILURE() << "no " << command;
+            return {};
+        }
+        return requests.back().Payload();
+    }
+
+    bool IsInteractable(const QString& name, int position)
+    {
+        const auto buttons = application->Canvas().findChildren<engine::Button*>(name);
+        int seen = 0;
+        for (engine::Button* button : buttons)
+            if (button->isVisible() && ++seen == position)
+                return button->IsInteractable();
+        return false;
+    }
+
+    static constexpr const char* kOwned = "Sunday Night Dynasty";
+    const std::int64_t me = sandbox::MainPersona().id;
+};
+
+TEST_F(FranchiseJourney, AFirstVisitPagesThroughTheIntroductionWhichOnlyItsLastButtonCloses)
+{
+    app->Tap("franchiseTile");
+    app->Expect("helpNextButton", 30);
+    app->Wait(1);
+    EXPECT_FALSE(app->Shows("closeButton"));
+    app->Back();
+    app->Wait(1);
+    EXPECT_TRUE(app->Shows("helpNextButton")) << "back leaves it alone";
+    app->Tap("helpNextButton");
+    app->Wait(1);
+    app->Tap("helpNextButton");
+    app->Wait(1);
+    app->Expect("\"Get Started\"");
+    app->Tap("helpNextButton");
+    app->Absent("helpNextButton");
+    app->Wait(1);
+
+    // Later it comes from the top bar, with a way to close it.
+    app->Tap("franchiseHelpButton");
+    app->Expect("closeButton");
+    app->Wait(1);
+    EXPECT_FALSE(app->Shows("helpNextButton"));
+    app->Tap("closeButton");
+    app->Absent("closeButton");
+}
+
+TEST_F(FranchiseJourney, HomeLeadsToTheListAndALeagueAndBackStepsLeaveEveryTabAtOnce)
+{
+    OpenFranchise();
+    EXPECT_TRUE(app->Shows("franchiseHelpButton"));
+    EXPECT_FALSE(app->Shows("profileButton"));
+    app->Tap(LeagueCard(kOwned));
+    app->Expect("toDoCard", 30);
+    app->Wait(1);
+    ShotBoth("franchise-to-do");
+    for (const char* tab : {"membersTab", "scheduleTab", "exportTab"}) {
+        app->Tap(tab);
+        app->Wait(1);
+        ShotBoth(QString("franchise-") + tab);
+    }
+    EXPECT_TRUE(app->Shows("exportButton"));
+    app->Back();
+    app->Expect("leagueList");
+    EXPECT_FALSE(app->Shows("leagueTabs"));
+    app->Back();
+    app->Expect("korbitTile");
+    EXPECT_TRUE(app->Shows("profileButton"));
+    EXPECT_FALSE(app->Shows("franchiseHelpButton"));
+
+    // Introduced once, the player sees the list at once the next time.
+    app->Tap("franchiseTile");
+    app->Expect("leagueList", 30);
+    app->Wait(1);
+    EXPECT_FALSE(app->Shows("helpNextButton"));
+}
+
+TEST_F(FranchiseJourney, ReadyAutoPilotAndForceAdvanceSendTheirBodiesAndShowTheChangedLeague)
+{
+    OpenLeague(kOwned);
+    const League before = World(kOwned);
+
+    app->Tap("readyToAdvanceButton");
+    Confirm();
+    EXPECT_EQ(LastPayload("Mobile_Career_SubmitResponse"),
+              (Json{{"leagueId", before.id}, {"requestId", before.RequestId()}, {"responseKey", 11}}));
+    app->Expect("memberReady");
+
+    app->Tap("toggleAutoPilotButton");
+    app->Expect("confirmAutoPilotButton");
+    app->Wait(0.6);
+    for (int step = 0; step < 3; ++step)
+        app->Tap("increaseWeekButton");
+    app->Tap("confirmAutoPilotButton");
+    app->Wait(3);
+    EXPECT_EQ(LastPayload("Mobile_UserAdmin_ToggleAutoPilot"),
+              (Json{{"leagueId", before.id}, {"actionTimeout", 3}, {"ToggleAutoPilotUserId", me}}));
+    app->Expect("\"Auto-pilot: 3w\"");
+
+    app->Tap("forceAdvanceButton");
+    Confirm();
+    EXPECT_EQ(LastPayload("Mobile_Career_SubmitResponse"),
+              (Json{{"leagueId", before.id}, {"requestId", before.RequestId()}, {"responseKey", 13}}));
+    EXPECT_EQ(World(kOwned).week, before.week + 1);
+    app->Expect("\"The league has advanced.\"");
+}
+
+TEST_F(FranchiseJourney, EachMemberActionSendsItsBodyAndTheListShowsTheChangedLeague)
+{
+    OpenLeague(kOwned);
+    const League before = World(kOwned);
+    const std::int64_t admin = before.members[0].id;  // BlitzMarrow, the second row
+    const std::int64_t plain = before.members[1].id;  // CoachQuillfeather, the third
+    const std::int64_t booted = before.members[2].id; // DeepBallDessa, the fourth
+    const auto openMember = [&](int row) {
+        app->Tap("membersTab");
+        app->Wait(1);
+        app->Tap(QString("memberButton[%1]").arg(row));
+        app->Expect("memberHeader");
+        app->Wait(0.5);
+    };
+
+    openMember(3);
+    EXPECT_FALSE(app->Shows("removeCommissionerButton"));
+    app->Tap("addCommissionerButton");
+    Confirm();
+    EXPECT_EQ(LastPayload("Mobile_UserAdmin_AddAdmin"),
+              (Json{{"leagueId", before.id}, {"bootedUserId", nullptr}, {"newAdminUserId", plain}}));
+    app->Expect("removeCommissionerButton"); // still on the member, now a commissioner
+    EXPECT_FALSE(app->Shows("addCommissionerButton"));
+    app->Tap("removeCommissionerButton");
+    Confirm();
+    EXPECT_EQ(LastPayload("Mobile_UserAdmin_RemoveAdmin"),
+              (Json{{"leagueId", before.id}, {"bootedUserId", nullptr}, {"newAdminUserId", plain}}));
+    app->Expect("addCommissionerButton");
+
+    app->Tap("clearCapPenaltiesButton");
+    Confirm();
+    EXPECT_EQ(LastPayload("Mobile_UserAdmin_ClearCapPenalties"),
+              (Json{{"leagueId", before.id}, {"clearedUserId", plain}}));
+    app->Back();
+    app->Wait(1);
+
+    openMember(4);
+    app->Tap("bootMemberButton");
+    Confirm();
+    EXPECT_EQ(LastPayload("Mobile_UserAdmin_BootUser"),
+              (Json{{"leagueId", before.id}, {"bootedUserId", booted}, {"newAdminUserId", nullptr}}));
+    app->Expect("memberList");
+    EXPECT_FALSE(app->Shows("\"DeepBallDessa\""));
+
+    openMember(2);
+    app->Tap("transferCommissionerButton");
+    Confirm();
+    EXPECT_EQ(LastPayload("Mobile_UserAdmin_TransferAdmin"),
+              (Json{{"leagueId", before.id}, {"bootedUserId", nullptr}, {"newAdminUserId", admin}}));
+    app->Expect("memberList");
+
+    const League after = World(kOwned);
+    EXPECT_EQ(after.members.size(), before.members.size() - 1);
+    EXPECT_EQ(after.Owner().id, admin);
+}
+
+TEST_F(FranchiseJourney, ARefusedActionShowsTheReasonAndLeavesTheLeagueAsItWas)
+{
+    OpenLeague(kOwned);
+    const League before = World(kOwned);
+    server.Refuse("Mobile_UserAdmin_BootUser", "Only the owner may remove members");
+    app->Tap("membersTab");
+    app->Wait(1);
+    app->Tap("memberButton[4]");
+    app->Expect("memberHeader");
+    app->Wait(0.5);
+    app->Tap("bootMemberButton");
+    Confirm(1);
+    app->Expect("\"Only the owner may remove members\"");
+    EXPECT_TRUE(app->Shows("memberHeader")) << "still on the member";
+    EXPECT_EQ(World(kOwned).members.size(), before.members.size());
+
+    // An answer already given is not asked again.
+    app->Tap("button1");
+    app->Wait(1);
+    app->Back();
+    app->Wait(1);
+    app->Tap("toDoTab");
+    app->Wait(1);
+    app->Tap("readyToAdvanceButton");
+    Confirm();
+    app->Tap("readyToAdvanceButton");
+    app->Expect("\"You are already ready to advance.\"");
+    EXPECT_FALSE(app->Shows("button1"));
+    EXPECT_EQ(server.Requests("Mobile_Career_SubmitResponse").size(), 1u);
+}
+
+TEST_F(FranchiseJourney, APlainMemberIsOfferedNoCommissionerAction)
+{
+    OpenLeague("Old Friends League");
+    app->Tap("membersTab");
+    app->Wait(1);
+    EXPECT_TRUE(IsInteractable("memberButton", 1)) << "the player's own row";
+    EXPECT_FALSE(IsInteractable("memberButton", 2));
+    app->Tap("memberButton");
+    app->Expect("memberHeader");
+    app->Wait(0.5);
+    EXPECT_TRUE(app->Shows("toggleAutoPilotButton"));
+    for (const char* action : {"clearCapPenaltiesButton", "bootMemberButton", "transferCommissionerButton",
+                               "addCommissionerButton", "removeCommissionerButton"})
+        EXPECT_FALSE(app->Shows(action)) << action;
+    app->Back();
+    app->Wait(1);
+    app->Tap("scheduleTab");
+    app->Wait(1);
+    EXPECT_TRUE(app->Shows("awaitingResults"));
+    EXPECT_FALSE(app->Shows("forceResultButton"));
+}
+
+TEST_F(FranchiseJourney, EachForcedResultSendsItsCommandWithTheGameAndTheRowShowsIt)
+{
+    OpenLeague(kOwned);
+    app->Tap("scheduleTab");
+    app->Wait(1);
+    const League before = World(kOwned);
+    const struct {
+        const char* side;
+        const char* command;
+        Forced forced;
+    } choices[] = {{"teamAButton", "Mobile_GameSchedule_ForceHomeWin", Forced::Home},
+                   {"teamBButton", "Mobile_GameSchedule_ForceAwayWin", Forced::Away},
+                   {"teamBButton", "Mobile_GameSchedule_ForceNoWin", Forced::Nobody}};
+    for (const auto& choice : choices) {
+        app->Tap("forceResultButton");
+        app->Expect("confirmForceResultButton");
+        app->Wait(0.6);
+        app->Tap(choice.side);
+        app->Tap("confirmForceResultButton");
+        app->Wait(3);
+        const Json payload = LastPayload(choice.command);
+        ASSERT_TRUE(payload.contains("seasonGameKey")) << choice.command;
+        EXPECT_EQ(payload, (Json{{"leagueId", before.id}, {"seasonGameKey", payload["seasonGameKey"]}}));
+        const League now = World(kOwned);
+        for (const auto& game : now.games) {
+            if (game.key == payload["seasonGameKey"].get<int>()) {
+                EXPECT_EQ(game.forced, choice.forced) << choice.command;
+            }
+        }
+        EXPECT_EQ(app->Shows("pendingForcedResult"), choice.forced != Forced::Nobody) << choice.command;
+    }
+}
+
+TEST_F(FranchiseJourney, AnExpiryDuringAnExportEndsAtHomeWithInputWorking)
+{
+    OpenLeague(kOwned);
+    app->Tap("exportTab");
+    app->Wait(1);
+    app->Type("exportUrlField", "receiver.example/league");
+    app->Tap("weekDropdownButton");
+    app->Expect("\"Week 1\"");
+    app->Wait(0.6);
+    app->Tap("option[4]"); // after the three of the preseason
+    app->Wait(1);
+    server.Fault("CareerMode_GetStandingsExport", "expire");
+    app->Tap("exportButton");
+    Confirm(0.5);
+    app->Expect("exportRows", 10);
+    app->Expect("korbitTile", 30);
+    app->Absent("loader", 30);
+    app->Absent("exportRows");
+    app->Wait(1); // the popup slides away
+    app->Tap("profileButton");
+    app->Expect("profilePersonaName", 10);
+}
+
+} // namespace
