@@ -121,12 +121,14 @@ void Sweep(const std::string& name, const Fault& fault)
     const qsizetype to = step + 1 < logStarts.size() ? logStarts[step + 1] : -1;
     const QStringList successes =
         run.Toasts("Success", from, to).filter(QRegularExpression("^(?!You are logged out$)"));
-    // A read that failed on the wire is sent again at once, and then a success is the truth.
+    // A read that failed on the wire is sent again at once, and an expired session signs in again: then a success is
+    // the truth.
     const std::size_t windowEnd = step + 1 < stepStarts.size() ? stepStarts[step + 1] : requests.size();
-    const bool isRecovered = std::any_of(
-        struck + 1, requests.begin() + static_cast<std::ptrdiff_t>(windowEnd), [&](const sandbox::Exchange& later) {
-            return later.name == name && later.reply.status >= 200 && later.reply.status < 400;
-        });
+    const bool isRecovered = std::any_of(struck + 1, requests.begin() + static_cast<std::ptrdiff_t>(windowEnd),
+                                         [&](const sandbox::Exchange& later) {
+                                             return (later.name == name || later.name == "login") &&
+                                                    later.reply.status >= 200 && later.reply.status < 400;
+                                         });
     if (!mayStillSucceed && !isRecovered) {
         EXPECT_TRUE(successes.isEmpty()) << "a failure was shown as a success: " << successes.join(", ").toStdString();
     }
