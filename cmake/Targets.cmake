@@ -11,9 +11,9 @@ function(trelm_glob var)
 endfunction()
 
 # trelm_add_test(NAME [QT] DIRS dir... LIBRARIES target...): a GoogleTest program, each case run in its own process.
-# With QT, a QGuiApplication that draws offscreen lives for the whole run.
+# With QT, a QGuiApplication that draws offscreen lives for the whole run. PREFIX goes before each case's name.
 function(trelm_add_test name)
-    cmake_parse_arguments(arg "QT" "" "DIRS;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(arg "QT" "PREFIX" "DIRS;LIBRARIES" ${ARGN})
     trelm_glob(sources ${arg_DIRS})
     add_executable(test-${name} ${sources})
     target_include_directories(test-${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -23,7 +23,7 @@ function(trelm_add_test name)
         target_link_libraries(test-${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
     endif()
     gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES LABELS ${name} TIMEOUT 600)
+        TEST_PREFIX "${arg_PREFIX}" PROPERTIES LABELS ${name} TIMEOUT 600)
 endfunction()
 
 # trelm_add_benchmark(NAME SOURCES file... LIBRARIES target...): a program that ./bench runs.

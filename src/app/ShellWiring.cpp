@@ -84,7 +84,6 @@ void FillShellHooks()
     };
     hooks.userSharingEnabled = [] { return GameManager::userSharingEnabled(); };
     hooks.saveImageCache = [] { AssetManager::SaveCachedFilesToDisk(); };
-    hooks.clearAllData = [] { Utility::ClearAllData(); };
     hooks.appShortVersion = [] { return Version::GetShortVersion(); };
     hooks.switchState = [](EStateKey key, const StateAdditionalData& data) {
         WithGame([&](GameManager& game) { game.SwitchState(key, data); });

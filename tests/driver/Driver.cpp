@@ -206,6 +206,23 @@ QPointF Driver::CentreOf(QQuickItem* item) const
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 
+QString Driver::Unreachable(QQuickItem* item) const
+{
+    if (!engine::input::IsEnabled())
+        return "cannot be reached: input is switched off";
+    const QPointF centre = CentreOf(item);
+    if (!QRectF(QPointF(), m_application.Window().size()).contains(centre))
+        return "is off screen";
+    QQuickItem* hit = TopmostAt(m_application.Window().contentItem(), centre);
+    if (!hit || !(IsWithin(hit, item) || IsWithin(item, hit)))
+        return "is covered by " + Describe(hit);
+    for (const QQuickItem* each = hit; each; each = each->parentItem()) {
+        if (!each->isEnabled())
+            return "is disabled";
+    }
+    return {};
+}
+
 QQuickItem* Driver::Reachable(const QString& target)
 {
     CheckHealth();
@@ -215,24 +232,33 @@ QQuickItem* Driver::Reachable(const QString& target)
     QQuickItem* item = Find(target);
     if (!item)
         Fail(QString("%1 is not on screen").arg(target));
-    if (!engine::input::IsEnabled())
-        Fail(QString("%1 cannot be reached: input is switched off").arg(target));
-    const QPointF centre = CentreOf(item);
-    if (!QRectF(QPointF(), m_application.Window().size()).contains(centre))
-        Fail(QString("%1 is off screen").arg(target));
-    QQuickItem* hit = TopmostAt(m_application.Window().contentItem(), centre);
-    if (!hit || !(IsWithin(hit, item) || IsWithin(item, hit)))
-        Fail(QString("%1 is covered by %2").arg(target, Describe(hit)));
-    for (const QQuickItem* each = hit; each; each = each->parentItem()) {
-        if (!each->isEnabled())
-            Fail(QString("%1 is disabled").arg(target));
-    }
+    if (const QString why = Unreachable(item); !why.isEmpty())
+        Fail(target + ' ' + why);
     return item;
+}
+
+QList<QQuickItem*> Driver::Controls() const
+{
+    QQuickWindowPrivate::get(&m_application.Window())->polishItems();
+    QList<QQuickItem*> all;
+    Collect(m_application.Window().contentItem(), all);
+    QList<QQuickItem*> controls;
+    for (QQuickItem* item : all) {
+        if (item->isEnabled() && (item->acceptedMouseButtons() & Qt::LeftButton) && IsShown(item) &&
+            Unreachable(item).isEmpty())
+            controls.append(item);
+    }
+    return controls;
 }
 
 void Driver::Tap(const QString& target)
 {
-    const QPoint at = CentreOf(Reachable(target)).toPoint();
+    Tap(Reachable(target));
+}
+
+void Driver::Tap(QQuickItem* control)
+{
+    const QPoint at = CentreOf(control).toPoint();
     QTest::mousePress(&m_application.Window(), Qt::LeftButton, {}, at);
     Wait(kFrame * 4);
     QTest::mouseRelease(&m_application.Window(), Qt::LeftButton, {}, at);
@@ -256,7 +282,12 @@ void Driver::Type(const QString& target, const QString& text)
 
 void Driver::Drag(const QString& target, double dx, double dy)
 {
-    const QPointF from = CentreOf(Reachable(target));
+    Drag(Reachable(target), dx, dy);
+}
+
+void Driver::Drag(QQuickItem* control, double dx, double dy)
+{
+    const QPointF from = CentreOf(control);
     const QPointF by = QPointF(dx, dy) * m_application.Scale();
     constexpr int kSteps = 12;
     QTest::mousePress(&m_application.Window(), Qt::LeftButton, {}, from.toPoint());
@@ -271,7 +302,12 @@ void Driver::Drag(const QString& target, double dx, double dy)
 
 void Driver::Wheel(const QString& target, double dy)
 {
-    const QPointF at = CentreOf(Reachable(target));
+    Wheel(Reachable(target), dy);
+}
+
+void Driver::Wheel(QQuickItem* control, double dy)
+{
+    const QPointF at = CentreOf(control);
     // As a wheel turns: a notch of 120 every 30 ms, one notch for each hundred canvas units. The view reads its
     // speed from the times between them.
     static ulong timestamp = 0;
@@ -298,6 +334,11 @@ void Driver::Pause()
 {
     m_application.SetPaused(true);
     Wait(kFrame);
+}
+
+bool Driver::HasQuit() const
+{
+    return m_application.IsQuitting();
 }
 
 void Driver::Resume()

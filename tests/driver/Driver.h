@@ -42,9 +42,18 @@ public:
     /// In canvas units, y pointing down as on screen.
     void Drag(const QString& target, double dx, double dy);
     void Wheel(const QString& target, double dy);
+
+    /// The controls that a tap would reach now: shown, enabled, on screen and uncovered at their centre.
+    QList<QQuickItem*> Controls() const;
+    /// The same acts on a control that `Controls` gave.
+    void Tap(QQuickItem* control);
+    void Drag(QQuickItem* control, double dx, double dy);
+    void Wheel(QQuickItem* control, double dy);
     void Back();
     void Pause();
     void Resume();
+    /// Whether the app has asked to quit, as Back at the root may.
+    bool HasQuit() const;
 
     /// Waits, within the bound, for the target to be shown; throws otherwise.
     void Expect(const QString& target, double seconds = 10);
@@ -69,6 +78,8 @@ public:
 
 private:
     QQuickItem* Reachable(const QString& target);
+    /// Why a person could not tap the item now, or empty when they could.
+    QString Unreachable(QQuickItem* item) const;
     QPointF CentreOf(QQuickItem* item) const;
     [[noreturn]] void Fail(const QString& message) const;
 

@@ -1,5 +1,6 @@
 // Plays a script against the real app, offscreen, in a fresh profile.
 #include "driver/Driver.h"
+#include "driver/Monkey.h"
 #include "driver/Script.h"
 
 #include "app/Boot.h"
@@ -63,10 +64,12 @@ int main(int argc, char** argv)
     options.addOption({"size", "The window in logical pixels.", "WxH", "405x877"});
     options.addOption({"keep-profile", "Use the profile that the environment names rather than a fresh one."});
     options.addOption({"dev", "Plays against the developer screen of that name rather than the app.", "NAME"});
+    options.addOption({"monkey", "Plays seeded random steps in place of a script; the steps follow.", "SEED"});
+    options.addPositionalArgument("steps", "With --monkey, how many steps.", "[STEPS]");
     options.process(qt);
 
     QFile file(options.value("script"));
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!options.isSet("monkey") && !file.open(QIODevice::ReadOnly)) {
         std::cerr << "trelm-play: cannot read the script " << options.value("script").toStdString() << '\n';
         return 2;
     }
@@ -107,7 +110,17 @@ int main(int argc, char** argv)
             throw driver::Failure("the app opened no page in the browser");
         support::Follow(*address, linkId.toStdString());
     };
-    const int failedLine = driver::PlayScript(run.Start(window), QString::fromUtf8(file.readAll()), host, std::cout);
+    int failedLine = 0;
+    if (options.isSet("monkey")) {
+        host.afterStep = [&browser](driver::Driver&, int) {
+            if (const auto address = browser.TakeAddress())
+                support::Follow(*address, "account-full");
+        };
+        const int steps = options.positionalArguments().value(0, "1000").toInt();
+        failedLine = driver::PlayMonkey(run.Start(window), host, options.value("monkey").toUInt(), steps, std::cout);
+    } else {
+        failedLine = driver::PlayScript(run.Start(window), QString::fromUtf8(file.readAll()), host, std::cout);
+    }
     // A screen that quit the app by itself, as a sample does, gives its own code.
     const int exitCode = failedLine != 0 ? 1 : run.application->IsQuitting() ? run.application->ExitCode() : 0;
     run.driver.reset();

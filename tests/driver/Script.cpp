@@ -99,13 +99,7 @@ void Run(Driver*& driver, const QStringList& words, ScriptHost& host, std::ostre
         out << "  saved " << path.toStdString() << '\n';
     } else if (verb == "fault") {
         need(2);
-        auto client = Control(host);
-        const std::string query = "/control/fault?name=" + httplib::detail::encode_query_param(words[1].toStdString()) +
-                                  "&kind=" + httplib::detail::encode_query_param(words[2].toStdString());
-        const std::string value = Unquoted(QStringList(words.mid(3)).join(' ')).toStdString();
-        const auto reply = client.Post(query, value, "text/plain");
-        if (!reply || reply->status != 200)
-            throw Failure("the sandbox refused the fault");
+        PostFault(host, words[1], words[2], Unquoted(QStringList(words.mid(3)).join(' ')));
     } else if (verb == "requests") {
         auto client = Control(host);
         const auto reply = client.Get("/control/requests");
@@ -119,6 +113,16 @@ void Run(Driver*& driver, const QStringList& words, ScriptHost& host, std::ostre
 
 } // namespace
 
+void PostFault(const ScriptHost& host, const QString& name, const QString& kind, const QString& value)
+{
+    auto client = Control(host);
+    const std::string query = "/control/fault?name=" + httplib::detail::encode_query_param(name.toStdString()) +
+                              "&kind=" + httplib::detail::encode_query_param(kind.toStdString());
+    const auto reply = client.Post(query, value.toStdString(), "text/plain");
+    if (!reply || reply->status != 200)
+        throw Failure("the sandbox refused the fault");
+}
+
 int PlayScript(Driver& first, const QString& script, ScriptHost& host, std::ostream& out)
 {
     Driver* driver = &first;
@@ -130,6 +134,8 @@ int PlayScript(Driver& first, const QString& script, ScriptHost& host, std::ostr
         out << number << ": " << line.toStdString() << '\n';
         try {
             Run(driver, Words(line), host, out);
+            if (host.afterStep)
+                host.afterStep(*driver, number);
         } catch (const std::exception& failure) {
             out << "FAILED at line " << number << ": " << failure.what() << '\n';
             return number;

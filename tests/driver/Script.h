@@ -20,7 +20,12 @@ struct ScriptHost {
     std::function<void(Driver&, const QString& linkId)> browse;
     /// Where `shot` puts relative paths.
     QString shotFolder = ".";
+    /// Runs after each step that passed, with the step's line number.
+    std::function<void(Driver&, int line)> afterStep;
 };
+
+/// Arms a fault through the sandbox's control path: `fault COMMAND KIND [VALUE]`. Throws `Failure` when refused.
+void PostFault(const ScriptHost& host, const QString& name, const QString& kind, const QString& value = {});
 
 /// Plays a script, a step a line (`#` starts a comment):
 ///

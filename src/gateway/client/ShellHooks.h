@@ -60,8 +60,6 @@ struct ShellHooks {
     std::function<bool()> userSharingEnabled;
     /// Writes the image cache to its folder.
     std::function<void()> saveImageCache;
-    /// Wipes every stored setting, the persistent data and the caches.
-    std::function<void()> clearAllData;
     /// Major, minor and build joined by dots.
     std::function<QString()> appShortVersion;
     /// The remote services have started: the splash may go on.

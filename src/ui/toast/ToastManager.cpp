@@ -10,7 +10,7 @@ namespace trelm {
 
 void ToastManager::ShowToast(const QString& message, ToastType toastType)
 {
-    engine::log::Info("[Toast] " + message);
+    engine::log::Info("[Toast] {0}: {1}", EnumTableOf(toastType).NameOf(int(toastType)), message);
     if (m_visibleToasts.size() < MAX_VISIBLE)
         Show(message, toastType);
     else

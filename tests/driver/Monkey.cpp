@@ -1,0 +1,108 @@
+#include "driver/Monkey.h"
+
+#include <QQuickItem>
+
+#include <array>
+#include <ostream>
+#include <random>
+
+namespace driver {
+namespace {
+
+struct Fault {
+    const char* kind;
+    const char* value;
+};
+
+/// Whatever the next request is: the monkey does not know what it will ask.
+constexpr std::array kFaults = {Fault{"status", "500"}, Fault{"drop", ""},      Fault{"junk", ""},
+                                Fault{"empty", ""},     Fault{"norecord", ""},  Fault{"refuse", "Not now"},
+                                Fault{"expire", ""},    Fault{"delay", "3000"}, Fault{"mutate", "0"}};
+
+/// The bound within which a busy overlay must go, past any request's delay.
+constexpr double kOverlayBound = 40;
+
+/// The control by its own name, or by the nearest named item around it.
+std::string NameOf(const QQuickItem* control)
+{
+    for (const QQuickItem* each = control; each; each = each->parentItem()) {
+        if (!each->objectName().isEmpty())
+            return (each == control ? "" : "in ") + each->objectName().toStdString();
+    }
+    return control->metaObject()->className();
+}
+
+void Step(Driver*& driver, ScriptHost& host, std::mt19937& random, std::ostream& out)
+{
+    const auto pick = [&random](auto size) { return static_cast<decltype(size)>(random() % size); };
+    const int roll = static_cast<int>(random() % 100);
+    const QList<QQuickItem*> controls = driver->Controls();
+    QQuickItem* control = controls.isEmpty() ? nullptr : controls[pick(controls.size())];
+    if (roll < 55 && control) {
+        out << "tap " << NameOf(control) << '\n';
+        driver->Tap(control);
+    } else if (roll < 65 && control) {
+        const double dx = static_cast<double>(random() % 1200) - 600;
+        const double dy = static_cast<double>(random() % 1600) - 800;
+        out << "drag " << NameOf(control) << ' ' << dx << ' ' << dy << '\n';
+        driver->Drag(control, dx, dy);
+    } else if (roll < 72 && control) {
+        const double dy = static_cast<double>(random() % 2000) - 1000;
+        out << "wheel " << NameOf(control) << ' ' << dy << '\n';
+        driver->Wheel(control, dy);
+    } else if (roll < 82) {
+        out << "back\n";
+        driver->Back();
+    } else if (roll < 86) {
+        out << "pause, resume\n";
+        driver->Pause();
+        driver->Wait(static_cast<double>(random() % 90));
+        driver->Resume();
+    } else if (roll < 88 && host.sandboxOrigin) { // rare enough that a sign-in mostly gets through
+        Fault fault = kFaults[pick(kFaults.size())];
+        const std::string seed = std::to_string(random());
+        if (std::string_view(fault.kind) == "mutate")
+            fault.value = seed.c_str();
+        out << "fault * " << fault.kind << ' ' << fault.value << '\n';
+        PostFault(host, "*", fault.kind, fault.value);
+    } else {
+        const double seconds = static_cast<double>(random() % 300) / 100;
+        out << "wait " << seconds << '\n';
+        driver->Wait(seconds);
+        driver->CheckHealth();
+    }
+}
+
+} // namespace
+
+int PlayMonkey(Driver& first, ScriptHost& host, std::uint32_t seed, int steps, std::ostream& out)
+{
+    Driver* driver = &first;
+    std::mt19937 random(seed);
+    for (int step = 1; step <= steps; ++step) {
+        try {
+            if (driver->HasQuit()) {
+                if (!host.restart)
+                    return 0;
+                out << step << ": restart\n";
+                driver = &host.restart();
+            }
+            out << step << ": ";
+            Step(driver, host, random, out);
+            // A sign-in waits behind the overlay for the person at the browser, whom `afterStep` plays.
+            const auto isClear = [&] {
+                if (host.afterStep)
+                    host.afterStep(*driver, step);
+                return !driver->Shows("loader");
+            };
+            if (!driver->WaitFor(isClear, kOverlayBound))
+                throw Failure("the busy overlay stayed up");
+        } catch (const std::exception& failure) {
+            out << "FAILED: monkey seed " << seed << " at step " << step << ": " << failure.what() << '\n';
+            return step;
+        }
+    }
+    return 0;
+}
+
+} // namespace driver

@@ -1,0 +1,200 @@
+// Every request that the tour makes, failed in every way a peer can fail it, one at a time.
+#include "robust/Harness.h"
+
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <iostream>
+
+namespace robust {
+namespace {
+
+struct Fault {
+    const char* kind;
+    const char* value = "";
+};
+
+/// "hold" keeps the reply until the person has left the screen that asked for it; "mutate" removes, nulls or
+/// mistypes a few members of the real reply, by its seed.
+constexpr Fault kFaults[] = {{"status", "500"},     {"drop"},   {"junk"}, {"empty"},        {"norecord"},
+                             {"refuse", "Not now"}, {"expire"}, {"hold"}, {"mutate", "11"}, {"mutate", "12"},
+                             {"mutate", "13"}};
+
+/// Back to where a person can act, then proof that they can: a popup closes, the profile opens, or a sign-in runs.
+void ExpectInputWorks(Harness& run)
+{
+    driver::Driver& app = run.App();
+    // A sign-in that the app could not renew by itself opens the account page again, even behind the splash.
+    if (run.Browse("account-full", 0))
+        app.Absent("splash", 30);
+    app.Wait(5); // a retry counts down before it may be tapped
+    for (int closed = 0; closed < 4 && app.Shows("popupTitle"); ++closed) {
+        const QList<QQuickItem*> controls = app.Controls();
+        const auto dismiss = std::find_if(controls.rbegin(), controls.rend(), [](const QQuickItem* control) {
+            return QStringList{"closeButton", "retryButton", "button1"}.contains(control->objectName());
+        });
+        if (dismiss == controls.rend())
+            break;
+        app.Tap(*dismiss);
+        app.Wait(2); // the popup slides away, and what a retry started gets going
+    }
+    if (app.Shows("confirmPersonaButton")) { // the first choice of a persona cannot be closed away
+        app.Tap("personaRow");
+        app.Tap("confirmPersonaButton");
+        app.Wait(2);
+    }
+    ASSERT_FALSE(app.Shows("popupTitle")) << "a popup would not close\n" << app.Look().toStdString();
+    for (int back = 0; back < 3 && !app.Shows("homeScreen"); ++back)
+        app.Back();
+    app.Expect("homeScreen");
+    if (app.Shows("profileButton")) {
+        app.Tap("profileButton");
+        app.Expect("profileScreen");
+        app.Back();
+        app.Expect("homeScreen");
+        return;
+    }
+    app.Tap("loginButton");
+    ASSERT_TRUE(run.Browse("account-full")) << "the sign-in opened no page";
+    if (app.WaitFor([&] { return app.Shows("\"Choose your player\""); }, 30)) {
+        app.Wait(1);
+        app.Tap("personaRow");
+        app.Tap("confirmPersonaButton");
+    }
+    app.Absent("loginButton", 30);
+}
+
+/// The requests that the tour makes, heard once from a clean run.
+const std::vector<std::string>& TourRequests()
+{
+    static const std::vector<std::string> heard = [] {
+        Harness run;
+        run.Start();
+        if (run.PlayTour() != 0)
+            throw std::runtime_error("the clean tour failed:\n" + run.Transcript());
+        return Heard(run.server.Requests());
+    }();
+    return heard;
+}
+
+/// Plays the tour with that fault armed on the first request of that name, and checks what a person is left with.
+void Sweep(const std::string& name, const Fault& fault)
+{
+    SCOPED_TRACE(name + " " + fault.kind);
+    std::cout << "sweeping " << name << " with " << fault.kind << '\n';
+    const bool isLate = std::string_view(fault.kind) == "hold";
+    // A late or damaged reply may still be a success.
+    const bool mayStillSucceed = isLate || std::string_view(fault.kind) == "mutate";
+    Harness run;
+    run.Watch(name);
+    run.server.Fault(name, fault.kind, fault.value);
+    run.Start();
+    std::vector<std::size_t> stepStarts;
+    std::vector<qsizetype> logStarts;
+    run.PlayTour([&](driver::Driver& app, int) {
+        if (isLate && run.server.Held(name) > 0) {
+            app.Back(); // leaves the screen while the reply is on its way
+            run.server.Release(name);
+            app.Settle();
+        }
+        stepStarts.push_back(run.server.Requests().size());
+        logStarts.push_back(run.Log().size());
+    });
+    run.server.Fault("*", "clear");
+    driver::Driver& app = run.App();
+
+    EXPECT_TRUE(app.WaitFor([&] { return !run.IsLoading(); }, 30)) << "the busy overlay stayed up";
+    EXPECT_NO_THROW(app.CheckHealth());
+    const auto requests = run.server.Requests();
+    const auto struck = std::ranges::find(requests, name, &sandbox::Exchange::name);
+    ASSERT_NE(struck, requests.end()) << "the tour no longer sends " << name;
+    // What the app made of the failure shows after the request went out, in its step and the next; a later step may
+    // succeed where the first failed. After a failed sign-in "You are logged out" is the truth, whatever its colour.
+    const auto step = static_cast<std::size_t>(
+        std::ranges::upper_bound(stepStarts, static_cast<std::size_t>(struck - requests.begin())) - stepStarts.begin());
+    const qsizetype from = std::max(run.HeardAt(), step == 0 ? qsizetype(0) : logStarts[step - 1]);
+    const qsizetype to = step + 1 < logStarts.size() ? logStarts[step + 1] : -1;
+    const QStringList successes =
+        run.Toasts("Success", from, to).filter(QRegularExpression("^(?!You are logged out$)"));
+    // A read that failed on the wire is sent again at once, and an expired session signs in again: then a success is
+    // the truth.
+    const std::size_t windowEnd = step + 1 < stepStarts.size() ? stepStarts[step + 1] : requests.size();
+    const bool isRecovered = std::any_of(struck + 1, requests.begin() + static_cast<std::ptrdiff_t>(windowEnd),
+                                         [&](const sandbox::Exchange& later) {
+                                             return (later.name == name || later.name == "login") &&
+                                                    later.reply.status >= 200 && later.reply.status < 400;
+                                         });
+    if (!mayStillSucceed && !isRecovered) {
+        EXPECT_TRUE(successes.isEmpty()) << "a failure was shown as a success: " << successes.join(", ").toStdString();
+    }
+    EXPECT_EQ(Repeats(requests, stepStarts), QStringList()) << "sent twice with nobody asking";
+    EXPECT_TRUE(run.AreSettingsWhole()) << "the settings were wiped";
+    try {
+        ExpectInputWorks(run);
+    } catch (const std::exception& failure) {
+        ADD_FAILURE() << "input does not work: " << failure.what();
+    }
+    if (std::getenv("TRELM_SWEEP_LOG"))
+        std::cout << run.Log().join('\n').toStdString() << '\n';
+    if (testing::Test::HasFailure()) {
+        std::cout << run.Transcript() << "Requests:";
+        for (const auto& request : requests)
+            std::cout << ' ' << request.name << '(' << request.reply.status << ')';
+        std::cout << "\nThe struck reply: " << struck->reply.body.substr(0, 2000) << '\n';
+    }
+}
+
+class FaultSweep : public testing::TestWithParam<std::size_t> {};
+
+TEST(TheTour, PlaysCleanlyAndSendsNothingTwice)
+{
+    Harness run;
+    run.Start();
+    std::vector<std::size_t> stepStarts;
+    ASSERT_EQ(run.PlayTour([&](driver::Driver&, int) { stepStarts.push_back(run.server.Requests().size()); }), 0)
+        << run.Transcript();
+    EXPECT_EQ(Repeats(run.server.Requests(), stepStarts), QStringList());
+    EXPECT_TRUE(run.AreSettingsWhole());
+    EXPECT_FALSE(Heard(run.server.Requests()).empty());
+}
+
+/// In ./test every sixth request for each fault, from an offset that turns with the fault, keeps the run short;
+/// TRELM_SWEEP_SHARE=N takes every Nth, and 1 sweeps them all; TRELM_SWEEP_ONLY=NAME keeps to that request.
+TEST_P(FaultSweep, LeavesNoOverlayNoFalseSuccessNoRepeatAndWorkingInput)
+{
+    const char* share = std::getenv("TRELM_SWEEP_SHARE");
+    const char* only = std::getenv("TRELM_SWEEP_ONLY"); // replays one request's sweep
+    const std::size_t every = share ? std::max(1, std::atoi(share)) : 6;
+    const auto& names = TourRequests();
+    const Fault& fault = kFaults[GetParam()];
+    int swept = 0;
+    for (std::size_t i = GetParam() % every; i < names.size(); i += every) {
+        if (only && names[i] != only)
+            continue;
+        ++swept;
+        try {
+            Sweep(names[i], fault);
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << names[i] << " with " << fault.kind << ": " << failure.what();
+        }
+    }
+    std::cout << "swept " << swept << " of " << names.size() << " requests with " << fault.kind << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, FaultSweep, testing::Range<std::size_t>(0, std::size(kFaults)),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             std::string name = kFaults[info.param].kind;
+                             for (const char each : std::string_view(kFaults[info.param].value)) {
+                                 if (std::isdigit(static_cast<unsigned char>(each)))
+                                     name += each;
+                             }
+                             return name;
+                         });
+
+} // namespace
+} // namespace robust

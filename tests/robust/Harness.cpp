@@ -1,0 +1,165 @@
+#include "robust/Harness.h"
+
+#include "app/Boot.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/http/Http.h"
+#include "engine/scene/Component.h"
+#include "engine/storage/Settings.h"
+#include "gateway/client/ShellHooks.h"
+
+#include <QFile>
+
+#include <chrono>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace robust {
+namespace {
+
+/// Heard but waited for by no screen: the account pages are the browser's, the sinks answer nobody.
+const std::set<std::string> kUnwatched = {"signin-page", "signin-choice", "web-page",    "image",
+                                          "unknown",     "analytics",     "crash-report"};
+
+/// Stored before the app first starts; the app knows nothing of it.
+const QString kMarker = "robustnessMarker";
+
+/// Asked again by design.
+const std::set<std::string> kRepeatable = {"ping", "Mobile_GetStaticInfo"};
+
+} // namespace
+
+Harness::Harness()
+{
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qputenv(folder, home.filePath(folder).toUtf8());
+    engine::settings::Reload();
+    engine::settings::SetString(kMarker, "kept");
+    engine::log::SetEnabled(true);
+    engine::log::SetSink([this](engine::log::Level, const QString& line) {
+        if (!m_watched.empty() && !m_heardAt && !server.Requests(m_watched).empty())
+            m_heardAt = m_lines.size();
+        m_lines << line;
+    });
+    server.WriteConfig(home.filePath("config.json").toStdString());
+    host.sandboxOrigin = QString::fromStdString(server.Origin());
+    host.shotFolder = home.path();
+    host.restart = [this]() -> driver::Driver& {
+        Stop();
+        return Start();
+    };
+    host.browse = [this](driver::Driver&, const QString& linkId) {
+        if (!Browse(linkId))
+            throw driver::Failure("the app opened no page in the browser");
+    };
+}
+
+Harness::~Harness()
+{
+    Stop();
+    engine::log::SetSink({});
+}
+
+driver::Driver& Harness::Start()
+{
+    engine::Application::Options options;
+    options.isStepped = true;
+    m_application = std::make_unique<engine::Application>(options);
+    QString error;
+    if (!trelm::BootApp(home.filePath("config.json"), &error))
+        throw std::runtime_error(error.toStdString());
+    m_application->Show();
+    m_driver = std::make_unique<driver::Driver>(*m_application);
+    m_driver->Settle();
+    return *m_driver;
+}
+
+void Harness::Stop()
+{
+    if (!m_application)
+        return;
+    engine::ComponentLoop::BroadcastQuit();
+    m_driver.reset();
+    m_application.reset();
+    engine::http::Shutdown();
+    trelm::Hooks() = {};
+}
+
+bool Harness::AreSettingsWhole() const
+{
+    engine::settings::Reload();
+    return engine::settings::GetString(kMarker) == "kept";
+}
+
+int Harness::PlayTour(const std::function<void(driver::Driver&, int)>& afterStep)
+{
+    QFile file(TOUR_SCRIPT);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the tour cannot be read");
+    host.afterStep = afterStep;
+    std::ostringstream out;
+    const int failed = driver::PlayScript(App(), QString::fromUtf8(file.readAll()), host, out);
+    m_transcript = out.str();
+    return failed;
+}
+
+bool Harness::Browse(const QString& linkId, double seconds)
+{
+    std::optional<std::string> address;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!(address = browser.TakeAddress()) && std::chrono::steady_clock::now() < limit)
+        App().Wait(0.05);
+    if (!address)
+        return false;
+    support::Follow(*address, linkId.toStdString());
+    return true;
+}
+
+QStringList Harness::Toasts(const QString& type, qsizetype from, qsizetype to) const
+{
+    QStringList toasts;
+    const QString prefix = "[Toast] " + type + ": ";
+    for (const QString& line : m_lines.mid(from, to < 0 ? -1 : to - from)) {
+        if (line.startsWith(prefix))
+            toasts << line.mid(prefix.size());
+    }
+    return toasts;
+}
+
+bool Harness::IsLoading()
+{
+    return App().Shows("loader");
+}
+
+std::vector<std::string> Heard(const std::vector<sandbox::Exchange>& requests)
+{
+    std::vector<std::string> names;
+    for (const auto& request : requests) {
+        if (!kUnwatched.contains(request.name) && std::ranges::find(names, request.name) == names.end())
+            names.push_back(request.name);
+    }
+    return names;
+}
+
+QStringList Repeats(const std::vector<sandbox::Exchange>& requests, const std::vector<std::size_t>& stepStarts)
+{
+    QStringList repeats;
+    std::set<std::pair<std::string, std::string>> seen;
+    auto step = stepStarts.begin();
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const auto& request = requests[i];
+        for (; step != stepStarts.end() && *step <= i; ++step)
+            seen.clear();
+        if (request.name == "login")
+            seen.clear(); // a new session asks for everything again
+        if (request.method != "POST" || kRepeatable.contains(request.name) || kUnwatched.contains(request.name))
+            continue;
+        if (!seen.emplace(request.name, request.payload).second)
+            repeats << QString::fromStdString(request.name + " " + request.payload.substr(0, 200));
+    }
+    return repeats;
+}
+
+} // namespace robust
