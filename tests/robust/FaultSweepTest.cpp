@@ -36,7 +36,7 @@ void ExpectInputWorks(Harness& run)
     for (int closed = 0; closed < 4 && app.Shows("popupTitle"); ++closed) {
         const QList<QQuickItem*> controls = app.Controls();
         const auto dismiss = std::find_if(controls.rbegin(), controls.rend(), [](const QQuickItem* control) {
-            return QStringList{"closeButton", "retryButton", "button1"}.contains(control->objectName());
+            return QStringList{"closeButton", "retryButton", "button1", "whatsNewDoneButton"}.contains(control->objectName());
         });
         if (dismiss == controls.rend())
             break;
@@ -49,8 +49,12 @@ void ExpectInputWorks(Harness& run)
         app.Wait(2);
     }
     ASSERT_FALSE(app.Shows("popupTitle")) << "a popup would not close\n" << app.Look().toStdString();
-    for (int back = 0; back < 3 && !app.Shows("homeScreen"); ++back)
+    // A list that reloads as it comes back holds Back under its overlay: a person waits for it.
+    for (int back = 0; back < 4 && !app.Shows("homeScreen"); ++back) {
+        app.WaitFor([&] { return !run.IsLoading(); }, 10);
         app.Back();
+        app.Wait(1);
+    }
     app.Expect("homeScreen");
     if (app.Shows("profileButton")) {
         app.Tap("profileButton");
@@ -114,13 +118,14 @@ void Sweep(const std::string& name, const Fault& fault)
     const auto struck = std::ranges::find(requests, name, &sandbox::Exchange::name);
     ASSERT_NE(struck, requests.end()) << "the tour no longer sends " << name;
     // What the app made of the failure shows after the request went out, in its step and the next; a later step may
-    // succeed where the first failed. After a failed sign-in "You are logged out" is the truth, whatever its colour.
+    // succeed where the first failed. After a failed sign-in "You are logged out" is the truth, whatever its colour,
+    // and after a dropped connection so is "You are back online".
     const auto step = static_cast<std::size_t>(
         std::ranges::upper_bound(stepStarts, static_cast<std::size_t>(struck - requests.begin())) - stepStarts.begin());
     const qsizetype from = std::max(run.HeardAt(), step == 0 ? qsizetype(0) : logStarts[step - 1]);
     const qsizetype to = step + 1 < logStarts.size() ? logStarts[step + 1] : -1;
     const QStringList successes =
-        run.Toasts("Success", from, to).filter(QRegularExpression("^(?!You are logged out$)"));
+        run.Toasts("Success", from, to).filter(QRegularExpression("^(?!You are logged out$|You are back online$)"));
     // A read that failed on the wire is sent again at once, and an expired session signs in again: then a success is
     // the truth.
     const std::size_t windowEnd = step + 1 < stepStarts.size() ? stepStarts[step + 1] : requests.size();

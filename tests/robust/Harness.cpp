@@ -1,6 +1,7 @@
 #include "robust/Harness.h"
 
 #include "app/Boot.h"
+#include "app/FirstStart.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,9 @@ const std::set<std::string> kUnwatched = {"signin-page", "signin-choice", "web-p
 /// Stored before the app first starts; the app knows nothing of it.
 const QString kMarker = "robustnessMarker";
 
+/// One time for the app and the sandbox, so that a countdown reads as the sandbox meant it.
+constexpr std::chrono::seconds kStart{1'800'000'000};
+
 /// Asked again by design.
 const std::set<std::string> kRepeatable = {"ping", "Mobile_GetStaticInfo"};
 
@@ -43,6 +47,7 @@ Harness::Harness()
             m_heardAt = m_lines.size();
         m_lines << line;
     });
+    server.SetTime(sandbox::Time(kStart));
     server.WriteConfig(home.filePath("config.json").toStdString());
     host.sandboxOrigin = QString::fromStdString(server.Origin());
     host.shotFolder = home.path();
@@ -66,6 +71,7 @@ driver::Driver& Harness::Start()
 {
     engine::Application::Options options;
     options.isStepped = true;
+    options.steppedStartUnixMilliseconds = std::chrono::milliseconds(kStart).count();
     m_application = std::make_unique<engine::Application>(options);
     QString error;
     if (!trelm::BootApp(home.filePath("config.json"), &error))
@@ -74,6 +80,13 @@ driver::Driver& Harness::Start()
     m_driver = std::make_unique<driver::Driver>(*m_application);
     m_driver->Settle();
     return *m_driver;
+}
+
+void Harness::PassSplash()
+{
+    m_driver->Absent("splash", 30);
+    m_driver->Wait(2); // the tiles slide in, and what is new with them
+    CloseWhatsNew(*m_driver);
 }
 
 void Harness::Stop()

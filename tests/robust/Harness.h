@@ -27,6 +27,8 @@ public:
     ~Harness();
 
     driver::Driver& Start();
+    /// Waits out the splash, and closes what is new, which a first start shows over home.
+    void PassSplash();
     /// Whether a setting that the app never writes, stored before the first start, is still stored: no fault may
     /// wipe the settings.
     bool AreSettingsWhole() const;

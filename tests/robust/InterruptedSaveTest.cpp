@@ -97,7 +97,7 @@ TEST(InterruptedSave, AServerErrorAtSignInForgetsTheSignInButKeepsTheSettings)
     Harness run;
     run.server.Fault("account-token", "status", "500");
     run.Start();
-    run.App().Absent("splash", 30);
+    run.PassSplash();
     run.App().Tap("loginButton");
     ASSERT_TRUE(run.Browse("account-full"));
     run.App().Expect("\"Server unavailable\"", 30);

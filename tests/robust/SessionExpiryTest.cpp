@@ -11,7 +11,7 @@ TEST(SessionExpiry, AFailedPingOnResumeSignsInAgainAndLiftsTheOverlay)
     Harness run;
     run.Start();
     driver::Driver& app = run.App();
-    app.Absent("splash", 30);
+    run.PassSplash();
     app.Tap("loginButton");
     ASSERT_TRUE(run.Browse("account-full"));
     app.Expect("\"Choose your player\"", 30);
