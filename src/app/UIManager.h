@@ -82,6 +82,8 @@ protected:
 private:
     void ApplyLoginLook(bool loggedOut, bool announce);
     void WireCardTeamTabs();
+    /// Holds the busy overlay until the chemistry data are in, then turns the player-detail panel to `state`.
+    engine::Routine ShowPlayerDetailWhenChemistryIsIn(bool state);
 
     bool m_isInputBlocked = false;
     /// As the last sign-in result left it.

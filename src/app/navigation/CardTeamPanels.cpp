@@ -7,6 +7,7 @@
 #include "cardteam/hub/CardTeamScreens.h"
 
 #include "engine/core/Log.h"
+#include "gateway/client/NetworkManager.h"
 
 #include <map>
 
@@ -39,6 +40,12 @@ const std::map<BottomActions, PanelSwitch> kPanels{
     {BottomActions::PlayerDetailsPanel, [](CardTeamScreens& screens, bool state, const StateAdditionalData&,
                                            bool) { screens.playerDetailsScreen()->setVisible(state); }},
 };
+
+bool IsChemistryIn()
+{
+    const NetworkManager* network = NetworkManager::Instance();
+    return network && network->IsGetChemistryInfoRPCDone();
+}
 
 /// A list's filter sheet: the builder, the list's own filter state, the options it offers and the filter state
 /// that shows it.
@@ -98,10 +105,29 @@ void UIManager::SwitchBottomScreen(BottomActions actions, bool state, const Stat
                                    bool isEnterState)
 {
     engine::log::Info("Switch BottomScreen {0} {1}", engine::EnumName(actions), state);
+    // The detail's chemistry rows cannot be drawn without the chemistry data.
+    if (actions == BottomActions::PlayerDetailsPanel && !IsChemistryIn()) {
+        StartCoroutine(ShowPlayerDetailWhenChemistryIsIn(state));
+        return;
+    }
     CardTeamScreens* screens = CardTeam();
     const auto panel = kPanels.find(actions);
     if (screens && panel != kPanels.end())
         panel->second(*screens, state, data, isEnterState);
+}
+
+engine::Routine UIManager::ShowPlayerDetailWhenChemistryIsIn(bool state)
+{
+    GameManager* game = GameManager::Instance();
+    if (game)
+        game->ShowLoadingScreen("L_LOADING");
+    // Data that a lost connection left missing is asked for again, or the wait would never end.
+    if (NetworkManager* network = NetworkManager::Instance())
+        network->RequestMissingStartupData();
+    co_await engine::Until(&IsChemistryIn);
+    if (game)
+        game->HideLoadingScreen();
+    SwitchBottomScreen(BottomActions::PlayerDetailsPanel, state, StateAdditionalData(), false);
 }
 
 void UIManager::ShowFilterUI(EStateKey stateKey)

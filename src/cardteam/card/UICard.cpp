@@ -1,7 +1,7 @@
 #include "cardteam/card/UICard.h"
 
-#include "cardteam/detail/DetailShell.h"
 #include "cardteam/detail/PlayerDetailEntry.h"
+#include "cardteam/shell/CardTeamShell.h"
 #include "devtools/DebugInfo.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 
@@ -81,9 +81,8 @@ void UICard::OnSelected()
 {
     if (!m_playerCard || m_playerCard->playerCardActionType != PlayerCardActionType::PlayerDetail)
         return;
-    DetailShell::SwitchState(
-        EStateKey::PlayerDetail,
-        StateAdditionalData(DetailShell::CurrentStateKey(), PlayerDetailEntry::OfCard(m_playerCard, this)));
+    cardteam::SwitchState(EStateKey::PlayerDetail, StateAdditionalData(cardteam::CurrentStateKey(),
+                                                                       PlayerDetailEntry::OfCard(m_playerCard, this)));
 }
 
 void UICard::ResetCard()

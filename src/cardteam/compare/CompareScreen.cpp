@@ -1,8 +1,9 @@
 #include "cardteam/compare/CompareScreen.h"
 
 #include "cardteam/detail/DetailRows.h"
-#include "cardteam/detail/DetailShell.h"
+#include "cardteam/list/BusyOverlay.h"
 #include "cardteam/list/CardTeamGateway.h"
+#include "cardteam/shell/CardTeamShell.h"
 #include "gateway/records/cardteam/CardBodies.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 
@@ -204,14 +205,14 @@ void CompareScreen::InitStatsCompareScreen(const PlayerStatsList& compareStats)
 void CompareScreen::GetCardStats(qint64 cardInstanceId)
 {
     SetStatRows({});
-    DetailShell::Busy(true);
+    ShowBusyOverlay(true);
     GetStatsServiceStatData_PostBody body;
     body.entityIds = {cardInstanceId};
     const quint64 opening = m_opening;
     CardTeamGateway<ItemStats>::Post(
         NetworkConfig::NetworkAPIs::getStatsServiceStatData, body,
         Guarded([this, opening](const std::shared_ptr<ItemStats>& stats) {
-            DetailShell::Busy(false);
+            ShowBusyOverlay(false);
             if (opening != m_opening || !m_compareStateData)
                 return;
             if (!stats || stats->EntityIdToPlayerStatListMap.size() == 0) {
@@ -230,8 +231,8 @@ void CompareScreen::GetCardStats(qint64 cardInstanceId)
                 InitStatsCompareScreen(entry.second);
         }),
         [](const NetworkError& error) {
-            DetailShell::ShowServerError(error);
-            DetailShell::Busy(false);
+            cardteam::ShowServerError(error);
+            ShowBusyOverlay(false);
         });
 }
 

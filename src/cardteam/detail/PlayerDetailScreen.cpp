@@ -1,8 +1,9 @@
 #include "cardteam/detail/PlayerDetailScreen.h"
 
 #include "cardteam/compare/CompareStateData.h"
-#include "cardteam/detail/DetailShell.h"
+#include "cardteam/list/BusyOverlay.h"
 #include "cardteam/list/CardTeamGateway.h"
+#include "cardteam/shell/CardTeamShell.h"
 #include "gateway/records/cardteam/CardBodies.h"
 
 #include "app/GameManager.h"
@@ -224,15 +225,15 @@ void PlayerDetailScreen::UpdateAuctionTime(int /*seconds*/)
         popup->onCloseAction = Guarded([this] { ExitFromPlayerDetailScreen(); });
     else
         playerInfoScreen()->HideBottomPanels();
-    DetailShell::Open(popup);
+    cardteam::OpenPopup(popup);
 }
 
 void PlayerDetailScreen::ExitFromPlayerDetailScreen()
 {
-    DetailShell::CloseAllPopups();
-    if (DetailShell::CurrentStateKey() == EStateKey::CompareScreen)
-        DetailShell::PopState();
-    DetailShell::PopState();
+    cardteam::ClosePopupAndStopQueue();
+    if (cardteam::CurrentStateKey() == EStateKey::CompareScreen)
+        cardteam::PopState();
+    cardteam::PopState();
 }
 
 void PlayerDetailScreen::OnClick_CompareScreen()
@@ -253,12 +254,12 @@ void PlayerDetailScreen::OnClick_CompareScreen()
     for (std::size_t i = 0; i < std::min(deck.size(), kStatsUpFront); ++i)
         if (deck[i])
             body.entityIds.push_back(deck[i]->CardInstanceId);
-    DetailShell::Busy(true);
+    ShowBusyOverlay(true);
     CardTeamGateway<ItemStats>::Post(
         NetworkConfig::NetworkAPIs::getStatsServiceStatData, body,
         Guarded([this, card, eligible = m_eligiblePlayers](const std::shared_ptr<ItemStats>& stats) {
             m_isComparing = false;
-            DetailShell::Busy(false);
+            ShowBusyOverlay(false);
             if (!stats) {
                 engine::log::Error("Fetched stats is null. Cannot proceed to compare screen.");
                 return;
@@ -269,12 +270,12 @@ void PlayerDetailScreen::OnClick_CompareScreen()
                                  [](const std::shared_ptr<PlayerCard>& compared) { return bool(compared); });
             data->PlayerStatsLookup = m_playerStatsLookup;
             data->CompareStatsLookup = stats;
-            DetailShell::SwitchState(EStateKey::CompareScreen, StateAdditionalData(EStateKey::PlayerDetail, data));
+            cardteam::SwitchState(EStateKey::CompareScreen, StateAdditionalData(EStateKey::PlayerDetail, data));
         }),
         Guarded([this](const NetworkError& error) {
             m_isComparing = false;
-            DetailShell::ShowServerError(error);
-            DetailShell::Busy(false);
+            cardteam::ShowServerError(error);
+            ShowBusyOverlay(false);
         }));
 }
 

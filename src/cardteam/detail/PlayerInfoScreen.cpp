@@ -1,7 +1,8 @@
 #include "cardteam/detail/PlayerInfoScreen.h"
 
-#include "cardteam/detail/DetailShell.h"
+#include "cardteam/list/BusyOverlay.h"
 #include "cardteam/list/CardTeamGateway.h"
+#include "cardteam/shell/CardTeamShell.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/College.h"
 #include "gateway/records/cardteam/DepthChart.h"
@@ -197,19 +198,19 @@ void PlayerInfoScreen::PlaceBid(bool isBuyNow)
     data->auctionId = m_currentAuctionDetail->AuctionId;
     data->cardDetails = m_currentPlayerCard;
     data->onPlaceBid = Guarded([this, isBuyNow](bool success) { OnPlaceBid(success, isBuyNow); });
-    DetailShell::Open(data);
+    cardteam::OpenPopup(data);
 }
 
 void PlayerInfoScreen::OnPlaceBid(bool success, bool isBuyNow)
 {
     if (!success) {
-        DetailShell::Busy(false);
+        ShowBusyOverlay(false);
         m_isCardBought = false;
         engine::log::Info("Bid placement failed");
         return;
     }
     const auto signOut = [] {
-        DetailShell::Busy(false);
+        ShowBusyOverlay(false);
         if (auto* network = NetworkManager::Instance())
             network->PerformLogout();
         if (auto* game = GameManager::Instance())
@@ -220,7 +221,7 @@ void PlayerInfoScreen::OnPlaceBid(bool success, bool isBuyNow)
                                         Guarded([this, isBuyNow, signOut](const std::shared_ptr<EnterHubData>& hub) {
                                             if (!hub || !HasWholeWallet(*hub))
                                                 return signOut();
-                                            DetailShell::Busy(false);
+                                            ShowBusyOverlay(false);
                                             engine::log::Info("[NetworkManager] EnterHubData RPC successful");
                                             if (isBuyNow)
                                                 OnCardBoughtSuccessful();
@@ -235,7 +236,7 @@ void PlayerInfoScreen::OnPlaceBidSuccessful()
     m_isCardBought = false;
     if (!m_currentAuctionDetail)
         return;
-    DetailShell::Busy(true);
+    ShowBusyOverlay(true);
     RefreshAuctionDetails_PostBody body;
     body.auctionIdList = {m_currentAuctionDetail->AuctionId};
     CardTeamGateway<AuctionData>::Post(
@@ -250,17 +251,17 @@ void PlayerInfoScreen::OnPlaceBidSuccessful()
                                     refreshed->AuctionStatus == AuctionStatus::AUCTIONSTATUS_EXPIRED;
                 const QString persona = SelectedPersonaId();
                 if (isOver && !persona.isEmpty() && QString::number(refreshed->BuyerId) == persona) {
-                    DetailShell::Busy(false);
+                    ShowBusyOverlay(false);
                     return OnCardBoughtSuccessful();
                 }
                 UpdateBidDetail();
                 onAuctionRefreshed.Raise(refreshed);
             }
-            DetailShell::Busy(false);
+            ShowBusyOverlay(false);
         }),
         [](const NetworkError& error) {
-            DetailShell::ShowServerError(error);
-            DetailShell::Busy(false);
+            cardteam::ShowServerError(error);
+            ShowBusyOverlay(false);
         });
 }
 
@@ -269,8 +270,8 @@ void PlayerInfoScreen::OnCardBoughtSuccessful()
     m_isCardBought = true;
     auto popup = std::make_shared<GenericPopupData>(
         "L_buyout_successfull", Utility::GetLocalizedText("L_buyout_successfull_msg"), ButtonInfo{"L_ok_CTA"});
-    popup->onCloseAction = [] { DetailShell::PopState(); };
-    DetailShell::Open(popup);
+    popup->onCloseAction = [] { cardteam::PopState(); };
+    cardteam::OpenPopup(popup);
 }
 
 void PlayerInfoScreen::OnClick_CancelAuction()
@@ -278,9 +279,9 @@ void PlayerInfoScreen::OnClick_CancelAuction()
     auto popup = std::make_shared<GenericPopupData>("L_Confirm_Cancel_Auction_CTA", "L_Confirm_Cancel_Auction_Msg",
                                                     ButtonInfo{}, ButtonInfo{"L_remove_CTA", Guarded([this] {
                                                                                  PostCancelAuction();
-                                                                                 DetailShell::PopState();
+                                                                                 cardteam::PopState();
                                                                              })});
-    DetailShell::Open(popup);
+    cardteam::OpenPopup(popup);
 }
 
 void PlayerInfoScreen::PostCancelAuction()
@@ -296,13 +297,13 @@ void PlayerInfoScreen::PostCancelAuction()
             // Only an answer without a refusal is a cancelled auction.
             if (reply && !reply->ResponseData.message.isEmpty()) {
                 engine::log::Error(reply->ResponseData.message);
-                return DetailShell::ShowRefusal(reply->ResponseData.message, Api::terminateAuction);
+                return cardteam::ShowRefusal(reply->ResponseData.message, Api::terminateAuction);
             }
-            DetailShell::ShowToast("L_Auction_success_cancel_Toast");
+            cardteam::ShowToast("L_Auction_success_cancel_Toast");
         },
         [](const NetworkError& error) {
             engine::log::Error("Error: {0}", error.ErrorMessage.value_or(QString()));
-            DetailShell::ShowServerError(error);
+            cardteam::ShowServerError(error);
         });
 }
 
@@ -318,23 +319,22 @@ void PlayerInfoScreen::OnClick_AuctionCard()
 
 void PlayerInfoScreen::PostAuction(const PostAuction_PostBody& body)
 {
-    DetailShell::Busy(true);
+    ShowBusyOverlay(true);
     CardTeamGateway<trelm::PostAuction>::Post(
         Api::postAuction, body,
         [](const std::shared_ptr<trelm::PostAuction>& reply) {
-            DetailShell::Busy(false);
-            if (reply && !reply->ResponseData.message.isEmpty()) {
-                DetailShell::CloseTopPopup();
-                return DetailShell::ShowRefusal(reply->ResponseData.message, Api::postAuction);
-            }
+            ShowBusyOverlay(false);
+            // The posting sheet has closed itself by now: the refusal goes over whatever it uncovered.
+            if (reply && !reply->ResponseData.message.isEmpty())
+                return cardteam::ShowRefusal(reply->ResponseData.message, Api::postAuction);
             engine::log::Info("Success: PostAuction");
-            DetailShell::PopState();
-            DetailShell::ShowToast("L_auction_posted_successfully");
+            cardteam::PopState();
+            cardteam::ShowToast("L_auction_posted_successfully");
         },
         [](const NetworkError& error) {
             engine::log::Error("Error: {0}", error.ErrorMessage.value_or(QString()));
-            DetailShell::Busy(false);
-            DetailShell::ShowServerError(error);
+            ShowBusyOverlay(false);
+            cardteam::ShowServerError(error);
         });
 }
 
@@ -342,10 +342,10 @@ void PlayerInfoScreen::OnClick_PromoteToStarters()
 {
     promoteToStarterPopup()->InitCompareVsStarter(
         m_currentPlayerCard, m_starterCard, Guarded([this] {
-            DetailShell::Busy(true);
+            ShowBusyOverlay(true);
             CardTeamGateway<DepthChart>::Post(
                 Api::getDepthChart, {}, Guarded([this](const std::shared_ptr<DepthChart>&) {
-                    DetailShell::Busy(false);
+                    ShowBusyOverlay(false);
                     promoteToStarterButton()->SetButtonInteractable(false);
                     if (!m_currentPlayerCard)
                         return;
@@ -353,7 +353,7 @@ void PlayerInfoScreen::OnClick_PromoteToStarters()
                     playerCard()->SetBinderCardData(m_currentPlayerCard);
                 }),
                 [](const NetworkError& error) {
-                    DetailShell::Busy(false);
+                    ShowBusyOverlay(false);
                     engine::log::Error("Error: {0}", error.ErrorMessage.value_or(QString()));
                 });
         }));

@@ -1,8 +1,9 @@
 #include "cardteam/detail/PromoteToStarterPopup.h"
 
 #include "cardteam/detail/DetailRows.h"
-#include "cardteam/detail/DetailShell.h"
+#include "cardteam/list/BusyOverlay.h"
 #include "cardteam/list/CardTeamGateway.h"
+#include "cardteam/shell/CardTeamShell.h"
 #include "gateway/records/cardteam/CardBodies.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/DepthChart.h"
@@ -98,33 +99,33 @@ void PromoteToStarterPopup::OnClick_Promote()
     body.position = m_currentCard->CardData.Value->Position;
     body.isPreview = false;
     body.assignmentType = 0;
-    DetailShell::Busy(true);
+    ShowBusyOverlay(true);
     CardTeamGateway<SetPlayerToDepthChart>::Post(
         NetworkConfig::NetworkAPIs::setPlayerToDepthChart, body,
         Guarded([this](std::shared_ptr<SetPlayerToDepthChart> reply) {
             m_isPromoting = false;
-            DetailShell::Busy(false);
+            ShowBusyOverlay(false);
             OnClick_Close();
             if (reply && !reply->ResponseData.message.isEmpty()) {
                 engine::log::Error("Error Promoting to Starter: " + reply->ResponseData.message);
-                return DetailShell::ShowRefusal(reply->ResponseData.message,
-                                                NetworkConfig::NetworkAPIs::setPlayerToDepthChart);
+                return cardteam::ShowRefusal(reply->ResponseData.message,
+                                             NetworkConfig::NetworkAPIs::setPlayerToDepthChart);
             }
             engine::log::Info("Promotion to Starter Success");
             // The app's own depth chart: the reply installs itself.
             CardTeamGateway<DepthChart>::Post(
                 NetworkConfig::NetworkAPIs::getDepthChart, {}, [](const std::shared_ptr<DepthChart>&) {},
                 [](const NetworkError&) {});
-            DetailShell::ShowToast("L_PromotedToStarter");
+            cardteam::ShowToast("L_PromotedToStarter");
             if (m_onPromoteCallback)
                 m_onPromoteCallback();
         }),
         Guarded([this](const NetworkError& error) {
             m_isPromoting = false;
             OnClick_Close();
-            DetailShell::ShowServerError(error);
+            cardteam::ShowServerError(error);
             engine::log::Error("Error Promoting to Starter: {0}", error.ErrorMessage.value_or(QString()));
-            DetailShell::Busy(false);
+            ShowBusyOverlay(false);
         }));
 }
 

@@ -84,17 +84,27 @@ void ShowServerError(const NetworkError& error, std::function<void()> onClose)
         popups->DisplayServerErrorPopup(error, std::move(onClose));
 }
 
+void ShowRefusal(const QString& message, NetworkConfig::NetworkAPIs api)
+{
+    ShowServerError({message, {}, 0, api});
+}
+
+void OpenPopup(const std::shared_ptr<PopUpData>& popup)
+{
+    if (auto* popups = PopupManager::Instance())
+        popups->OpenPopUp(popup, false);
+}
+
 void ShowPopup(const QString& title, const QString& message, const QString& firstButton,
                std::function<void()> firstAction, const QString& secondButton, std::function<void()> secondAction,
                std::function<void()> onClose)
 {
-    auto* popups = PopupManager::Instance();
-    if (!popups)
+    if (!PopupManager::Instance())
         return;
     auto data = std::make_shared<GenericPopupData>(title, message, ButtonInfo{firstButton, std::move(firstAction)},
                                                    ButtonInfo{secondButton, std::move(secondAction)});
     data->onCloseAction = std::move(onClose);
-    popups->OpenPopUp(data, false);
+    OpenPopup(data);
 }
 
 void ClosePopupAndStopQueue()

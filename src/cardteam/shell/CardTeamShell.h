@@ -2,13 +2,15 @@
 
 #include "app/navigation/EStateKey.h"
 #include "gateway/protocol/NetworkError.h"
+#include "ui/popup/PopUpData.h"
 #include "ui/toast/ToastType.h"
 
 #include <QQuickItem>
 
 #include <functional>
+#include <memory>
 
-/// What the pack and set screens ask of the app's shell: navigation, input, popups and toasts. Each does nothing
+/// What the card-team screens ask of the app's shell: navigation, input, popups and toasts. Each does nothing
 /// while the shell's part is not loaded.
 namespace trelm::cardteam {
 
@@ -35,13 +37,17 @@ void ResumeCurrentState();
 void ToggleInput(bool enabled);
 void ToggleTopBar(bool shown);
 void ShowServerError(const NetworkError& error, std::function<void()> onClose = {});
+/// A refusal inside a reply: its message, shown as it stands.
+void ShowRefusal(const QString& message, NetworkConfig::NetworkAPIs api);
+/// Opened at once, never queued.
+void OpenPopup(const std::shared_ptr<PopUpData>& popup);
 /// A generic popup opened at once: one of the two buttons may be left without text.
 void ShowPopup(const QString& title, const QString& message, const QString& firstButton,
                std::function<void()> firstAction, const QString& secondButton = {},
                std::function<void()> secondAction = {}, std::function<void()> onClose = {});
 void ClosePopupAndStopQueue();
 void CloseTopPopup();
-void ShowToast(const QString& key, ToastType type);
+void ShowToast(const QString& key, ToastType type = ToastType::Success);
 
 /// The nearest ancestor of that type, or null.
 template <typename T>

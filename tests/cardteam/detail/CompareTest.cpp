@@ -1,7 +1,7 @@
 #include "cardteam/detail/DetailTest.h"
 
 #include "cardteam/compare/CompareScreen.h"
-#include "cardteam/detail/DetailShell.h"
+#include "cardteam/list/BusyOverlay.h"
 
 namespace trelm {
 namespace {
@@ -43,7 +43,7 @@ TEST_F(CompareTest, StatisticsLineUpByNameAndDimensionsAndTheRestAreFetchedOnceW
     EXPECT_LE(ids.size(), 10u);
     auto stats = Reply<ItemStats>("Mobile_GetStatsServiceStatData", held[0].body);
     held.clear();
-    DetailShell::Busy(false);
+    ShowBusyOverlay(false);
 
     auto eligible =
         Reply<EligiblePlayerPage>("Mobile_GetEligiblePlayerPage", {{"count", 200},

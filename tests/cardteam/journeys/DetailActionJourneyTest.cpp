@@ -1,0 +1,140 @@
+#include "cardteam/journeys/AuctionJourney.h"
+
+#include "cardteam/detail/PlayerDetailScreen.h"
+#include "cardteam/shell/CardTeamShell.h"
+#include "gateway/client/NetworkManager.h"
+
+#include "sandbox/cardteam/CardTeams.h"
+#include "sandbox/cardteam/world/Club.h"
+
+#include "engine/widgets/TextField.h"
+
+namespace {
+
+using sandbox::Json;
+using sandbox::cardteam::kHugeId;
+
+/// The card detail at work in the whole app: a cancel of the player's auction, a post from the binder, and an auction
+/// that runs out while it is open.
+class DetailActionJourney : public AuctionJourney {
+protected:
+    /// Puts the card of the huge id up for an hour; the new auction's id.
+    std::int64_t PostHugeCard()
+    {
+        Send("PostAuction",
+             {{"itemInstanceId", kHugeId}, {"auctionMinutes", 60}, {"startBid", 1000}, {"buyout", nullptr}});
+        return Send("GetPostedAuctions")["details"][0]["auctionId"];
+    }
+
+    /// From the player's auctions, the newest one's detail, cancelled there and confirmed.
+    void CancelNewestFromDetail()
+    {
+        app->Tap("myAuctionsTab");
+        app->Wait(2);
+        app->Tap("auctionBid[1]");
+        app->Expect("myAuctionCancelButton");
+        app->Wait(1);
+        app->Tap("myAuctionCancelButton");
+        app->Expect("\"Remove\"");
+        app->Wait(1);
+        app->Tap("\"Remove\"");
+        app->Wait(1);
+    }
+
+    static std::string CancelBody(std::int64_t auctionId)
+    {
+        return R"({"cardInstanceId":)" + std::to_string(kHugeId) + R"(,"auctionId":)" + std::to_string(auctionId) + "}";
+    }
+};
+
+TEST_F(DetailActionJourney, ACancelFromTheDetailSendsItsExactBodyAndOnlyASuccessIsToasted)
+{
+    const std::int64_t first = PostHugeCard();
+    CancelNewestFromDetail();
+    EXPECT_EQ(Bodies("TerminateAuction"), std::vector<std::string>{CancelBody(first)});
+    app->Expect("\"Auction cancelled\"");
+    EXPECT_EQ(Send("GetPostedAuctions")["details"][0]["auctionStatus"], "AUCTIONSTATUS_CANCELLED");
+    app->Wait(5);
+
+    // With a bid on it the sandbox keeps the auction: its reason is shown, and no toast claims otherwise.
+    const std::int64_t second = PostHugeCard();
+    sandbox::cardteam::WithCardTeam(server,
+                                    [second](sandbox::cardteam::CardTeam& team) { team.market.Outbid(second); });
+    CancelNewestFromDetail();
+    app->Expect("\"An auction that has bids cannot be canceled.\"");
+    EXPECT_FALSE(app->Shows("\"Auction cancelled\""));
+    EXPECT_EQ(Bodies("TerminateAuction"), (std::vector<std::string>{CancelBody(first), CancelBody(second)}));
+}
+
+TEST_F(DetailActionJourney, ARefusedPostIsShownAndClosesNothingElse)
+{
+    app->Tap("binderTab");
+    app->Expect("binderGrid");
+    app->Wait(2);
+    app->Tap("cardSecondName[1]");
+    app->Expect("binderPanel");
+    app->Wait(1);
+    app->Tap("postAuctionButton");
+    app->Expect("durationText");
+    app->Wait(1);
+    auto* start = qobject_cast<engine::TextField*>(app->Find("startingBidText"));
+    ASSERT_NE(start, nullptr);
+    start->SetText({});
+    app->Type("startingBidText", "50");
+    start->setFocus(false);
+    app->Settle();
+    // The sheet is the first popup drawn, the detail's own button comes before it.
+    server.Hold("Mobile_PostAuction");
+    app->Tap("postAuctionButton[2]");
+    // Something else opens while the reply is on its way; the refusal must not take it down.
+    trelm::cardteam::ShowPopup("L_Auction_success_cancel_Toast", "L_Confirm_Cancel_Auction_Msg", "L_ok_CTA", {});
+    app->Wait(1);
+    server.Release("Mobile_PostAuction");
+    app->Wait(1);
+    EXPECT_EQ(server.Requests("Mobile_PostAuction").size(), 1u);
+    app->Expect("\"Prices must be between 100 and 5,000,000 coins.\"");
+    EXPECT_TRUE(app->Shows("\"The card goes back to your binder, and its bids are returned.\""));
+    EXPECT_TRUE(app->Shows("binderPanel"));
+}
+
+TEST_F(DetailActionJourney, AnAuctionExpiringWhileOpenThenTheNetworkLostEndsAtHome)
+{
+    app->Tap("auctionBid[1]");
+    app->Expect("detailCard");
+    app->Wait(1);
+    auto* detail = trelm::cardteam::FindAncestor<trelm::PlayerDetailScreen>(app->Find("detailTabs"));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->isCountingDown());
+    detail->auctionDetail()->SecondsRemaining = 1;
+    app->Wait(3);
+    app->Expect("\"This auction has ended.\"");
+    EXPECT_FALSE(detail->isCountingDown());
+
+    // Closing the notice leaves the detail for the market, whose reload finds no connection.
+    server.SetOffline(true);
+    app->Tap("\"Close\"");
+    app->Expect("korbitTile", 30);
+    EXPECT_FALSE(app->Shows("detailCard"));
+    EXPECT_FALSE(app->Shows("browseList"));
+}
+
+/// The start-up's chemistry answer still on its way when the market opens.
+class ChemistryLateJourney : public AuctionJourney {
+protected:
+    ChemistryLateJourney() { server.Hold("Mobile_GetChemistryInfo"); }
+};
+
+TEST_F(ChemistryLateJourney, TheDetailWaitsForTheChemistryWithoutAskingTwiceForWhatIsOnItsWay)
+{
+    ASSERT_FALSE(trelm::NetworkManager::Instance()->IsGetChemistryInfoRPCDone());
+    app->Tap("auctionBid[1]");
+    app->Wait(2);
+    EXPECT_FALSE(app->Shows("detailCard"));
+    EXPECT_EQ(server.Requests("Mobile_GetChemistryInfo").size(), 1u);
+    server.Release("Mobile_GetChemistryInfo");
+    app->Expect("detailCard");
+    EXPECT_TRUE(trelm::NetworkManager::Instance()->IsGetChemistryInfoRPCDone());
+    EXPECT_EQ(server.Requests("Mobile_GetChemistryInfo").size(), 1u);
+}
+
+} // namespace
