@@ -2,6 +2,7 @@
 
 #include "cardteam/detail/DetailShell.h"
 #include "cardteam/list/CardTeamGateway.h"
+#include "cardteam/sets/SetsLoader.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/College.h"
 #include "gateway/records/cardteam/DepthChart.h"
@@ -267,6 +268,19 @@ void PlayerInfoScreen::OnPlaceBidSuccessful()
 void PlayerInfoScreen::OnCardBoughtSuccessful()
 {
     m_isCardBought = true;
+    // Bought for a set: the card goes straight into the position that it was looked for.
+    if (m_eStateKey == EStateKey::SetsAuctionViewState) {
+        const std::shared_ptr<PlayerCard> bought = m_currentPlayerCard;
+        auto popup = std::make_shared<GenericPopupData>("L_add_to_set_CTA", "L_Add_Card_Binder_Desc",
+                                                        ButtonInfo{"L_confirm_CTA", [bought] {
+                                                                       if (SetsLoader* sets = SetsLoader::Active())
+                                                                           sets->OnClick_AddToSet(bought);
+                                                                   }});
+        // Only the close button leaves the detail; after an addition the sets screen goes back to the set itself.
+        popup->onCloseButtonAction = [] { DetailShell::PopState(); };
+        DetailShell::Open(popup);
+        return;
+    }
     auto popup = std::make_shared<GenericPopupData>(
         "L_buyout_successfull", Utility::GetLocalizedText("L_buyout_successfull_msg"), ButtonInfo{"L_ok_CTA"});
     popup->onCloseAction = [] { DetailShell::PopState(); };
