@@ -123,6 +123,8 @@ TEST_F(SetsTest, ASetIsFilledFromTheBinderAndHasACardTakenOut)
     driver->Expect("setBinderCard");
     ShotBoth("sets-binder-view");
     driver->Tap("setBinderCard");
+    driver->Wait(0.6);
+    ShotBoth("sets-add-to-set");
     Confirm("confirmBidButton");
     driver->Settle();
 
