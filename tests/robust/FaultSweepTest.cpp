@@ -36,7 +36,8 @@ void ExpectInputWorks(Harness& run)
     for (int closed = 0; closed < 4 && app.Shows("popupTitle"); ++closed) {
         const QList<QQuickItem*> controls = app.Controls();
         const auto dismiss = std::find_if(controls.rbegin(), controls.rend(), [](const QQuickItem* control) {
-            return QStringList{"closeButton", "retryButton", "button1", "whatsNewDoneButton"}.contains(control->objectName());
+            return QStringList{"closeButton", "retryButton", "button1", "whatsNewDoneButton"}.contains(
+                control->objectName());
         });
         if (dismiss == controls.rend())
             break;

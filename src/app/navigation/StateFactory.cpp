@@ -47,6 +47,7 @@ const std::map<EStateKey, Maker> kStateFactories{
     {EStateKey::SetsBrowse, Make<SetsBrowseState>},
     {EStateKey::SetDetail, Make<SetDetailState>},
     {EStateKey::SetsBinderViewState, Make<SetViewState>},
+    {EStateKey::SetsAuctionViewState, Make<SetViewState>},
     {EStateKey::SetsRedeemScreen, Make<SetViewState>},
     {EStateKey::PlayerDetail, Make<PlayerDetailState>},
     {EStateKey::CompareScreen, Make<CompareState>},

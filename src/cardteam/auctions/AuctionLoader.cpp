@@ -79,13 +79,16 @@ QString AuctionLoader::BidsEmptyStringByFilter(int state)
 void AuctionLoader::OnEnterAuction(AuctionType type, const StateAdditionalData& data)
 {
     ResetScreen(type);
-    if (const auto body = data.As<SearchAuctionsItemId_PostBody>()) {
-        Initialize(false);
-        m_itemIdBody = *body;
-        DoSearchAuctionsByItemIdsRPC(*body);
-        return;
-    }
+    if (const auto body = data.As<SearchAuctionsItemId_PostBody>())
+        return SearchItemIds(*body);
     Initialize(true);
+}
+
+void AuctionLoader::SearchItemIds(const SearchAuctionsItemId_PostBody& body)
+{
+    Initialize(false);
+    m_itemIdBody = body;
+    DoSearchAuctionsByItemIdsRPC(body);
 }
 
 void AuctionLoader::ResetScreen(AuctionType type)
@@ -157,7 +160,8 @@ void AuctionLoader::DoSearchAuctionsByItemIdsRPC(const SearchAuctionsItemId_Post
 {
     if (body.itemIds.empty()) {
         engine::log::Warning("No item IDs provided for searching auctions.");
-        return ShowBusyOverlay(false);
+        ShowBusyOverlay(false);
+        return ShowEmpty(EmptyKey());
     }
     Send(NetworkAPIs::searchAuctions, body);
 }
@@ -331,6 +335,9 @@ void AuctionLoader::RefreshLoader()
 {
     ShowBusyOverlay(true);
     HideEmpty();
+    // A list of given items asks for the same items again, not for the market's search.
+    if (m_itemIdBody)
+        return DoSearchAuctionsByItemIdsRPC(*m_itemIdBody);
     DoAuctionDataRPCCalls();
 }
 

@@ -42,6 +42,8 @@ public:
     void Initialize(bool callRpc);
     void DoAuctionDataRPCCalls();
     void DoSearchAuctionsByItemIdsRPC(const SearchAuctionsItemId_PostBody& body);
+    /// Lists just the auctions of those items, once, keeping the sort and view; no ids show the empty panel.
+    void SearchItemIds(const SearchAuctionsItemId_PostBody& body);
 
     /// Browse: drops the ended auctions, then orders the rest, ascending for `ASC` and descending otherwise.
     void SortAuctionData(int sortType, int ordering, bool showLoading);

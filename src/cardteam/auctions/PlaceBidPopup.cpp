@@ -3,6 +3,8 @@
 #include "cardteam/card/UICard.h"
 #include "cardteam/list/BusyOverlay.h"
 #include "cardteam/list/CardTeamGateway.h"
+#include "cardteam/sets/SetsLoader.h"
+#include "cardteam/shell/CardTeamShell.h"
 
 #include "app/popups/PopupManager.h"
 #include "app/utility/Utility.h"
@@ -40,9 +42,11 @@ void PlaceBidPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
     m_request = std::dynamic_pointer_cast<PlaceBidPopupData>(popUpData);
     if (!m_request)
         return;
-    titleText()->SetText(Utility::GetLocalizedText(m_request->popupTitle));
-    descriptionText()->SetText(Utility::GetLocalizedText(m_request->descriptionText));
-    placeBidText()->SetText(Utility::GetLocalizedText(m_request->confirmationButtonText));
+    SetIsAddToSet(cardteam::CurrentStateKey() == EStateKey::SetsBinderViewState);
+    // Keys or texts as they stand: a text that is no key shows itself.
+    titleText()->SetKey(m_request->popupTitle);
+    descriptionText()->SetKey(m_request->descriptionText);
+    placeBidText()->SetKey(isAddToSet() ? QString("L_add_CTA") : m_request->confirmationButtonText);
     priceText()->SetText(engine::FormatN0(m_request->nextBidAmount));
     if (m_request->cardDetails)
         playerBidUICard()->SetBinderCardData(m_request->cardDetails);
@@ -63,7 +67,10 @@ void PlaceBidPopup::OnClick_Confirm()
     // Closed first: a failure told at once opens its warning on top, where this window's close would take it.
     const std::shared_ptr<PlaceBidPopupData> request = m_request;
     OnClick_Close();
-    PlaceBid(request);
+    if (!isAddToSet())
+        return PlaceBid(request);
+    if (SetsLoader* sets = SetsLoader::Active())
+        sets->OnClick_AddToSet(request->cardDetails);
 }
 
 void PlaceBidPopup::PlaceBid(const std::shared_ptr<PlaceBidPopupData>& request)

@@ -9,7 +9,8 @@
 namespace trelm {
 
 /// The window that confirms a bid or a buy-out on an auction and sends it. The window is gone before the answer
-/// comes: what follows goes to the request's own callback, which alone decides what happens next.
+/// comes: what follows goes to the request's own callback, which alone decides what happens next. Opened over the
+/// set binder view it confirms putting the card into the set instead, with no price.
 class PlaceBidPopup : public trelm::PopUpWindowBase {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +21,7 @@ class PlaceBidPopup : public trelm::PopUpWindowBase {
     SCENE_REF(engine::Button, confirmBidButton)
     SCENE_LIST(engine::Button, closeBidButtons)
     SCENE_REF(trelm::UICard, playerBidUICard)
+    SCENE_STATE(bool, isAddToSet, SetIsAddToSet, false)
 
 public:
     using PopUpWindowBase::PopUpWindowBase;

@@ -56,6 +56,7 @@ PlaceBidPopup {
                     color: Theme.textMuted
                 }
                 Row {
+                    visible: !window.isAddToSet
                     spacing: Theme.grid
 
                     Picture {

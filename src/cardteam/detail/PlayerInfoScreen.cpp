@@ -2,11 +2,14 @@
 
 #include "cardteam/list/BusyOverlay.h"
 #include "cardteam/list/CardTeamGateway.h"
+#include "cardteam/sets/SetAddition.h"
+#include "cardteam/sets/SetsLoader.h"
 #include "cardteam/shell/CardTeamShell.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/College.h"
 #include "gateway/records/cardteam/DepthChart.h"
 #include "gateway/records/cardteam/Hub.h"
+#include "gateway/records/cardteam/Packs.h"
 #include "gateway/records/cardteam/StaticInfo.h"
 
 #include "app/GameManager.h"
@@ -268,6 +271,19 @@ void PlayerInfoScreen::OnPlaceBidSuccessful()
 void PlayerInfoScreen::OnCardBoughtSuccessful()
 {
     m_isCardBought = true;
+    // Bought for a set: the card goes straight into the position that it was looked for.
+    if (m_eStateKey == EStateKey::SetsAuctionViewState) {
+        const std::shared_ptr<PlayerCard> bought = m_currentPlayerCard;
+        auto popup = std::make_shared<GenericPopupData>("L_add_to_set_CTA", "L_Add_Card_Binder_Desc",
+                                                        ButtonInfo{"L_confirm_CTA", [bought] {
+                                                                       if (SetsLoader* sets = SetsLoader::Active())
+                                                                           sets->OnClick_AddToSet(bought);
+                                                                   }});
+        // Only the close button leaves the detail; after an addition the sets screen goes back to the set itself.
+        popup->onCloseButtonAction = [] { cardteam::PopState(); };
+        cardteam::OpenPopup(popup);
+        return;
+    }
     auto popup = std::make_shared<GenericPopupData>(
         "L_buyout_successfull", Utility::GetLocalizedText("L_buyout_successfull_msg"), ButtonInfo{"L_ok_CTA"});
     popup->onCloseAction = [] { cardteam::PopState(); };
@@ -386,9 +402,11 @@ void PlayerInfoScreen::SetupPlayerInfoBinderScreen(const std::shared_ptr<Auction
     promoteToStarterButton()->SetButtonInteractable(canPromote);
     if (canPromote)
         promoteToStarterButton()->AddClickListener(this, [this] { OnClick_PromoteToStarters(); });
-    // Adding to a set belongs to the sets screen, which binds the button itself.
-    if (addToSetButton())
-        addToSetButton()->SetButtonInteractable(false);
+    if (addToSetButton()) {
+        addToSetButton()->SetButtonInteractable(!listed);
+        if (!listed)
+            addToSetButton()->AddClickListener(this, [this] { OnClick_AddToSet(); });
+    }
 
     if (listed) {
         cancelAuctionButton()->AddClickListener(this, [this] { OnClick_CancelAuction(); });
@@ -401,6 +419,109 @@ void PlayerInfoScreen::SetupPlayerInfoBinderScreen(const std::shared_ptr<Auction
     SetIsAuctionable(card->IsAuctionable && card->cardStateEnum != CardState::CARDSTATE_INAUCTION);
     SetIsCollectible(card->IsCollectable);
     SetIsSellable(card->DiscardValue > 0);
+}
+
+void PlayerInfoScreen::OnClick_AddToSet()
+{
+    const std::shared_ptr<PlayerCard> card = m_currentPlayerCard;
+    if (!card)
+        return;
+    ShowBusyOverlay(true);
+    GetEligibleCardSetsForCard_PostBody body;
+    body.CardInstanceId = card->CardInstanceId;
+    CardTeamGateway<EligibleCardSetsForCard>::Post(
+        Api::getEligibleCardSetsForCard, body,
+        Guarded([this, card](const std::shared_ptr<EligibleCardSetsForCard>& reply) {
+            ShowBusyOverlay(false);
+            engine::log::Info("Success: EligibleCardSetsForCard");
+            if (!reply || reply->EligibleCardSets.empty())
+                return cardteam::ShowRefusal("Card not eligible for any set", Api::getEligibleCardSetsForCard);
+            ShowAddToSetSelectionPopup(reply, card);
+        }),
+        [](const NetworkError& error) {
+            ShowBusyOverlay(false);
+            engine::log::Error("Error fetching EligibleCardSetsForCard: {0}", error.ErrorMessage.value_or(QString()));
+        });
+}
+
+void PlayerInfoScreen::ShowAddToSetSelectionPopup(const std::shared_ptr<EligibleCardSetsForCard>& reply,
+                                                  const std::shared_ptr<PlayerCard>& card)
+{
+    auto popup = std::make_shared<SelectionPopupData>(EPopupType::SelectionPopupWithConfirmation);
+    popup->PopupTitle = "L_Select_Set";
+    popup->ConfirmationButtonText = "L_add_to_set_CTA";
+    popup->closeOnConfirmation = false;
+    for (const EligibleCardSet& set : reply->EligibleCardSets)
+        popup->Options << set.CardSetName;
+    popup->OnOptionSelected = Guarded([this, reply, card](int index) {
+        if (index < 0 || index >= int(reply->EligibleCardSets.size()))
+            return;
+        const EligibleCardSet chosen = reply->EligibleCardSets[std::size_t(index)];
+        cardteam::OpenPopup(std::make_shared<GenericPopupData>(
+            "L_add_to_set", Utility::GetLocalizedText("L_Confirm_Add_To_Set", chosen.CardSetName),
+            ButtonInfo{"L_ok_CTA", Guarded([this, card, chosen] { OnAddToSetOptionSelected(card, chosen); })}));
+    });
+    cardteam::OpenPopup(popup);
+}
+
+void PlayerInfoScreen::OnAddToSetOptionSelected(const std::shared_ptr<PlayerCard>& card, const EligibleCardSet& chosen)
+{
+    cardteam::ClosePopupAndStopQueue();
+    ShowBusyOverlay(true);
+    CardSetData_PostBody body;
+    body.cardSetId = chosen.CardSetId;
+    CardTeamGateway<SetDetailData>::Post(
+        Api::getCardSetData, body, Guarded([this, card, chosen](const std::shared_ptr<SetDetailData>& reply) {
+            OnSetCardDataReceived(card, reply, chosen);
+        }),
+        [](const NetworkError& error) {
+            engine::log::Error("Error fetching SetsCardGroup: {0}", error.ErrorMessage.value_or(QString()));
+            ShowBusyOverlay(false);
+            cardteam::ShowServerError(error);
+        });
+}
+
+void PlayerInfoScreen::OnSetCardDataReceived(const std::shared_ptr<PlayerCard>& card,
+                                             const std::shared_ptr<SetDetailData>& reply, const EligibleCardSet& chosen)
+{
+    const auto body = reply ? AddToSetBody(*reply, *card, chosen) : std::nullopt;
+    if (!body) {
+        engine::log::Error("Invalid SetDetailData provided to AddItemToCardSet.");
+        ShowBusyOverlay(false);
+        return cardteam::ShowRefusal("L_AddToSetFailed", Api::addItemsToCardSet);
+    }
+    CardTeamGateway<SetDetailData>::Post(
+        Api::addItemsToCardSet, *body,
+        Guarded([this](const std::shared_ptr<SetDetailData>& added) { OnItemAddedToSet(added); }),
+        [](const NetworkError& error) {
+            engine::log::Error("Error: {0}", error.ErrorMessage.value_or(QString()));
+            ShowBusyOverlay(false);
+            cardteam::ShowServerError(error);
+        });
+}
+
+void PlayerInfoScreen::OnItemAddedToSet(const std::shared_ptr<SetDetailData>& reply)
+{
+    engine::log::Info("Success: AddItemsToCardSet");
+    ShowBusyOverlay(false);
+    // A refusal says why, and the card stays on screen.
+    if (!reply || !reply->ResponseData.message.isEmpty())
+        return cardteam::ShowRefusal(reply ? reply->ResponseData.message : QString("L_AddToSetFailed"),
+                                     Api::addItemsToCardSet);
+    if (!reply->AwardItems.empty()) {
+        auto awards = std::make_shared<OpenPackResponse>();
+        awards->cardAwardItemList = reply->AwardItems;
+        auto popup = std::make_shared<GenericPopupData>(
+            "L_Success", "L_Set_CardAdded_Successfully",
+            ButtonInfo{"L_ok_CTA", [awards] {
+                           cardteam::SwitchState(EStateKey::Reward,
+                                                 StateAdditionalData(EStateKey::BinderBrowse, awards));
+                       }});
+        popup->hideCloseBtn = true;
+        return cardteam::OpenPopup(popup);
+    }
+    cardteam::ShowToast("L_Card_Added_To_Set_Successfully");
+    cardteam::PopState();
 }
 
 void PlayerInfoScreen::OnExitScreen()

@@ -4,6 +4,7 @@
 #include "cardteam/detail/PromoteToStarterPopup.h"
 #include "gateway/records/cardteam/Auctions.h"
 #include "gateway/records/cardteam/CardBodies.h"
+#include "gateway/records/cardteam/CardSets.h"
 
 #include "app/navigation/EStateKey.h"
 #include "ui/buttons/NimbButtonHandler.h"
@@ -90,6 +91,8 @@ public:
     void OnClick_CancelAuction();
     void OnClick_AuctionCard();
     void OnClick_PromoteToStarters();
+    /// Offers the sets that would take the card and puts it into the one chosen.
+    void OnClick_AddToSet();
     void OnDragGestureComplete(SwipeDirection direction);
 
     /// The steps after a confirmed bid, buy-out or posting; the popups call them.
@@ -104,6 +107,12 @@ private:
     void OnPlaceBidSuccessful();
     void OnCardBoughtSuccessful();
     void PostCancelAuction();
+    void ShowAddToSetSelectionPopup(const std::shared_ptr<EligibleCardSetsForCard>& reply,
+                                    const std::shared_ptr<PlayerCard>& card);
+    void OnAddToSetOptionSelected(const std::shared_ptr<PlayerCard>& card, const EligibleCardSet& chosen);
+    void OnSetCardDataReceived(const std::shared_ptr<PlayerCard>& card, const std::shared_ptr<SetDetailData>& reply,
+                               const EligibleCardSet& chosen);
+    void OnItemAddedToSet(const std::shared_ptr<SetDetailData>& reply);
 
     std::shared_ptr<AuctionDetail> m_currentAuctionDetail;
     std::shared_ptr<PlayerCard> m_currentPlayerCard;

@@ -5,6 +5,8 @@
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
 
+#include "app/popups/PopupManager.h"
+
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -54,11 +56,13 @@ void SetsBinderCard::OnClick_UICard()
         cardteam::ShowPopup("L_unavailable_CTA", "L_Item_not_eligible_for_set", "L_ok_CTA", {});
         return;
     }
-    const std::shared_ptr<PlayerCard> chosen = m_playerCard;
-    cardteam::ShowPopup("L_add_to_set_CTA", "L_Add_Card_Binder_Desc", "L_add_CTA", [chosen] {
-        if (SetsLoader* sets = SetsLoader::Active())
-            sets->OnClick_AddToSet(chosen);
-    });
+    // The bid window, which over this view confirms the addition.
+    auto request = std::make_shared<PlaceBidPopupData>();
+    request->popupTitle = "L_add_to_set_CTA";
+    request->descriptionText = "L_Add_Card_Binder_Desc";
+    request->cardDetails = m_playerCard;
+    if (auto* popups = PopupManager::Instance())
+        popups->OpenPopUp(request);
 }
 
 void SetsBinderView::OnEnterBinder(const StateAdditionalData& data, bool isEnterState)

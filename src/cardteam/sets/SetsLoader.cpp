@@ -1,6 +1,7 @@
 #include "SetsLoader.h"
 
 #include "cardteam/list/BusyOverlay.h"
+#include "cardteam/sets/SetAddition.h"
 #include "cardteam/sets/SetCard.h"
 #include "cardteam/sets/SetDetailLoader.h"
 #include "cardteam/sets/SetProgress.h"
@@ -247,6 +248,11 @@ void SetsLoader::SwitchSetState(EStateKey setSubState, bool value, bool isEnterS
         if (value)
             binderView()->OnEnterBinder(data, isEnterState);
         break;
+    case EStateKey::SetsAuctionViewState:
+        auctionView()->setVisible(value);
+        if (value)
+            auctionView()->OnEnterAuction(data, isEnterState);
+        break;
     case EStateKey::SetsRedeemScreen:
         redeemScreen()->setVisible(value);
         if (value)
@@ -275,6 +281,9 @@ void SetsLoader::OnSwipeHandler(const SwipeGestureData& gesture)
         break;
     case EStateKey::SetsBinderViewState:
         binderView()->OnSwipeHandler(gesture);
+        break;
+    case EStateKey::SetsAuctionViewState:
+        auctionView()->OnSwipeHandler(gesture);
         break;
     case EStateKey::SetsRedeemScreen:
         redeemScreen()->OnSwipeHandler(gesture);
@@ -348,38 +357,17 @@ void SetsLoader::OnAddToSetOptionSelected(const std::shared_ptr<EligibleCardSets
 void SetsLoader::OnSetCardDataReceived(const std::shared_ptr<PlayerCard>& card,
                                        const std::shared_ptr<SetDetailData>& reply, const EligibleCardSet& chosen)
 {
-    const Slot* slot = nullptr;
-    if (reply && reply->cardSetData) {
-        slot = reply->cardSetData->Slots.Find(QString::number(chosen.SlotId));
-    }
-    const auto& positions = slot ? slot->CardSetSlotPositions : std::vector<CardSetSlotPosition>();
-    const auto free = std::ranges::find_if(positions, [](const CardSetSlotPosition& position) {
-        return position.IsSuggestion || position.CardInstanceId == 0;
-    });
-    if (free == positions.end()) {
+    int& chosenIndex = setDetailLoader()->CurrentAddToSetSlotIndex;
+    const auto body = reply ? AddToSetBody(*reply, *card, chosen, chosenIndex) : std::nullopt;
+    if (!body) {
         engine::log::Error("Invalid SetDetailData provided to AddItemToCardSet.");
         ShowBusyOverlay(false);
         cardteam::ShowServerError({"L_AddToSetFailed", {}, 0, Api::addItemsToCardSet});
         return;
     }
-    int& chosenIndex = setDetailLoader()->CurrentAddToSetSlotIndex;
-    CardSetSlotPosition position;
-    position.CardInstanceId = card->CardInstanceId;
-    position.SlotId = chosen.SlotId;
-    position.SlotPosition = chosenIndex != -1 ? chosenIndex : free->SlotPosition;
-    position.IsEligibleForOtherSets = free->IsEligibleForOtherSets;
-    position.IsEligibleForWildCardInOtherSets = free->IsEligibleForWildCardInOtherSets;
-    position.IsSuggestion = false;
-    CardPostData items;
-    items.SlotId = slot->SlotId;
-    items.CardSetSlotPositions = {position};
-    AddItemsToCardSet_PostBody body;
-    body.CardSetId = chosen.CardSetId;
-    body.ItemsToAdd[QString::number(slot->SlotId)] = items;
-    body.AutoComplete = false;
     chosenIndex = -1;
     cardteam::Post<SetDetailData>(
-        this, Api::addItemsToCardSet, body, [this](std::shared_ptr<SetDetailData> added) { OnItemAddedToSet(added); },
+        this, Api::addItemsToCardSet, *body, [this](std::shared_ptr<SetDetailData> added) { OnItemAddedToSet(added); },
         [this](const NetworkError& error) { FailAddition("Error: {0}", error); });
 }
 

@@ -4,6 +4,7 @@
 #include "cardteam/list/BaseLoaderScreen.h"
 #include "cardteam/list/FilterBarBase.h"
 #include "cardteam/sets/SetDetailLoader.h"
+#include "cardteam/sets/SetsAuctionView.h"
 #include "cardteam/sets/SetsBinderView.h"
 #include "cardteam/sets/SetsRedeemScreen.h"
 
@@ -22,6 +23,7 @@ class SetsLoader : public trelm::BaseLoaderScreen {
     SCENE_REF(QQuickItem, setsScreen)
     SCENE_REF(trelm::SetDetailLoader, setDetailLoader)
     SCENE_REF(trelm::SetsBinderView, binderView)
+    SCENE_REF(trelm::SetsAuctionView, auctionView)
     SCENE_REF(trelm::SetsRedeemScreen, redeemScreen)
     SCENE_OPTIONAL_REF(trelm::NimbButtonHandler, legendToggleButton)
     SCENE_OPTIONAL_REF(QQuickItem, legendaryInfo)

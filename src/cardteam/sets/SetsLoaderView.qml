@@ -15,6 +15,7 @@ SetsLoader {
     setsScreen: list
     setDetailLoader: detail
     binderView: binderView
+    auctionView: auctionView
     redeemScreen: redeem
     defaultSortOrderIndex: 0
 
@@ -115,6 +116,12 @@ SetsLoader {
     SetsBinderViewView {
         id: binderView
         objectName: "setBinderView"
+        anchors.fill: parent
+        visible: false
+    }
+    SetsAuctionViewView {
+        id: auctionView
+        objectName: "setAuctionView"
         anchors.fill: parent
         visible: false
     }

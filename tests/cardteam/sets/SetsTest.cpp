@@ -123,7 +123,9 @@ TEST_F(SetsTest, ASetIsFilledFromTheBinderAndHasACardTakenOut)
     driver->Expect("setBinderCard");
     ShotBoth("sets-binder-view");
     driver->Tap("setBinderCard");
-    Confirm("button1");
+    driver->Wait(0.6);
+    ShotBoth("sets-add-to-set");
+    Confirm("confirmBidButton");
     driver->Settle();
 
     const auto added = Sent("Mobile_AddItemsToCardSet");
@@ -160,13 +162,14 @@ TEST_F(SetsTest, ARefusedAdditionSaysWhyAndStays)
     driver->Expect("setBinderCard");
     faults[Api::addItemsToCardSet] = Fault::Refusal;
     driver->Tap("setBinderCard");
-    Confirm("button1");
+    Confirm("confirmBidButton");
     driver->Expect(QString("\"%1\"").arg(kRefusal));
     EXPECT_FALSE(driver->Shows("\"Card added to the set\""));
     EXPECT_EQ(states.back(), EStateKey::SetsBinderViewState);
     DismissPopup();
     driver->Tap("setBinderCard");
     driver->Expect("\"Add to set\"");
+    EXPECT_FALSE(driver->Shows("placeBidPrice")) << "an addition has no price";
 }
 
 TEST_F(SetsTest, ACompleteSetIsRedeemedItsRewardsShowAndBackReturnsToTheSets)
