@@ -75,6 +75,7 @@ TEST_F(SignInJourney, TheProfileChangesThePersonaAndTheSameOneAgainNeedsNoReques
 {
     SignInAndChoose();
     app->Absent("loginButton", 30);
+    app->Absent("\"Choose your player\"", 30); // the sheet slides away
     app->Tap("profileButton");
     app->Wait(1);
     app->Tap("changePersonaButton");
@@ -113,6 +114,7 @@ TEST_F(SignInJourney, TheDataSharingSwitchFlipsAndIsKept)
 {
     SignInAndChoose();
     app->Absent("loginButton", 30);
+    app->Absent("\"Choose your player\"", 30); // the sheet slides away
     app->Tap("profileButton");
     app->Wait(1);
     app->Tap("dataSharingButton");
@@ -126,6 +128,7 @@ TEST_F(SignInJourney, TheChosenColourModeBelongsToThePersonaAndComesBackWithIt)
 {
     SignInAndChoose();
     app->Absent("loginButton", 30);
+    app->Absent("\"Choose your player\"", 30); // the sheet slides away
     app->Tap("profileButton");
     app->Wait(1);
     app->Tap("appearanceButton");
@@ -203,6 +206,7 @@ TEST_F(SignInJourney, WithDataSharingOffNoAnalyticsEventLeaves)
 {
     SignInAndChoose();
     app->Absent("loginButton", 30);
+    app->Absent("\"Choose your player\"", 30); // the sheet slides away
     app->Tap("profileButton");
     app->Wait(1);
     app->Tap("dataSharingButton");
