@@ -75,7 +75,8 @@ TEST_F(SignInJourney, TheProfileChangesThePersonaAndTheSameOneAgainNeedsNoReques
 {
     SignInAndChoose();
     app->Absent("loginButton", 30);
-    app->Absent("\"Choose your player\"", 30); // the sheet slides away
+    app->Absent("\"Choose your player\"", 30);
+    app->Wait(1); // the sheet slides away
     app->Tap("profileButton");
     app->Wait(1);
     app->Tap("changePersonaButton");
@@ -114,7 +115,8 @@ TEST_F(SignInJourney, TheDataSharingSwitchFlipsAndIsKept)
 {
     SignInAndChoose();
     app->Absent("loginButton", 30);
-    app->Absent("\"Choose your player\"", 30); // the sheet slides away
+    app->Absent("\"Choose your player\"", 30);
+    app->Wait(1); // the sheet slides away
     app->Tap("profileButton");
     app->Wait(1);
     app->Tap("dataSharingButton");
@@ -128,7 +130,8 @@ TEST_F(SignInJourney, TheChosenColourModeBelongsToThePersonaAndComesBackWithIt)
 {
     SignInAndChoose();
     app->Absent("loginButton", 30);
-    app->Absent("\"Choose your player\"", 30); // the sheet slides away
+    app->Absent("\"Choose your player\"", 30);
+    app->Wait(1); // the sheet slides away
     app->Tap("profileButton");
     app->Wait(1);
     app->Tap("appearanceButton");
@@ -206,7 +209,8 @@ TEST_F(SignInJourney, WithDataSharingOffNoAnalyticsEventLeaves)
 {
     SignInAndChoose();
     app->Absent("loginButton", 30);
-    app->Absent("\"Choose your player\"", 30); // the sheet slides away
+    app->Absent("\"Choose your player\"", 30);
+    app->Wait(1); // the sheet slides away
     app->Tap("profileButton");
     app->Wait(1);
     app->Tap("dataSharingButton");
