@@ -189,9 +189,9 @@ TEST_F(DevScreenTest, TheLinkButtonsOpenThePublishersPagesInTheBrowser)
     };
     for (const auto& [button, address] : links) {
         driver->Tap(button);
-        std::optional<std::string> opened;
-        ASSERT_TRUE(StepUntil([&] { return (opened = browser.TakeAddress()).has_value(); }, 10)) << button;
-        EXPECT_EQ(QString::fromStdString(*opened), address);
+        // The browser is another process that notes the address when it gets to it; StepUntil would follow the
+        // address itself, so the wait is the browser's own.
+        EXPECT_EQ(QString::fromStdString(browser.AwaitAddress()), address) << button;
     }
 }
 
