@@ -33,15 +33,18 @@ struct ID21 : Object {
     }
 
     signin::Client client;
+    std::string cryptSecret; // for the hub's environment, as the client's secret
     Reply<std::shared_ptr<Resolver>> conflicts;
     std::shared_ptr<Registry> registry;
     std::stop_source stop;
 };
 
 Maybe<Error> Initialize(ID21& self, const Text& id, const Text& production, const Text& other,
+                        const Text& productionCrypt, const Text& otherCrypt,
                         const Reply<std::shared_ptr<Resolver>>& conflicts)
 {
     self.client = signin::MakeClient(self.hub(), id, production, other);
+    self.cryptSecret = signin::ForEnvironment(self.hub(), productionCrypt, otherCrypt);
     self.conflicts = conflicts;
     return std::nullopt;
 }
@@ -67,12 +70,13 @@ std::shared_ptr<Resolver> ConflictOf(Hub& hub, std::uint32_t user, const std::ve
 
 ENTRY(createService, Creator<ID21>);
 ENTRY(destroy, Destroyer<ID21>);
-ENTRY(initialize_0, [](ID21& self, Text id, Text secret, Text, const Reply<std::shared_ptr<Resolver>>& conflicts) {
-    return Initialize(self, id, secret, secret, conflicts);
-});
-ENTRY(initialize_1, [](ID21& self, Text id, Text intSecret, Text prodSecret, Text, Text,
+ENTRY(initialize_0,
+      [](ID21& self, Text id, Text secret, Text crypt, const Reply<std::shared_ptr<Resolver>>& conflicts) {
+          return Initialize(self, id, secret, secret, crypt, crypt, conflicts);
+      });
+ENTRY(initialize_1, [](ID21& self, Text id, Text intSecret, Text prodSecret, Text intCrypt, Text prodCrypt,
                        const Reply<std::shared_ptr<Resolver>>& conflicts) {
-    return Initialize(self, id, prodSecret, intSecret, conflicts);
+    return Initialize(self, id, prodSecret, intSecret, prodCrypt, intCrypt, conflicts);
 });
 
 // A saved sign-in comes back; else a guest signs in, or with vendor association the vendor's account, which meets
@@ -113,7 +117,7 @@ ENTRY(logout, [](ID21& self, Maybe<Service::LogoutRequest> request, const Done& 
 });
 ENTRY(getClientId, [](ID21& self) { return self.client.id; });
 ENTRY(getClientSecret, [](ID21& self) { return self.client.secret; });
-ENTRY(getCryptSecret, [](ID21& self) { return self.client.isSet ? Text(self.client.secret) : std::nullopt; });
+ENTRY(getCryptSecret, [](ID21& self) { return self.client.isSet ? Text(self.cryptSecret) : std::nullopt; });
 ENTRY(getStatus,
       [](ID21& self) { return self.client.isSet ? Service::Status::INITIALIZED : Service::Status::UNINITIALIZED; });
 ENTRY(getRegistry, [](ID21& self) { return self.TheRegistry(); });

@@ -91,13 +91,18 @@ std::chrono::seconds SignInLimit()
 
 } // namespace
 
+std::string ForEnvironment(Hub& hub, const Text& production, const Text& other)
+{
+    const bool isProduction = hub.Service<Environment>().Identifier() == "PROD";
+    return (isProduction ? production : other).value_or("");
+}
+
 Client MakeClient(Hub& hub, const Text& id, const Text& productionSecret, const Text& otherSecret,
                   const Text& redirectAddress)
 {
     if (!id || id->empty())
         throw Failure(Code::INVALID_ARGUMENT, "A client id is needed");
-    const bool isProduction = hub.Service<Environment>().Identifier() == "PROD";
-    Client client{*id, (isProduction ? productionSecret : otherSecret).value_or(""), kDefaultRedirectPath, true};
+    Client client{*id, ForEnvironment(hub, productionSecret, otherSecret), kDefaultRedirectPath, true};
     // Only the path counts: the browser returns to whichever loopback port is free (RFC 8252).
     if (const auto address = redirectAddress.value_or(""); address.starts_with("http://")) {
         const auto path = address.find('/', std::string_view("http://").size());

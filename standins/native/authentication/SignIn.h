@@ -18,6 +18,9 @@ struct Client {
     bool isSet = false;
 };
 
+/// The production value for a production hub, else the other; empty when that is absent.
+std::string ForEnvironment(Hub& hub, const Text& production, const Text& other);
+
 /// Picks the production secret for a production hub, else the other.
 Client MakeClient(Hub& hub, const Text& id, const Text& productionSecret, const Text& otherSecret,
                   const Text& redirectAddress = std::nullopt);

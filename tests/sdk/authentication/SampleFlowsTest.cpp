@@ -65,6 +65,23 @@ TEST_F(SampleFlows, TheSecondGenerationReachesReadyAndAnAssociationMeetsTheGuest
     EXPECT_FALSE(hub->getIdentityService()->getTokenInfo(0)->anonymous);
 }
 
+TEST_F(SampleFlows, TheSecondGenerationAnswersWithTheClientAndTheSecretsOfItsEnvironment)
+{
+    for (const bool isProduction : {true, false}) {
+        auto config = Config();
+        config.overrideEnvironmentIdentifier = isProduction ? "PROD" : "DEV";
+        Restart(config);
+        const auto id21 = ID21AuthService::createService(hub);
+        EXPECT_EQ(id21->getCryptSecret(), std::nullopt);
+        EXPECT_EQ(id21->initialize("VELK_SDK_DEMO_GP_CLIENT", "int-secret", "prod-secret", "int-crypt", "prod-crypt",
+                                   conflictCallback),
+                  std::nullopt);
+        EXPECT_EQ(id21->getClientId(), "VELK_SDK_DEMO_GP_CLIENT");
+        EXPECT_EQ(id21->getClientSecret(), isProduction ? "prod-secret" : "int-secret");
+        EXPECT_EQ(id21->getCryptSecret(), isProduction ? "prod-crypt" : "int-crypt");
+    }
+}
+
 TEST_F(SampleFlows, AnAgeIsCheckedAfterASignInThatGaveIt)
 {
     hub->getPersistenceService()->initializeWithStreamDelegate(nullptr);
