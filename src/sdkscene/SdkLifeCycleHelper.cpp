@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scenes.h"
 
+#include <QGuiApplication>
+
 namespace velk {
 namespace {
 
@@ -32,6 +34,11 @@ void SdkLifeCycleHelper::Awake()
     settings.encryptionSeed = ToText(m_encryptionSeed);
     settings.clientIndex = m_clientIndex;
     m_lifeCycle = std::make_unique<SdkLifeCycle>(std::move(settings));
+    // The engine's pause is the window's minimising; the app also leaves the foreground when another window is active.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (m_lifeCycle)
+            m_lifeCycle->OnApplicationFocus(state == Qt::ApplicationActive);
+    });
 }
 
 void SdkLifeCycleHelper::Update()

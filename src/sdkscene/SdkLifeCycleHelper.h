@@ -10,7 +10,7 @@
 namespace velk {
 
 /// The SDK in a scene: started from the scene's settings when it wakes, pumped every frame while the app is in the
-/// foreground, and ended when the app quits. It lives across scene loads.
+/// foreground (active, and not paused), and ended when the app quits. It lives across scene loads.
 class SdkLifeCycleHelper : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
