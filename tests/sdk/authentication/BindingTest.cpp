@@ -1,8 +1,12 @@
 #include "sdk/authentication/AgeComplianceService.h"
+#include "sdk/authentication/ID21AuthService.h"
 #include "sdk/authentication/ID21RetrofitService.h"
 #include "sdk/authentication/ID30AuthService.h"
 #include "sdk/authentication/KivoAuthService.h"
+#include "sdk/bridge/codec/MarshalUtility.h"
 #include "sdk/bridge/interop/ObjectStore.h"
+#include "sdk/foundation/PlatformUser.h"
+#include "sdk/support/BlockLedger.h"
 #include "sdk/support/SdkTest.h"
 #include "support/Browser.h"
 
@@ -133,6 +137,62 @@ TEST_F(BindingTest, RecordsCrossInTheirPackedLayouts)
                                                              {[](auto, auto) {}});
     native::control::SetSpy({});
     EXPECT_THAT(sizes, testing::ElementsAre(77u, 62u, 18u, 67u, 41u));
+}
+
+/// The size of a new record's block, which holds every member whatever its value.
+template <typename T>
+std::size_t SizeOfNew()
+{
+    const Block block = MarshalUtility::Serialize(T{});
+    const std::size_t size = support::ledger::SizeOf(block);
+    MarshalUtility::Deserialize<T>(block);
+    return size;
+}
+
+TEST_F(BindingTest, EveryRecordIsAsLongAsItsMembersPacked)
+{
+    using browserprovider::IBrowserProvider;
+    const struct {
+        const char* record;
+        std::size_t (*measure)();
+        std::size_t size;
+    } records[] = {
+        {"AuthorizeQuickCodeRequest", SizeOfNew<AuthorizeQuickCodeRequest>, 12},
+        {"AuthenticationService.LoginQuickCodeRequest", SizeOfNew<AuthenticationService::LoginQuickCodeRequest>, 18},
+        {"AuthenticationService.LoginRequest", SizeOfNew<AuthenticationService::LoginRequest>, 67},
+        {"AuthenticationService.LoginAnonymousRequest", SizeOfNew<AuthenticationService::LoginAnonymousRequest>, 28},
+        {"AuthenticationService.Response", SizeOfNew<AuthenticationService::Response>, 5},
+        {"AuthenticationService.LoginStateResponse", SizeOfNew<AuthenticationService::LoginStateResponse>, 8},
+        {"AuthenticationService.Configuration", SizeOfNew<AuthenticationService::Configuration>, 77},
+        {"IBrowserProvider.BrowserProviderParam", SizeOfNew<IBrowserProvider::BrowserProviderParam>, 12},
+        {"AgeComplianceService.UserAgeInfo", SizeOfNew<AgeComplianceService::UserAgeInfo>, 16},
+        {"AgeComplianceService.GeoRequirements", SizeOfNew<AgeComplianceService::GeoRequirements>, 32},
+        {"AgeComplianceService.GeoRequirementsResponse", SizeOfNew<AgeComplianceService::GeoRequirementsResponse>, 8},
+        {"IUtilityService.GetAuthCodeRequest", SizeOfNew<IUtilityService::GetAuthCodeRequest>, 36},
+        {"IUtilityService.GetAuthCodeResponse", SizeOfNew<IUtilityService::GetAuthCodeResponse>, 12},
+        {"KivoAuthService.EmailCodeLoginRequest", SizeOfNew<KivoAuthService::EmailCodeLoginRequest>, 20},
+        {"KivoAuthService.PhoneCodeLoginRequest", SizeOfNew<KivoAuthService::PhoneCodeLoginRequest>, 28},
+        {"KivoAuthService.EmailRegisterRequest", SizeOfNew<KivoAuthService::EmailRegisterRequest>, 36},
+        {"KivoAuthService.PhoneRegisterRequest", SizeOfNew<KivoAuthService::PhoneRegisterRequest>, 44},
+        {"KivoAuthService.EmailResendCodeRequest", SizeOfNew<KivoAuthService::EmailResendCodeRequest>, 12},
+        {"KivoAuthService.PhoneResendCodeRequest", SizeOfNew<KivoAuthService::PhoneResendCodeRequest>, 20},
+        {"KivoAuthService.BrowserLoginRequest", SizeOfNew<KivoAuthService::BrowserLoginRequest>, 41},
+        {"KivoAuthService.Response", SizeOfNew<KivoAuthService::Response>, 8},
+        {"ID21AuthService.LoginRequest", SizeOfNew<ID21AuthService::LoginRequest>, 29},
+        {"ID21AuthService.LoginResponse", SizeOfNew<ID21AuthService::LoginResponse>, 6},
+        {"ID21AuthService.LogoutRequest", SizeOfNew<ID21AuthService::LogoutRequest>, 4},
+        {"ID21RetrofitService.LoginRequest", SizeOfNew<ID21RetrofitService::LoginRequest>, 36},
+        {"ID21RetrofitService.LinkAccountRequest", SizeOfNew<ID21RetrofitService::LinkAccountRequest>, 41},
+        {"ID21RetrofitService.AuthResponse", SizeOfNew<ID21RetrofitService::AuthResponse>, 5},
+        {"ID30AuthService.InitializeConfiguration", SizeOfNew<ID30AuthService::InitializeConfiguration>, 62},
+        {"ID30AuthService.Response", SizeOfNew<ID30AuthService::Response>, 4},
+        {"ID30AuthService.LoginSilentRequest", SizeOfNew<ID30AuthService::LoginSilentRequest>, 29},
+        {"ID30AuthService.LoginKivoRequest", SizeOfNew<ID30AuthService::LoginKivoRequest>, 38},
+        {"ID30AuthService.LogoutRequest", SizeOfNew<ID30AuthService::LogoutRequest>, 8},
+        {"ID30AuthService.DeleteAccountRequest", SizeOfNew<ID30AuthService::DeleteAccountRequest>, 20},
+    };
+    for (const auto& each : records)
+        EXPECT_EQ(each.measure(), each.size) << each.record;
 }
 
 } // namespace
