@@ -11,6 +11,7 @@
 #include "ui/popup/PopUpWindowBase.h"
 #include "ui/toast/ToastManager.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -41,6 +42,12 @@ void UIManager::Start()
     AuthenticationManager::LoginStateChanged.Add(
         this, [this](bool success) { engine::jobs::Enqueue(this, [this, success] { SetLogin(!success); }); });
     AuthenticationManager::PersonaDataAvailable.Add(this, &UIManager::OnClick_PersonaSelectionBtn);
+    // The sign-in page in the browser has handed back: the player continues in the app's window, not the browser's.
+    AuthenticationManager::LoginStateChanged.Add(this, [](bool success) {
+        if (success)
+            engine::Application::Get().BringToFront();
+    });
+    AuthenticationManager::PersonaDataAvailable.Add(this, [] { engine::Application::Get().BringToFront(); });
     if (NetworkManager* manager = NetworkManager::Instance())
         manager->ShowPersonaIfNotSelected();
     NetworkManager::OnSessionExpired.Add(this, &UIManager::OnSessionExpired);
