@@ -20,6 +20,16 @@
 
 namespace trelm {
 
+namespace {
+
+void BringWindowToFront()
+{
+    if (engine::Application::Exists())
+        engine::Application::Get().BringToFront();
+}
+
+} // namespace
+
 void UIManager::Awake()
 {
     if (GameManager* game = GameManager::Instance())
@@ -45,9 +55,9 @@ void UIManager::Start()
     // The sign-in page in the browser has handed back: the player continues in the app's window, not the browser's.
     AuthenticationManager::LoginStateChanged.Add(this, [](bool success) {
         if (success)
-            engine::Application::Get().BringToFront();
+            BringWindowToFront();
     });
-    AuthenticationManager::PersonaDataAvailable.Add(this, [] { engine::Application::Get().BringToFront(); });
+    AuthenticationManager::PersonaDataAvailable.Add(this, &BringWindowToFront);
     if (NetworkManager* manager = NetworkManager::Instance())
         manager->ShowPersonaIfNotSelected();
     NetworkManager::OnSessionExpired.Add(this, &UIManager::OnSessionExpired);
