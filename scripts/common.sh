@@ -2,10 +2,12 @@
 
 say() { printf '==> %s\n' "$*" >&2; }
 
+# install_packages [PACKAGE...]: those named, else every one of scripts/packages.txt
 install_packages() {
-    local package missing=() installed
+    local package missing=() installed wanted=("$@")
+    ((${#wanted[@]})) || read -ra wanted <<<"$(grep -v '^#' "$root/scripts/packages.txt" | tr '\n' ' ')"
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
-    for package in $(grep -v '^#' "$root/scripts/packages.txt"); do
+    for package in "${wanted[@]}"; do
         grep -qxF "$package" <<<"$installed" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

@@ -11,6 +11,7 @@
 #include "ui/popup/PopUpWindowBase.h"
 #include "ui/toast/ToastManager.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -18,6 +19,16 @@
 #include "gateway/signin/AuthenticationManager.h"
 
 namespace trelm {
+
+namespace {
+
+void BringWindowToFront()
+{
+    if (engine::Application::Exists())
+        engine::Application::Get().BringToFront();
+}
+
+} // namespace
 
 void UIManager::Awake()
 {
@@ -41,6 +52,12 @@ void UIManager::Start()
     AuthenticationManager::LoginStateChanged.Add(
         this, [this](bool success) { engine::jobs::Enqueue(this, [this, success] { SetLogin(!success); }); });
     AuthenticationManager::PersonaDataAvailable.Add(this, &UIManager::OnClick_PersonaSelectionBtn);
+    // The sign-in page in the browser has handed back: the player continues in the app's window, not the browser's.
+    AuthenticationManager::LoginStateChanged.Add(this, [](bool success) {
+        if (success)
+            BringWindowToFront();
+    });
+    AuthenticationManager::PersonaDataAvailable.Add(this, &BringWindowToFront);
     if (NetworkManager* manager = NetworkManager::Instance())
         manager->ShowPersonaIfNotSelected();
     NetworkManager::OnSessionExpired.Add(this, &UIManager::OnSessionExpired);

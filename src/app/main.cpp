@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 
+#include <QCommandLineParser>
 #include <QGuiApplication>
 
 #include <iostream>
@@ -12,7 +13,16 @@ int main(int argc, char** argv)
 {
     trelm::PrepareProcess();
     QGuiApplication qt(argc, argv);
-    engine::Application application({});
+    QCommandLineParser arguments;
+    arguments.addHelpOption();
+    arguments.addOption({"size", "The window in logical pixels.", "WxH", "405x877"});
+    arguments.process(qt);
+    engine::Application::Options options;
+    const QStringList size = arguments.value("size").split('x');
+    const QSize window(size.value(0).toInt(), size.value(1).toInt());
+    if (!window.isEmpty())
+        options.windowSize = window;
+    engine::Application application(options);
     // The app is silent unless TRELM_LOG=1 keeps its log on.
     engine::log::SetEnabled(false);
     QString error;

@@ -3,7 +3,8 @@ import Trelm.Engine
 import Trelm.Ui
 import Trelm.App
 
-// The home page: the three tiles stacked, and the sign-in button below them while nobody is signed in.
+// The home page: the three tiles stacked, and the sign-in button below them while nobody is signed in. On a short
+// window the tiles scroll above the button and the version line rather than run under them.
 HomeScreen {
     id: home
     objectName: "homeScreen"
@@ -13,52 +14,60 @@ HomeScreen {
     loginBtn: login
     tiles: [korbit, franchise, news]
 
-    Column {
-        id: menu
-        anchors.top: parent.top
-        anchors.topMargin: Theme.margin
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - 2 * Theme.margin
-        spacing: Theme.gap * 3
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        anchors.bottomMargin: Math.max(home.bottomPadding + Theme.gap, version.height + 2 * Theme.gap)
+        contentHeight: menu.height + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
         Column {
-            width: parent.width
-            topPadding: Theme.margin
-            bottomPadding: Theme.margin
-            spacing: Theme.gap
-            Label {
-                objectName: "wordmark"
-                text: "TRELM"
-                font: Theme.display
-                color: Theme.text
-            }
-            Label {
+            id: menu
+            y: Theme.margin
+            x: Theme.margin
+            width: scroller.width - 2 * Theme.margin
+            spacing: Theme.gap * 3
+
+            Column {
                 width: parent.width
-                key: "L_HOME_TAGLINE"
-                font: Theme.body
-                color: Theme.textMuted
+                topPadding: Theme.margin
+                bottomPadding: Theme.margin
+                spacing: Theme.gap
+                Label {
+                    objectName: "wordmark"
+                    text: "TRELM"
+                    font: Theme.display
+                    color: Theme.text
+                }
+                Label {
+                    width: parent.width
+                    key: "L_HOME_TAGLINE"
+                    font: Theme.body
+                    color: Theme.textMuted
+                }
             }
-        }
-        HomeTile {
-            id: korbit
-            objectName: "korbitTile"
-            title: "L_HOME_CARDTEAM"
-            subtitle: "L_HOME_CARDTEAM_DESC"
-            band: Theme.gold
-        }
-        HomeTile {
-            id: franchise
-            objectName: "franchiseTile"
-            title: "L_HOME_FRANCHISE"
-            subtitle: "L_HOME_FRANCHISE_DESC"
-            band: Theme.accent
-        }
-        HomeTile {
-            id: news
-            objectName: "newsTile"
-            title: "L_HOME_NEWS"
-            subtitle: "L_HOME_NEWS_DESC"
-            band: Theme.success
+            HomeTile {
+                id: korbit
+                objectName: "korbitTile"
+                title: "L_HOME_CARDTEAM"
+                subtitle: "L_HOME_CARDTEAM_DESC"
+                band: Theme.gold
+            }
+            HomeTile {
+                id: franchise
+                objectName: "franchiseTile"
+                title: "L_HOME_FRANCHISE"
+                subtitle: "L_HOME_FRANCHISE_DESC"
+                band: Theme.accent
+            }
+            HomeTile {
+                id: news
+                objectName: "newsTile"
+                title: "L_HOME_NEWS"
+                subtitle: "L_HOME_NEWS_DESC"
+                band: Theme.success
+            }
         }
     }
 

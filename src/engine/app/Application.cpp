@@ -278,4 +278,10 @@ void Application::Resize(QSize windowSize)
     d->Layout();
 }
 
+void Application::BringToFront()
+{
+    d->window->raise();
+    d->window->requestActivate();
+}
+
 } // namespace engine

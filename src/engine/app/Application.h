@@ -60,6 +60,8 @@ public:
     bool IsPaused() const;
 
     void Resize(QSize windowSize);
+    /// Raises the window and gives it the keyboard, as a phone brings an app back when a page it opened hands over.
+    void BringToFront();
 
     /// Raised on Escape and the system's back action.
     static inline Event<> onBack;

@@ -34,7 +34,8 @@ Toggle {
         width: Theme.touch * 0.9
         height: Theme.touch * 0.5
         radius: height / 2
-        color: row.isOn ? Theme.accent : Theme.divider
+        // Off, the track still stands out from the card (3:1), so that the switch reads as one.
+        color: row.isOn ? Theme.accent : Theme.textDisabled
 
         Rectangle {
             x: row.isOn ? parent.width - width - 6 : 6

@@ -38,7 +38,8 @@ GenericPopup {
             color: Theme.textMuted
         }
         PopupButton { id: first; objectName: "button1" }
-        PopupButton { id: second; objectName: "button2"; isPrimary: false }
+        // Alone, as a confirmation's one action, the second button takes the filled look.
+        PopupButton { id: second; objectName: "button2"; isPrimary: !first.visible }
     }
 
     CloseButton {

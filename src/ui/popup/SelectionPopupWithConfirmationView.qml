@@ -13,7 +13,8 @@ SelectionPopupWithConfirmation {
     optionsContainer: options
     closeButtons: [close]
     scrollArea: scroll
-    maximumScrollHeight: 1400
+    // The sheet stops short of the top bar on a short window, so that its title stays in sight.
+    maximumScrollHeight: Math.max(720, Math.min(1400, height - 480))
     confirmButton: confirm
     confirmButtonText: confirm.label
 

@@ -50,6 +50,7 @@ protected:
     {
         engine::Application::Options options;
         options.isStepped = true;
+        options.windowSize = windowSize;
         application = std::make_unique<engine::Application>(options);
         QString error;
         ASSERT_TRUE(trelm::BootApp(home.filePath("config.json"), &error)) << error.toStdString();
@@ -104,6 +105,8 @@ protected:
 
     void ShotBoth(const QString& name) { ::ShotBoth(*app, home.path(), name); }
 
+    /// In logical pixels, set before `Start`.
+    QSize windowSize{405, 877};
     bool isSplashAwaited = true;
     bool isWhatsNewClosed = true;
     QTemporaryDir home;
