@@ -170,8 +170,8 @@ PlaceBidPopup {
                     UICardView {
                         id: pagedCard
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 400
-                        height: 560
+                        width: 480
+                        height: 672
                     }
                     Column {
                         anchors.left: pagedCard.right
