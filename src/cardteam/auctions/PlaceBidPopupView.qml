@@ -25,9 +25,6 @@ PlaceBidPopup {
     defaultChemistryIcon: "icons/chemistry.svg"
     attributeRowCount: 8
 
-    readonly property int pageCount: hasChemistries ? 3 : 2
-    property int page: 0
-
     // A chemistry's mark on a raised disc, its name under it; shown once the code gives the slot a chemistry.
     component ChemistrySlot: Picture {
         id: slot
@@ -62,12 +59,6 @@ PlaceBidPopup {
             font: Theme.bodyStrong
             color: Theme.text
         }
-    }
-
-    function turnTo(next) {
-        window.page = Math.max(0, Math.min(window.pageCount - 1, next))
-        snap.to = window.page * pager.width
-        snap.restart()
     }
 
     PopupScrim { window: window }
@@ -131,33 +122,16 @@ PlaceBidPopup {
                 }
             }
         }
-        Flickable {
+        // A drag or a flick turns the page.
+        SnapPager {
             id: pager
             objectName: "addToSetPager"
             visible: window.isPaged
             width: parent.width
             height: 700
-            clip: true
             contentWidth: pages.width
             contentHeight: height
-            flickableDirection: Flickable.HorizontalFlick
-            boundsBehavior: Flickable.StopAtBounds
             Accessible.name: "Card pages"
-
-            // A drag of a fifth of a page turns it; a shorter one springs back.
-            property real dragStart: 0
-            onDraggingChanged: {
-                if (dragging) {
-                    snap.stop()
-                    dragStart = contentX
-                    return
-                }
-                const moved = contentX - dragStart
-                const turn = Math.abs(moved) > width / 5 ? (moved > 0 ? 1 : -1) : 0
-                cancelFlick()
-                window.turnTo(window.page + turn)
-            }
-            NumberAnimation { id: snap; target: pager; property: "contentX"; duration: 250; easing.type: Easing.OutCubic }
 
             Row {
                 id: pages
@@ -322,9 +296,7 @@ PlaceBidPopup {
         PageDots {
             visible: window.isPaged
             anchors.horizontalCenter: parent.horizontalCenter
-            count: window.pageCount
-            current: window.page
-            onPicked: (page) => window.turnTo(page)
+            pager: pager
         }
         PopupButton { id: confirm; objectName: "confirmBidButton" }
         PopupButton { id: cancel; objectName: "cancelBidButton"; isPrimary: false; label.key: "L_cancel_CTA" }
