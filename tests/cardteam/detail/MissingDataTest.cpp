@@ -1,8 +1,5 @@
 #include "cardteam/detail/DetailTest.h"
 
-#include "cardteam/auctions/PlaceBidPopup.h"
-#include "cardteam/shell/CardTeamShell.h"
-
 namespace trelm {
 namespace {
 
@@ -110,16 +107,7 @@ TEST_P(MissingDataTest, EveryTabOpensAndNothingIsAskedForWithAMadeUpValue)
     }
 
     // The set binder view's window shows the card's pages with what there is.
-    cardteam::Navigation navigation;
-    navigation.currentStateKey = [] { return EStateKey::SetsBinderViewState; };
-    cardteam::SetNavigation(navigation);
-    auto request = std::make_shared<PlaceBidPopupData>();
-    request->popupTitle = "L_add_to_set_CTA";
-    request->descriptionText = "L_Add_Card_Binder_Desc";
-    request->cardDetails = card;
-    auto* window = qobject_cast<PlaceBidPopup*>(PopupManager::Instance()->OpenPopUp(request));
-    driver->Settle(1);
-    cardteam::SetNavigation({});
+    PlaceBidPopup* window = OpenAddToSet(card);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isPaged());
     EXPECT_TRUE(driver->Shows("addToSetPager"));
