@@ -82,14 +82,18 @@ protected:
 private:
     void ApplyLoginLook(bool loggedOut, bool announce);
     void WireCardTeamTabs();
-    /// Holds the busy overlay until the chemistry data are in, then turns the player-detail panel to `state`.
-    engine::Routine ShowPlayerDetailWhenChemistryIsIn(bool state);
+    /// Holds the busy overlay until the chemistry data are in, then opens the player-detail panel.
+    engine::Routine ShowPlayerDetailWhenChemistryIsIn();
+    /// Ends that wait, and its overlay, without opening anything.
+    void CancelPlayerDetailWait();
 
     bool m_isInputBlocked = false;
     /// As the last sign-in result left it.
     bool m_isSignedIn = false;
     /// Set when the start-up hands over to the menu; toasts about the sign-in wait for it.
     bool m_isMenuShown = false;
+    /// The player detail waiting for the chemistry data; leaving the detail stops it.
+    engine::RoutineHandle m_playerDetailWait;
 };
 
 } // namespace trelm

@@ -105,10 +105,14 @@ void UIManager::SwitchBottomScreen(BottomActions actions, bool state, const Stat
                                    bool isEnterState)
 {
     engine::log::Info("Switch BottomScreen {0} {1}", engine::EnumName(actions), state);
-    // The detail's chemistry rows cannot be drawn without the chemistry data.
-    if (actions == BottomActions::PlayerDetailsPanel && !IsChemistryIn()) {
-        StartCoroutine(ShowPlayerDetailWhenChemistryIsIn(state));
-        return;
+    if (actions == BottomActions::PlayerDetailsPanel) {
+        // Any later turn of the panel overrides a wait: leaving the detail while it waits must not open it later.
+        CancelPlayerDetailWait();
+        // The detail's chemistry rows cannot be drawn without the chemistry data; hiding needs none.
+        if (state && !IsChemistryIn()) {
+            m_playerDetailWait = StartCoroutine(ShowPlayerDetailWhenChemistryIsIn());
+            return;
+        }
     }
     CardTeamScreens* screens = CardTeam();
     const auto panel = kPanels.find(actions);
@@ -116,7 +120,7 @@ void UIManager::SwitchBottomScreen(BottomActions actions, bool state, const Stat
         panel->second(*screens, state, data, isEnterState);
 }
 
-engine::Routine UIManager::ShowPlayerDetailWhenChemistryIsIn(bool state)
+engine::Routine UIManager::ShowPlayerDetailWhenChemistryIsIn()
 {
     GameManager* game = GameManager::Instance();
     if (game)
@@ -127,7 +131,18 @@ engine::Routine UIManager::ShowPlayerDetailWhenChemistryIsIn(bool state)
     co_await engine::Until(&IsChemistryIn);
     if (game)
         game->HideLoadingScreen();
-    SwitchBottomScreen(BottomActions::PlayerDetailsPanel, state, StateAdditionalData(), false);
+    m_playerDetailWait = {};
+    SwitchBottomScreen(BottomActions::PlayerDetailsPanel, true, StateAdditionalData(), false);
+}
+
+void UIManager::CancelPlayerDetailWait()
+{
+    if (!m_playerDetailWait.IsRunning())
+        return;
+    m_playerDetailWait.Stop();
+    m_playerDetailWait = {};
+    if (GameManager* game = GameManager::Instance())
+        game->HideLoadingScreen();
 }
 
 void UIManager::ShowFilterUI(EStateKey stateKey)

@@ -1,6 +1,8 @@
 #include "cardteam/auctions/PlaceBidPopup.h"
 
 #include "cardteam/card/UICard.h"
+#include "cardteam/detail/CardAttributes.h"
+#include "cardteam/detail/DetailRows.h"
 #include "cardteam/list/BusyOverlay.h"
 #include "cardteam/list/CardTeamGateway.h"
 #include "cardteam/sets/SetsLoader.h"
@@ -10,10 +12,16 @@
 #include "app/utility/Utility.h"
 #include "gateway/records/cardteam/Auctions.h"
 #include "gateway/records/cardteam/CardBodies.h"
+#include "gateway/records/cardteam/CardTeamData.h"
+#include "gateway/records/cardteam/PlayerCard.h"
 #include "ui/toast/ToastManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+
+#include <QPointer>
+
+#include <algorithm>
 
 namespace trelm {
 namespace {
@@ -56,6 +64,81 @@ void PlaceBidPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
         button->onClick.Remove(this);
         button->onClick.Add(this, &PlaceBidPopup::OnClick_Close);
     }
+    // Any other card keeps the single-card view.
+    if (isAddToSet() && m_request->cardDetails && m_request->cardDetails->Type == ECardType::CARDTYPE_PLAYER)
+        SetupAddToSetUI();
+}
+
+void PlaceBidPopup::SetupAddToSetUI()
+{
+    const PlayerCard& card = *m_request->cardDetails;
+    SetIsPaged(true);
+    if (playerAddToSetUICard())
+        playerAddToSetUICard()->SetBinderCardData(m_request->cardDetails);
+    if (addToSetTextDisc())
+        addToSetTextDisc()->SetKey(m_request->descriptionText);
+    const QString back = card.GetUIDataString(UIAttribute::UIATTRIBUTE_BACK_BACKGROUND_IMAGE);
+    if (!back.isEmpty()) {
+        UICard::LoadPicture(back, card.CardId, Guarded([this](const QImage& picture, qint64) {
+                                if (picture.isNull())
+                                    return;
+                                for (engine::Picture* image : backIcon())
+                                    image->SetImage(picture);
+                            }));
+    }
+    SetFirstName(card.FirstName);
+    SetSecondName(card.SecondName);
+    SetTeamIcon(UICard::CrestOf(card.TeamId));
+    SetupAttributes(card);
+    SetupChemistries(card);
+}
+
+void PlaceBidPopup::SetupAttributes(const PlayerCard& card)
+{
+    // A card without player data has nothing to measure.
+    if (!card.CardData.Value)
+        return;
+    const PlayerSkills& skills = *card.CardData.Value;
+    SetHeightText("HT " + ToFeetInches(skills.Height));
+    SetWeightText(QString("WT %1 %2").arg(skills.Weight).arg(QString("lbs").toUpper()));
+    const auto attributes = KeyAttributeValuesOf(card, CardTeamData::CurrentStaticInfo());
+    if (!attributes)
+        return;
+    if (int(attributes->size()) > attributeRowCount()) {
+        engine::log::Warning("Need to add more AttributeTuple to display the extra attributes!");
+        return;
+    }
+    QVariantList rows;
+    for (const AttributeValue& attribute : *attributes)
+        rows.append(DetailRows::Attribute(attribute.name, attribute.value));
+    SetAttributeRows(rows);
+}
+
+void PlaceBidPopup::SetupChemistries(const PlayerCard& card)
+{
+    const CardTeamData* data = CardTeamData::Current();
+    const QVariantList chemistries = DetailRows::Chemistries(card, data ? data->chemistryInfo.get() : nullptr);
+    SetHasChemistries(!chemistries.isEmpty());
+    if (chemistriesContainer())
+        chemistriesContainer()->setVisible(hasChemistries());
+    QStringList names;
+    const qsizetype shown = std::min(chemistries.size(), chemistryTuples().size());
+    for (qsizetype slot = 0; slot < shown; ++slot) {
+        const QVariantMap chemistry = chemistries[slot].toMap();
+        names.append(chemistry["name"].toString());
+        const QString icon = chemistry["icon"].toString();
+        if (icon.isEmpty())
+            continue;
+        engine::Picture* image = chemistryTuples()[slot];
+        image->setVisible(true);
+        image->SetSource(defaultChemistryIcon());
+        UICard::LoadPicture(icon, chemistry["id"].toLongLong(),
+                            Guarded([image = QPointer(image)](const QImage& picture, qint64) {
+                                if (image && !picture.isNull())
+                                    image->SetImage(picture);
+                            }));
+    }
+    SetChemistryNames(names);
 }
 
 void PlaceBidPopup::OnClick_Confirm()

@@ -5,6 +5,10 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
+
+#include <QStringList>
+#include <QVariantList>
 
 namespace trelm {
 
@@ -22,6 +26,29 @@ class PlaceBidPopup : public trelm::PopUpWindowBase {
     SCENE_LIST(engine::Button, closeBidButtons)
     SCENE_REF(trelm::UICard, playerBidUICard)
     SCENE_STATE(bool, isAddToSet, SetIsAddToSet, false)
+    // The paged view that a player card gets in the add-to-set form: the card, its back with the ratings of its
+    // position, and its chemistries.
+    SCENE_STATE(bool, isPaged, SetIsPaged, false)
+    SCENE_OPTIONAL_REF(trelm::UICard, playerAddToSetUICard)
+    SCENE_OPTIONAL_REF(engine::Label, addToSetTextDisc)
+    SCENE_OPTIONAL_REF(QQuickItem, chemistriesContainer)
+    /// Every picture that shows the card's back.
+    SCENE_LIST(engine::Picture, backIcon)
+    /// The chemistry icon slots, in display order.
+    SCENE_LIST(engine::Picture, chemistryTuples)
+    SCENE_VALUE(QString, defaultChemistryIcon)
+    /// How many rating rows the back has room for.
+    SCENE_VALUE(int, attributeRowCount, 0)
+    SCENE_STATE(QString, firstName, SetFirstName)
+    SCENE_STATE(QString, secondName, SetSecondName)
+    SCENE_STATE(QString, teamIcon, SetTeamIcon)
+    SCENE_STATE(QString, heightText, SetHeightText)
+    SCENE_STATE(QString, weightText, SetWeightText)
+    /// The ratings of the card's position, as `DetailRows::Attribute` gives them.
+    SCENE_STATE(QVariantList, attributeRows, SetAttributeRows)
+    /// The shown chemistries' names, slot by slot.
+    SCENE_STATE(QStringList, chemistryNames, SetChemistryNames)
+    SCENE_STATE(bool, hasChemistries, SetHasChemistries, false)
 
 public:
     using PopUpWindowBase::PopUpWindowBase;
@@ -36,6 +63,10 @@ public:
     static void PlaceBid(const std::shared_ptr<PlaceBidPopupData>& request);
 
 private:
+    void SetupAddToSetUI();
+    void SetupAttributes(const PlayerCard& card);
+    void SetupChemistries(const PlayerCard& card);
+
     std::shared_ptr<PlaceBidPopupData> m_request;
 };
 

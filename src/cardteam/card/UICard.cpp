@@ -54,6 +54,11 @@ void UICard::LoadPicture(const QString& reference, qint64 id, PictureDone done)
     Load(reference, id, std::move(done));
 }
 
+QString UICard::CrestOf(qint64 teamId)
+{
+    return Crests() ? Crests()(teamId) : QString();
+}
+
 void UICard::Awake()
 {
     Initialize();
@@ -181,7 +186,7 @@ void UICard::ShowCrest()
 {
     if (!teamLogo())
         return;
-    const QString crest = Crests() ? Crests()(m_playerCard->TeamId) : QString();
+    const QString crest = CrestOf(m_playerCard->TeamId);
     teamLogo()->SetSource(crest);
     teamLogo()->setVisible(!crest.isEmpty());
     SetHasCrest(!crest.isEmpty());

@@ -51,6 +51,8 @@ public:
     static void SetCrestLookup(CrestLookup lookup);
     /// Loads one picture through the app's loader; an empty reference, or a result for another id, reports none.
     static void LoadPicture(const QString& reference, qint64 id, PictureDone done);
+    /// The team's crest through the app's lookup; empty when it has none.
+    static QString CrestOf(qint64 teamId);
 
     using DynamicScrollTupleBase::DynamicScrollTupleBase;
 

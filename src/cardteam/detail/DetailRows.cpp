@@ -73,8 +73,10 @@ QVariantList Chemistries(const PlayerCard& card, const ChemistryInfo* chemistry)
     std::ranges::stable_sort(found, std::less<>(), &SynergyChemistryInfo::DisplayOrder);
     QVariantList rows;
     for (const SynergyChemistryInfo* info : found)
-        rows.append(
-            QVariantMap{{"name", info->TitleText}, {"info", info->FlavorText}, {"icon", info->IconImageLowResolution}});
+        rows.append(QVariantMap{{"name", info->TitleText},
+                                {"info", info->FlavorText},
+                                {"icon", info->IconImageLowResolution},
+                                {"id", info->SynergyId}});
     return rows;
 }
 

@@ -17,7 +17,7 @@ FilterUIBuilder {
 
     component SheetButton: Button {
         id: action
-        property alias text: caption.text
+        property alias key: caption.key
         property bool primary: false
         height: Theme.touch
         Accessible.name: caption.text
@@ -84,7 +84,7 @@ FilterUIBuilder {
                 anchors.leftMargin: Theme.gap * 3
                 anchors.verticalCenter: parent.verticalCenter
                 visible: search.text.length === 0
-                text: "Search by name"
+                key: "L_filter_search_hint"
                 font: Theme.body
                 color: Theme.textMuted
             }
@@ -152,7 +152,7 @@ FilterUIBuilder {
             spacing: Theme.gap * 2
 
             Label {
-                text: "Recent filters"
+                key: "L_recent_filters"
                 font: Theme.caption
                 color: Theme.textMuted
             }
@@ -173,7 +173,7 @@ FilterUIBuilder {
         SheetButton {
             objectName: "filterClear"
             width: (footer.width - footer.spacing) / 2
-            text: "Clear"
+            key: "L_filter_clear_CTA"
 
             NimbButtonHandler {
                 id: clearHandler
@@ -183,7 +183,7 @@ FilterUIBuilder {
         SheetButton {
             objectName: "filterApply"
             width: (footer.width - footer.spacing) / 2
-            text: "Apply"
+            key: "L_filter_apply_CTA"
             primary: true
 
             NimbButtonHandler {

@@ -2,9 +2,11 @@
 
 #include "cardteam/SandboxCardTeam.h"
 
+#include "cardteam/auctions/PlaceBidPopup.h"
 #include "cardteam/detail/PlayerDetailLoad.h"
 #include "cardteam/detail/PlayerDetailScreen.h"
 #include "cardteam/list/CardTeamGateway.h"
+#include "cardteam/shell/CardTeamShell.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/ChemistryInfo.h"
 #include "gateway/records/cardteam/DepthChart.h"
@@ -180,6 +182,22 @@ protected:
         ADD_FAILURE() << "the posted auction is not listed";
         return nullptr;
     }
+    /// The bid window in its add-to-set form, opened for the card as the set binder view's tile opens it.
+    PlaceBidPopup* OpenAddToSet(std::shared_ptr<PlayerCard> card)
+    {
+        cardteam::Navigation navigation;
+        navigation.currentStateKey = [] { return EStateKey::SetsBinderViewState; };
+        cardteam::SetNavigation(navigation);
+        auto request = std::make_shared<PlaceBidPopupData>();
+        request->popupTitle = "L_add_to_set_CTA";
+        request->descriptionText = "L_Add_Card_Binder_Desc";
+        request->cardDetails = std::move(card);
+        auto* window = qobject_cast<PlaceBidPopup*>(PopupManager::Instance()->OpenPopUp(request));
+        driver->Settle(1);
+        cardteam::SetNavigation({});
+        return window;
+    }
+
     /// Whether the text comes on screen within a second, popups and toasts having slid in.
     bool Shows(const QString& text)
     {

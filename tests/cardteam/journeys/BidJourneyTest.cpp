@@ -126,6 +126,27 @@ TEST_F(BidJourney, EachRefusalIsShownAndKeepsTheCoins)
     EXPECT_EQ(outcomes.back(), false);
 }
 
+TEST_F(BidJourney, AnAbsentOrUnreadableAnswerIsNoBidPlaced)
+{
+    const Json first = Market()[0];
+    const std::int64_t coins = Coins();
+    // An envelope without its record, text that is no JSON, and an empty body.
+    for (const char* fault : {"norecord", "junk", "empty"}) {
+        SCOPED_TRACE(fault);
+        server.Fault("Mobile_BidOnAuction", fault);
+        outcomes.clear();
+        OpenBid(first, false);
+        app->Tap("confirmBidButton");
+        app->Expect("popupMessage");
+        EXPECT_EQ(outcomes, std::vector<bool>{false});
+        app->Wait(1); // the warning slides in
+        app->Tap("button1");
+        app->Absent("popupMessage");
+    }
+    EXPECT_TRUE(lines.filter("[Toast] Success: Bid placed").isEmpty());
+    EXPECT_EQ(Coins(), coins);
+}
+
 TEST_F(BidJourney, ADroppedConnectionOrADoubleTapNeverBidsTwice)
 {
     const Json first = Market()[0];

@@ -4,6 +4,8 @@
 #include "cardteam/shell/CardTeamShell.h"
 #include "gateway/client/NetworkManager.h"
 
+#include "app/GameManager.h"
+
 #include "sandbox/cardteam/CardTeams.h"
 #include "sandbox/cardteam/world/Club.h"
 
@@ -135,6 +137,36 @@ TEST_F(ChemistryLateJourney, TheDetailWaitsForTheChemistryWithoutAskingTwiceForW
     app->Expect("detailCard");
     EXPECT_TRUE(trelm::NetworkManager::Instance()->IsGetChemistryInfoRPCDone());
     EXPECT_EQ(server.Requests("Mobile_GetChemistryInfo").size(), 1u);
+}
+
+TEST_F(ChemistryLateJourney, LeavingTheWaitingDetailNeverOpensItLater)
+{
+    // The overlay holds Back while the detail waits, and the detail hides the tabs, so the ways out are taken as the
+    // state machine takes them: Back, then a sign-out's exit to the root.
+    trelm::GameManager* game = trelm::GameManager::Instance();
+    const auto waitForDetail = [this](const QString& tile) {
+        app->Tap(tile);
+        app->Wait(2);
+        ASSERT_FALSE(app->Shows("detailCard"));
+        ASSERT_TRUE(app->Shows("loaderText"));
+    };
+    waitForDetail("auctionBid[1]");
+    game->PopState();
+    app->Expect("browseList");
+    app->Wait(2); // the market reloads as it comes back
+    EXPECT_FALSE(app->Shows("loaderText")) << "the wait's overlay goes with it";
+
+    waitForDetail("auctionBid[1]");
+    game->ExitToRoot();
+    app->Expect("korbitTile");
+    app->Wait(2);
+    EXPECT_FALSE(app->Shows("loaderText")) << "home is not held under the wait's overlay";
+
+    server.Release("Mobile_GetChemistryInfo");
+    app->Wait(3);
+    EXPECT_FALSE(app->Shows("detailCard"));
+    EXPECT_FALSE(app->Shows("loaderText"));
+    EXPECT_TRUE(app->Shows("korbitTile"));
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+#include "cardteam/journeys/AuctionJourney.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+/// A player card picked in a set's binder view: the window that confirms the addition shows the card's pages.
+class AddToSetPagesJourney : public AuctionJourney {
+protected:
+    /// From the sets, the first set's suggested position, in the binder view that offers its cards.
+    void OpenSetBinderView()
+    {
+        app->Tap("setsTab");
+        app->Expect("setsGrid");
+        app->Wait(2);
+        app->Tap("\"Rising Star\"");
+        app->Expect("setDetailGrid");
+        app->Wait(2);
+        app->Tap("setPositionSuggested");
+        app->Wait(1);
+        app->Tap("button1");
+        app->Expect("setBinderCard");
+        app->Wait(2);
+    }
+
+    double PageOffset() { return app->Find("addToSetPager")->property("contentX").toDouble(); }
+    double PageWidth() { return app->Find("addToSetPager")->width(); }
+};
+
+TEST_F(AddToSetPagesJourney, APlayerCardsPagesShowItsFaceItsRatingsAndItsChemistryAndTurnBothWays)
+{
+    OpenSetBinderView();
+    app->Tap("setBinderCard");
+    app->Expect("addToSetPager");
+    app->Wait(1);
+    EXPECT_TRUE(app->Shows("\"Add to set\""));
+    EXPECT_TRUE(app->Shows("\"Pick a card of yours that fits this place in the set.\""));
+    EXPECT_FALSE(app->Shows("placeBidPrice")) << "an addition has no price";
+    EXPECT_EQ(PageOffset(), 0);
+    ShotBoth("38-cards-add-to-set");
+
+    // A swipe turns to the back, with the measures and the eight ratings of the position.
+    app->Drag("addToSetPager", -600, 0);
+    app->Wait(1);
+    EXPECT_DOUBLE_EQ(PageOffset(), PageWidth());
+    const QString height = app->Find("addToSetHeight")->property("text").toString();
+    const QString weight = app->Find("addToSetWeight")->property("text").toString();
+    EXPECT_TRUE(QRegularExpression(R"(^HT \d' \d+"$)").match(height).hasMatch()) << height.toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(^WT \d+ LBS$)").match(weight).hasMatch()) << weight.toStdString();
+    EXPECT_TRUE(app->Shows("attributeName[8]"));
+    EXPECT_FALSE(app->Shows("attributeName[9]"));
+    ShotBoth("38-cards-add-to-set-ratings");
+
+    // Another turns to the chemistry; a short drag back springs back; a long one turns back.
+    app->Drag("addToSetPager", -600, 0);
+    app->Wait(1);
+    EXPECT_DOUBLE_EQ(PageOffset(), 2 * PageWidth());
+    EXPECT_FALSE(app->Find("addToSetChemistry")->property("text").toString().isEmpty());
+    ShotBoth("38-cards-add-to-set-chemistry");
+    app->Drag("addToSetPager", 60, 0);
+    app->Wait(1);
+    EXPECT_DOUBLE_EQ(PageOffset(), 2 * PageWidth());
+    app->Drag("addToSetPager", 600, 0);
+    app->Wait(1);
+    EXPECT_DOUBLE_EQ(PageOffset(), PageWidth());
+
+    // Confirmed, the card goes to the set once.
+    app->Tap("confirmBidButton");
+    app->Expect("\"Card added to the set\"");
+    EXPECT_EQ(server.Requests("Mobile_AddItemsToCardSet").size(), 1u);
+}
+
+} // namespace
