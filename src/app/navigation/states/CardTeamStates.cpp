@@ -6,42 +6,12 @@
 #include "cardteam/hub/CardTeamScreens.h"
 
 namespace trelm {
-namespace {
-
-constexpr const char* kTitle = "L_korbit_CTA";
-
-void SwitchState(EStateKey key, const StateAdditionalData& data)
-{
-    if (GameManager* game = GameManager::Instance())
-        game->SwitchState(key, data);
-}
-
-/// The mode's title, with a back button that shows home (`home`) or a back arrow.
-void ShowTitle(bool home)
-{
-    if (UIManager* ui = BaseState::Ui())
-        ui->topBarDisplay()->UpdateTitle(kTitle, true, home);
-}
-
-void SwitchBottomScreen(BottomActions panel, bool state, const StateAdditionalData& data, bool isEnterState)
-{
-    if (UIManager* ui = BaseState::Ui())
-        ui->SwitchBottomScreen(panel, state, data, isEnterState);
-}
-
-CardTeamScreens* Screens()
-{
-    UIManager* ui = BaseState::Ui();
-    return ui ? ui->CardTeam() : nullptr;
-}
-
-} // namespace
 
 void KorbitState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);
+    ShowBottomBar(true);
     if (UIManager* ui = Ui()) {
-        ui->SetBottomNavigationBarVisibility(true);
         ui->SwitchMenuScreens(MenuActions::Korbit, true, data);
         ui->NavigateCardTeamTabs(CardTeamScreens::AuctionHub);
     }
@@ -69,9 +39,9 @@ void AuctionState::OnExit()
 }
 
 AuctionListState::AuctionListState(EStateKey key)
-    : BaseState(key), m_subState(int(key == EStateKey::MyBid       ? AuctionSubState::MyBid
-                                     : key == EStateKey::MyAuction ? AuctionSubState::MyAuction
-                                                                   : AuctionSubState::Browse))
+    : CardTeamState(key), m_subState(int(key == EStateKey::MyBid       ? AuctionSubState::MyBid
+                                         : key == EStateKey::MyAuction ? AuctionSubState::MyAuction
+                                                                       : AuctionSubState::Browse))
 {
 }
 
@@ -85,7 +55,7 @@ void AuctionListState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);
     SwitchSubState(true, true, data);
-    ShowTitle(true);
+    ShowTitle(kTitle, true);
 }
 
 void AuctionListState::OnResume()
@@ -95,7 +65,7 @@ void AuctionListState::OnResume()
     if (Key() == EStateKey::AuctionHubBrowse)
         SwitchBottomScreen(BottomActions::Auction, true, additionalData, false);
     SwitchSubState(true, false, {});
-    ShowTitle(true);
+    ShowTitle(kTitle, true);
 }
 
 void AuctionListState::OnPause()
@@ -115,24 +85,18 @@ void AuctionListState::OnSwipeHandler(const SwipeGestureData& gestureData)
         screens->auctionScreen()->OnSwipeHandler(gestureData);
 }
 
-void BinderState::OnEnter(const StateAdditionalData& data)
-{
-    BaseState::OnEnter(data);
-    SwitchState(EStateKey::BinderBrowse, data);
-}
-
 void BinderBrowseState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);
     SwitchBottomScreen(BottomActions::Binder, true, data, true);
-    ShowTitle(true);
+    ShowTitle(kTitle, true);
 }
 
 void BinderBrowseState::OnResume()
 {
     BaseState::OnResume();
     SwitchBottomScreen(BottomActions::Binder, true, additionalData, false);
-    ShowTitle(true);
+    ShowTitle(kTitle, true);
 }
 
 void BinderBrowseState::OnPause()
@@ -157,7 +121,7 @@ void FilterState::OnEnter(const StateAdditionalData& data)
     BaseState::OnEnter(data);
     if (UIManager* ui = Ui())
         ui->ShowFilterUI(data.Key);
-    ShowTitle(false);
+    ShowTitle(kTitle, false);
 }
 
 void FilterState::OnExit()

@@ -15,35 +15,10 @@
 namespace trelm {
 namespace {
 
-void SwitchState(EStateKey key, const StateAdditionalData& data)
-{
-    if (GameManager* game = GameManager::Instance())
-        game->SwitchState(key, data);
-}
-
-/// The title with a back button that shows home (`home`) or a back arrow.
-void ShowTitle(const QString& key, bool home)
-{
-    if (UIManager* ui = BaseState::Ui())
-        ui->topBarDisplay()->UpdateTitle(key, true, home);
-}
-
-void SwitchBottomScreen(BottomActions panel, bool state, const StateAdditionalData& data, bool isEnterState)
-{
-    if (UIManager* ui = BaseState::Ui())
-        ui->SwitchBottomScreen(panel, state, data, isEnterState);
-}
-
-CardTeamScreens* Screens()
-{
-    UIManager* ui = BaseState::Ui();
-    return ui ? ui->CardTeam() : nullptr;
-}
-
 SetsLoader* Sets()
 {
-    CardTeamScreens* screens = Screens();
-    return screens ? screens->setsLoader() : nullptr;
+    UIManager* ui = BaseState::Ui();
+    return ui && ui->CardTeam() ? ui->CardTeam()->setsLoader() : nullptr;
 }
 
 void SwitchSetState(EStateKey key, bool value, bool isEnterState, const StateAdditionalData& data = {})
@@ -52,19 +27,7 @@ void SwitchSetState(EStateKey key, bool value, bool isEnterState, const StateAdd
         sets->SwitchSetState(key, value, isEnterState, data);
 }
 
-void SetBottomBar(bool visible)
-{
-    if (UIManager* ui = BaseState::Ui())
-        ui->SetBottomNavigationBarVisibility(visible);
-}
-
 } // namespace
-
-void PacksState::OnEnter(const StateAdditionalData& data)
-{
-    BaseState::OnEnter(data);
-    SwitchState(EStateKey::PacksBrowse, data);
-}
 
 void PackBrowseState::OnEnter(const StateAdditionalData& data)
 {
@@ -72,7 +35,7 @@ void PackBrowseState::OnEnter(const StateAdditionalData& data)
     SwitchBottomScreen(BottomActions::Packs, true, data, true);
     if (CardTeamScreens* screens = Screens())
         screens->packsLoader()->OnEnterPacks();
-    ShowTitle("L_korbit_CTA", true);
+    ShowTitle(kTitle, true);
 }
 
 void PackBrowseState::OnResume()
@@ -82,7 +45,7 @@ void PackBrowseState::OnResume()
     BaseState::OnResume();
     if (CardTeamScreens* screens = Screens())
         screens->packsLoader()->OnEnterPacks();
-    ShowTitle("L_korbit_CTA", true);
+    ShowTitle(kTitle, true);
 }
 
 void PackBrowseState::OnExit()
@@ -95,7 +58,7 @@ void RewardState::OnEnter(const StateAdditionalData& data)
     BaseState::OnEnter(data);
     SwitchBottomScreen(BottomActions::RewardScreen, true, data, true);
     ShowTitle("L_reward_CTA", false);
-    SetBottomBar(false);
+    ShowBottomBar(false);
 }
 
 void RewardState::OnResume()
@@ -124,22 +87,16 @@ void RewardState::OnExit()
         ui->ToggleTopBarDisplay(true);
         ui->ToggleRaycaster(true);
     }
-    SetBottomBar(true);
+    ShowBottomBar(true);
     if (CardTeamScreens* screens = Screens())
         screens->topNavigationBar()->ToggleCurrentScreen(true);
-}
-
-void SetsState::OnEnter(const StateAdditionalData& data)
-{
-    BaseState::OnEnter(data);
-    SwitchState(EStateKey::SetsBrowse, data);
 }
 
 void SetsBrowseState::Start(bool isEnterState)
 {
     SwitchBottomScreen(BottomActions::Sets, true, additionalData, true);
     SwitchSetState(EStateKey::SetsBrowse, true, false);
-    ShowTitle("L_korbit_CTA", true);
+    ShowTitle(kTitle, true);
     if (SetsLoader* sets = Sets())
         sets->Initialize(isEnterState);
 }
@@ -178,7 +135,7 @@ void SetsBrowseState::OnSwipeHandler(const SwipeGestureData& gestureData)
 void SetDetailState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);
-    SetBottomBar(false);
+    ShowBottomBar(false);
     m_setData = data.As<SetDetailsScreenData>();
     ShowTitle("L_sets_CTA", false);
     RequestDetail(true);
@@ -200,7 +157,7 @@ void SetDetailState::OnPause()
 void SetDetailState::OnExit()
 {
     m_hasExited = true;
-    SetBottomBar(true);
+    ShowBottomBar(true);
     SwitchSetState(EStateKey::SetDetail, false, false);
     if (SetsLoader* sets = Sets())
         sets->setDetailLoader()->CurrentAddToSetSlotIndex = -1;
@@ -254,7 +211,7 @@ void SetViewState::ShowTitle()
     const QString title = Key() == EStateKey::SetsBinderViewState    ? "L_Binder"
                           : Key() == EStateKey::SetsAuctionViewState ? "L_auction_Hub_CTA"
                                                                      : "L_set_redemption_CTA";
-    trelm::ShowTitle(title, false);
+    CardTeamState::ShowTitle(title, false);
 }
 
 void SetViewState::OnEnter(const StateAdditionalData& data)
