@@ -36,7 +36,7 @@ PacksLoader {
         anchors.fill: grid
     }
 
-    // The opening: the clip on black over the screen, until it ends; its first frame shows from the tap on.
+    // The opening: the clip over the whole screen, until it ends; its first frame shows from the tap on.
     Rectangle {
         id: opening
         objectName: "packOpening"
@@ -49,6 +49,7 @@ PacksLoader {
             objectName: "packOpeningVideo"
             anchors.fill: parent
             poster: "video/pack-opening-poster.png"
+            crop: true
         }
     }
 }

@@ -130,8 +130,8 @@ SetDetailLoader {
             { icon: "icons/check.svg", disc: Theme.success, tint: Theme.onAccent, key: "L_legend_placed" },
             { icon: "icons/plus.svg", disc: Theme.accent, tint: Theme.onAccent, key: "L_legend_suggested" },
             { icon: "icons/search.svg", disc: Theme.surface, tint: Theme.text, key: "L_legend_empty" },
-            { icon: "icons/star.svg", disc: Theme.warning, tint: "black", key: "L_legend_wildcard" },
-            { icon: "icons/layers.svg", disc: Theme.warning, tint: "black", key: "L_legend_other_sets" }
+            { icon: "icons/star.svg", disc: Theme.warning, tint: Theme.background, key: "L_legend_wildcard" },
+            { icon: "icons/layers.svg", disc: Theme.warning, tint: Theme.background, key: "L_legend_other_sets" }
         ]
     }
     Rectangle {

@@ -41,7 +41,7 @@ Rectangle {
 
                 Item {
                     id: mark
-                    width: 200
+                    width: line.modelData.icon ? 72 : 240
                     height: Math.max(72, meaning.height)
                     Rectangle {
                         visible: !!line.modelData.icon

@@ -86,7 +86,7 @@ SetsUICard {
                     width: parent.width * 0.55
                     height: width
                     source: parent.modelData.icon
-                    tint: "black"
+                    tint: Theme.background
                 }
             }
         }

@@ -231,8 +231,17 @@ QSGNode* VideoPlayer::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     }
     if (isNewNode || isNewPicture)
         picture->setTexture(window()->createTextureFromImage(shown));
-    const QSizeF fitted = QSizeF(shown.size()).scaled(size(), Qt::KeepAspectRatio);
-    picture->setRect(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted));
+    if (m_crop) {
+        // The part of the picture with the box's shape, taken from its middle.
+        const QSizeF cut = size().scaled(shown.size(), Qt::KeepAspectRatio);
+        picture->setSourceRect(
+            QRectF(QPointF((shown.width() - cut.width()) / 2, (shown.height() - cut.height()) / 2), cut));
+        picture->setRect(boundingRect());
+    } else {
+        const QSizeF fitted = QSizeF(shown.size()).scaled(size(), Qt::KeepAspectRatio);
+        picture->setSourceRect(QRectF(QPointF(), shown.size()));
+        picture->setRect(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted));
+    }
     // Only a node with its texture may join the tree: the software renderer draws what it is given at once.
     if (isNewNode)
         backdrop->appendChildNode(picture);

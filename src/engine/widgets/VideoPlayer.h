@@ -27,6 +27,8 @@ class VideoPlayer : public QQuickItem {
     /// A still of the clip's first frame, a path as for `Prepare`: the media backend takes a moment to load a clip
     /// and decode its first frame, and the box would be black meanwhile.
     Q_PROPERTY(QString poster READ Poster WRITE SetPoster NOTIFY posterChanged)
+    /// Fills the box with the middle of the clip, cut to the box's shape, in place of letterboxing it.
+    Q_PROPERTY(bool crop MEMBER m_crop)
 
 public:
     explicit VideoPlayer(QQuickItem* parent = nullptr);
@@ -70,6 +72,7 @@ private:
     QString m_path;
     QTimer m_watchdog;
     double m_stallSeconds = 5;
+    bool m_crop = false;
     int m_clip = 0; // counts Prepare calls, so that a late call of an earlier clip does nothing
     bool m_isPrepared = false;
     bool m_isPlaying = false;
