@@ -5,37 +5,12 @@
 
 namespace trelm {
 
-void SetsBinderFilterBar::OnSortTypeButtonClicked()
+QStringList SetsBinderFilterBar::SortTexts() const
 {
-    if (!loaderScreen())
-        return;
-    OpenSortChoice("L_Sort_By", TextsOf(ConstantData::SortTypeBinderMap), loaderScreen()->SortTypeIndex(),
-                   Guarded([this](int index) { UpdateSortType(index); }));
+    return TextsOf(ConstantData::SortTypeBinderMap);
 }
 
-void SetsBinderFilterBar::OnSortOrderingButtonClicked()
-{
-    if (!loaderScreen())
-        return;
-    OpenSortChoice("L_Order_By", TextsOf(ConstantData::SortOrderingMap), loaderScreen()->SortOrderIndex(),
-                   Guarded([this](int index) { UpdateSortOrder(index); }));
-}
-
-void SetsBinderFilterBar::UpdateSortType(int index)
-{
-    if (!loaderScreen())
-        return;
-    loaderScreen()->SetSortTypeIndex(index);
-    Resort();
-}
-
-void SetsBinderFilterBar::UpdateSortOrder(int index)
-{
-    FilterBarBase::UpdateSortOrder(index);
-    Resort();
-}
-
-void SetsBinderFilterBar::Resort()
+void SetsBinderFilterBar::OnSortChosen()
 {
     if (auto* view = qobject_cast<SetsBinderView*>(loaderScreen()))
         view->SortBinderData(true);

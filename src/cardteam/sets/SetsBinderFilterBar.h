@@ -1,27 +1,21 @@
 #pragma once
 
-#include "cardteam/list/FilterBarBase.h"
+#include "cardteam/sets/SortChoiceBar.h"
 
 namespace trelm {
 
-/// The set binder view's bar: the five binder sort types and the two orders, each chosen from a popup. A choice
-/// sorts the cards already fetched, with no new request.
-class SetsBinderFilterBar : public trelm::FilterBarBase {
+/// The set binder view's bar: the five binder sort types and the two orders. A choice sorts the cards already
+/// fetched, with no new request.
+class SetsBinderFilterBar : public trelm::SortChoiceBar {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using FilterBarBase::FilterBarBase;
-
-    void UpdateSortType(int index);
+    using SortChoiceBar::SortChoiceBar;
 
 protected:
-    void OnSortTypeButtonClicked() override;
-    void OnSortOrderingButtonClicked() override;
-    void UpdateSortOrder(int index) override;
-
-private:
-    void Resort();
+    QStringList SortTexts() const override;
+    void OnSortChosen() override;
 };
 
 } // namespace trelm
