@@ -41,6 +41,29 @@ CardTeamScreens* CardTeamState::Screens()
     return ui ? ui->CardTeam() : nullptr;
 }
 
+void CardTeamScreenState::OnEnter(const StateAdditionalData& data)
+{
+    BaseState::OnEnter(data);
+    Show(true, data);
+}
+
+void CardTeamScreenState::OnResume()
+{
+    BaseState::OnResume();
+    Show(false, additionalData);
+}
+
+void CardTeamScreenState::OnPause()
+{
+    BaseState::OnPause();
+    Hide(false);
+}
+
+void CardTeamScreenState::OnExit()
+{
+    Hide(true);
+}
+
 void CardTeamTabState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);

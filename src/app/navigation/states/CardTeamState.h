@@ -28,6 +28,23 @@ protected:
     static CardTeamScreens* Screens();
 };
 
+/// A state that shows one of the mode's screens: shown, with its title, on entry and on every return to it, and
+/// hidden when paused and when left.
+class CardTeamScreenState : public CardTeamState {
+public:
+    using CardTeamState::CardTeamState;
+    void OnEnter(const StateAdditionalData& data) final;
+    void OnResume() final;
+    void OnPause() final;
+    void OnExit() final;
+
+protected:
+    /// Shows the screen and sets the title; on a return, `data` is the entry data kept.
+    virtual void Show(bool isEnterState, const StateAdditionalData& data) = 0;
+    /// Hides the screen when the state pauses, or when it is left (`isExit`).
+    virtual void Hide(bool isExit) = 0;
+};
+
 /// A tab of the mode (the binder, the sets, the packs), which opens its list at once with the same entry data.
 class CardTeamTabState : public CardTeamState {
 public:

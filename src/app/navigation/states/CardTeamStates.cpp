@@ -39,9 +39,9 @@ void AuctionState::OnExit()
 }
 
 AuctionListState::AuctionListState(EStateKey key)
-    : CardTeamState(key), m_subState(int(key == EStateKey::MyBid       ? AuctionSubState::MyBid
-                                         : key == EStateKey::MyAuction ? AuctionSubState::MyAuction
-                                                                       : AuctionSubState::Browse))
+    : CardTeamScreenState(key), m_subState(int(key == EStateKey::MyBid       ? AuctionSubState::MyBid
+                                               : key == EStateKey::MyAuction ? AuctionSubState::MyAuction
+                                                                             : AuctionSubState::Browse))
 {
 }
 
@@ -51,30 +51,16 @@ void AuctionListState::SwitchSubState(bool state, bool isEnterState, const State
         screens->auctionScreen()->SwitchAuctionSubState(AuctionSubState(m_subState), state, isEnterState, data);
 }
 
-void AuctionListState::OnEnter(const StateAdditionalData& data)
+void AuctionListState::Show(bool isEnterState, const StateAdditionalData& data)
 {
-    BaseState::OnEnter(data);
-    SwitchSubState(true, true, data);
+    // A return to Browse also brings the auction house's tabs back to itself.
+    if (!isEnterState && Key() == EStateKey::AuctionHubBrowse)
+        SwitchBottomScreen(BottomActions::Auction, true, data, false);
+    SwitchSubState(true, isEnterState, isEnterState ? data : StateAdditionalData());
     ShowTitle(kTitle, true);
 }
 
-void AuctionListState::OnResume()
-{
-    BaseState::OnResume();
-    // Browse also brings the auction house's tabs back to itself.
-    if (Key() == EStateKey::AuctionHubBrowse)
-        SwitchBottomScreen(BottomActions::Auction, true, additionalData, false);
-    SwitchSubState(true, false, {});
-    ShowTitle(kTitle, true);
-}
-
-void AuctionListState::OnPause()
-{
-    BaseState::OnPause();
-    SwitchSubState(false, false, {});
-}
-
-void AuctionListState::OnExit()
+void AuctionListState::Hide(bool /*isExit*/)
 {
     SwitchSubState(false, false, {});
 }
@@ -85,27 +71,13 @@ void AuctionListState::OnSwipeHandler(const SwipeGestureData& gestureData)
         screens->auctionScreen()->OnSwipeHandler(gestureData);
 }
 
-void BinderBrowseState::OnEnter(const StateAdditionalData& data)
+void BinderBrowseState::Show(bool isEnterState, const StateAdditionalData& data)
 {
-    BaseState::OnEnter(data);
-    SwitchBottomScreen(BottomActions::Binder, true, data, true);
+    SwitchBottomScreen(BottomActions::Binder, true, data, isEnterState);
     ShowTitle(kTitle, true);
 }
 
-void BinderBrowseState::OnResume()
-{
-    BaseState::OnResume();
-    SwitchBottomScreen(BottomActions::Binder, true, additionalData, false);
-    ShowTitle(kTitle, true);
-}
-
-void BinderBrowseState::OnPause()
-{
-    BaseState::OnPause();
-    SwitchBottomScreen(BottomActions::Binder, false, additionalData, false);
-}
-
-void BinderBrowseState::OnExit()
+void BinderBrowseState::Hide(bool /*isExit*/)
 {
     SwitchBottomScreen(BottomActions::Binder, false, additionalData, false);
 }

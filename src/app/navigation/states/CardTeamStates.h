@@ -21,14 +21,14 @@ public:
 };
 
 /// A tab of the auction house: the market's search, the player's auctions or their bids.
-class AuctionListState : public CardTeamState {
+class AuctionListState : public CardTeamScreenState {
 public:
     AuctionListState(EStateKey key);
-    void OnEnter(const StateAdditionalData& data) override;
-    void OnResume() override;
-    void OnPause() override;
-    void OnExit() override;
     void OnSwipeHandler(const SwipeGestureData& gestureData) override;
+
+protected:
+    void Show(bool isEnterState, const StateAdditionalData& data) override;
+    void Hide(bool isExit) override;
 
 private:
     void SwitchSubState(bool state, bool isEnterState, const StateAdditionalData& data);
@@ -37,14 +37,14 @@ private:
 };
 
 /// The binder's list of cards.
-class BinderBrowseState : public CardTeamState {
+class BinderBrowseState : public CardTeamScreenState {
 public:
-    using CardTeamState::CardTeamState;
-    void OnEnter(const StateAdditionalData& data) override;
-    void OnResume() override;
-    void OnPause() override;
-    void OnExit() override;
+    using CardTeamScreenState::CardTeamScreenState;
     void OnSwipeHandler(const SwipeGestureData& gestureData) override;
+
+protected:
+    void Show(bool isEnterState, const StateAdditionalData& data) override;
+    void Hide(bool isExit) override;
 };
 
 /// A list's filter sheet; the entry's return key names the list.

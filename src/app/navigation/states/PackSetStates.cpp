@@ -29,101 +29,65 @@ void SwitchSetState(EStateKey key, bool value, bool isEnterState, const StateAdd
 
 } // namespace
 
-void PackBrowseState::OnEnter(const StateAdditionalData& data)
+void PackBrowseState::Show(bool isEnterState, const StateAdditionalData& data)
 {
-    BaseState::OnEnter(data);
-    SwitchBottomScreen(BottomActions::Packs, true, data, true);
-    if (CardTeamScreens* screens = Screens())
-        screens->packsLoader()->OnEnterPacks();
-    ShowTitle(kTitle, true);
-}
-
-void PackBrowseState::OnResume()
-{
-    if (CardTeamScreens* screens = Screens())
+    if (isEnterState)
+        SwitchBottomScreen(BottomActions::Packs, true, data, true);
+    else if (CardTeamScreens* screens = Screens())
         screens->topNavigationBar()->ToggleCurrentScreen(true);
-    BaseState::OnResume();
     if (CardTeamScreens* screens = Screens())
         screens->packsLoader()->OnEnterPacks();
     ShowTitle(kTitle, true);
 }
 
-void PackBrowseState::OnExit()
+void PackBrowseState::Hide(bool isExit)
 {
-    SwitchBottomScreen(BottomActions::Packs, false, additionalData, false);
+    if (isExit)
+        SwitchBottomScreen(BottomActions::Packs, false, additionalData, false);
 }
 
-void RewardState::OnEnter(const StateAdditionalData& data)
+void RewardState::Show(bool isEnterState, const StateAdditionalData& data)
 {
-    BaseState::OnEnter(data);
-    SwitchBottomScreen(BottomActions::RewardScreen, true, data, true);
+    SwitchBottomScreen(BottomActions::RewardScreen, true, data, isEnterState);
     ShowTitle("L_reward_CTA", false);
-    ShowBottomBar(false);
+    if (isEnterState)
+        ShowBottomBar(false);
 }
 
-void RewardState::OnResume()
-{
-    BaseState::OnResume();
-    SwitchBottomScreen(BottomActions::RewardScreen, true, additionalData, false);
-    ShowTitle("L_reward_CTA", false);
-}
-
-void RewardState::OnPause()
-{
-    BaseState::OnPause();
-    SwitchBottomScreen(BottomActions::RewardScreen, false, additionalData, false);
-    if (UIManager* ui = Ui()) {
-        ui->ToggleTopBarDisplay(true);
-        ui->ToggleRaycaster(true);
-    }
-}
-
-void RewardState::OnExit()
+void RewardState::Hide(bool isExit)
 {
     SwitchBottomScreen(BottomActions::RewardScreen, false, additionalData, false);
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = Screens(); screens && isExit)
         screens->rewardScreen()->OnExit();
+    // The reward screen may have hidden the top bar and switched taps off while it revealed cards.
     if (UIManager* ui = Ui()) {
         ui->ToggleTopBarDisplay(true);
         ui->ToggleRaycaster(true);
     }
+    if (!isExit)
+        return;
     ShowBottomBar(true);
     if (CardTeamScreens* screens = Screens())
         screens->topNavigationBar()->ToggleCurrentScreen(true);
 }
 
-void SetsBrowseState::Start(bool isEnterState)
+void SetsBrowseState::Show(bool isEnterState, const StateAdditionalData& data)
 {
-    SwitchBottomScreen(BottomActions::Sets, true, additionalData, true);
+    if (CardTeamScreens* screens = Screens(); screens && !isEnterState)
+        screens->topNavigationBar()->ToggleCurrentScreen(true);
+    SwitchBottomScreen(BottomActions::Sets, true, data, true);
     SwitchSetState(EStateKey::SetsBrowse, true, false);
     ShowTitle(kTitle, true);
     if (SetsLoader* sets = Sets())
         sets->Initialize(isEnterState);
 }
 
-void SetsBrowseState::OnEnter(const StateAdditionalData& data)
+void SetsBrowseState::Hide(bool isExit)
 {
-    BaseState::OnEnter(data);
-    Start(true);
-}
-
-void SetsBrowseState::OnResume()
-{
-    BaseState::OnResume();
-    if (CardTeamScreens* screens = Screens())
-        screens->topNavigationBar()->ToggleCurrentScreen(true);
-    Start(false);
-}
-
-void SetsBrowseState::OnPause()
-{
-    BaseState::OnPause();
-    SwitchSetState(EStateKey::SetsBrowse, false, false);
-}
-
-void SetsBrowseState::OnExit()
-{
-    SwitchBottomScreen(BottomActions::Sets, false, additionalData, false);
+    if (isExit)
+        SwitchBottomScreen(BottomActions::Sets, false, additionalData, false);
+    else
+        SwitchSetState(EStateKey::SetsBrowse, false, false);
 }
 
 void SetsBrowseState::OnSwipeHandler(const SwipeGestureData& gestureData)
@@ -132,34 +96,24 @@ void SetsBrowseState::OnSwipeHandler(const SwipeGestureData& gestureData)
         sets->OnSwipeHandler(gestureData);
 }
 
-void SetDetailState::OnEnter(const StateAdditionalData& data)
+void SetDetailState::Show(bool isEnterState, const StateAdditionalData& data)
 {
-    BaseState::OnEnter(data);
-    ShowBottomBar(false);
-    m_setData = data.As<SetDetailsScreenData>();
+    if (isEnterState) {
+        ShowBottomBar(false);
+        m_setData = data.As<SetDetailsScreenData>();
+    }
     ShowTitle("L_sets_CTA", false);
-    RequestDetail(true);
+    RequestDetail(isEnterState);
 }
 
-void SetDetailState::OnResume()
+void SetDetailState::Hide(bool isExit)
 {
-    BaseState::OnResume();
-    ShowTitle("L_sets_CTA", false);
-    RequestDetail(false);
-}
-
-void SetDetailState::OnPause()
-{
-    BaseState::OnPause();
+    if (isExit) {
+        m_hasExited = true;
+        ShowBottomBar(true);
+    }
     SwitchSetState(EStateKey::SetDetail, false, false);
-}
-
-void SetDetailState::OnExit()
-{
-    m_hasExited = true;
-    ShowBottomBar(true);
-    SwitchSetState(EStateKey::SetDetail, false, false);
-    if (SetsLoader* sets = Sets())
+    if (SetsLoader* sets = Sets(); sets && isExit)
         sets->setDetailLoader()->CurrentAddToSetSlotIndex = -1;
 }
 
@@ -206,36 +160,18 @@ void SetDetailState::RequestDetail(bool isEnterState)
         });
 }
 
-void SetViewState::ShowTitle()
+void SetViewState::Show(bool isEnterState, const StateAdditionalData& data)
 {
     const QString title = Key() == EStateKey::SetsBinderViewState    ? "L_Binder"
                           : Key() == EStateKey::SetsAuctionViewState ? "L_auction_Hub_CTA"
                                                                      : "L_set_redemption_CTA";
-    CardTeamState::ShowTitle(title, false);
-}
-
-void SetViewState::OnEnter(const StateAdditionalData& data)
-{
-    BaseState::OnEnter(data);
-    ShowTitle();
-    SwitchSetState(Key(), true, true, data);
-}
-
-void SetViewState::OnResume()
-{
-    BaseState::OnResume();
-    ShowTitle();
+    ShowTitle(title, false);
     // The redeem screen is resumed without its set, and shows the one that it holds.
-    SwitchSetState(Key(), true, false, Key() == EStateKey::SetsRedeemScreen ? StateAdditionalData() : additionalData);
+    const bool withData = isEnterState || Key() != EStateKey::SetsRedeemScreen;
+    SwitchSetState(Key(), true, isEnterState, withData ? data : StateAdditionalData());
 }
 
-void SetViewState::OnPause()
-{
-    BaseState::OnPause();
-    SwitchSetState(Key(), false, false);
-}
-
-void SetViewState::OnExit()
+void SetViewState::Hide(bool /*isExit*/)
 {
     SwitchSetState(Key(), false, false);
 }
