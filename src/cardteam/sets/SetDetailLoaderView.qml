@@ -125,11 +125,12 @@ SetDetailLoader {
         anchors.rightMargin: Theme.margin
         anchors.top: head.bottom
         anchors.topMargin: -Theme.margin
+        maxHeight: parent.height - head.height + Theme.margin - Theme.gap
         visible: false
         rows: [
             { icon: "icons/check.svg", disc: Theme.success, tint: Theme.onAccent, key: "L_legend_placed" },
             { icon: "icons/plus.svg", disc: Theme.accent, tint: Theme.onAccent, key: "L_legend_suggested" },
-            { icon: "icons/search.svg", disc: Theme.surface, tint: Theme.text, key: "L_legend_empty" },
+            { icon: "icons/search.svg", disc: Theme.surfaceRaised, tint: Theme.text, ring: true, key: "L_legend_empty" },
             { icon: "icons/star.svg", disc: Theme.warning, tint: Theme.background, key: "L_legend_wildcard" },
             { icon: "icons/layers.svg", disc: Theme.warning, tint: Theme.background, key: "L_legend_other_sets" }
         ]

@@ -5,11 +5,13 @@ import Trelm.Engine
 // coloured disc, a text badge or the progress bar) beside what it means.
 Rectangle {
     id: panel
-    /// One entry a line: `key` (the meaning), and `icon` with `disc` and `tint`, or `badge`, or `bar`.
+    /// One entry a line: `key` (the meaning), and `icon` with `disc`, `tint` and `ring`, or `badge`, or `bar`.
     required property var rows
+    /// The room the screen leaves it; a longer legend scrolls.
+    property real maxHeight: Infinity
 
     width: Math.min(parent.width - 2 * Theme.margin, 900)
-    height: column.height + 2 * Theme.margin
+    height: Math.min(column.height + 2 * Theme.margin, maxHeight)
     radius: Theme.radius
     color: Theme.surfaceRaised
     border.width: 2
@@ -19,82 +21,90 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
     }
-    Column {
-        id: column
-        x: Theme.margin
-        y: Theme.margin
-        width: parent.width - 2 * Theme.margin
-        spacing: Theme.gap * 2
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        contentHeight: column.height
+        interactive: contentHeight > height
+        clip: true
 
-        Label {
-            key: "L_legend_title"
-            font: Theme.bodyStrong
-            color: Theme.text
-        }
-        Repeater {
-            model: panel.rows
-            delegate: Row {
-                id: line
-                required property var modelData
-                width: column.width
-                spacing: Theme.gap * 2
+        Column {
+            id: column
+            width: panel.width - 2 * Theme.margin
+            spacing: Theme.gap * 2
 
-                Item {
-                    id: mark
-                    width: line.modelData.icon ? 72 : 240
-                    height: Math.max(72, meaning.height)
-                    Rectangle {
-                        visible: !!line.modelData.icon
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 72
-                        height: width
-                        radius: width / 2
-                        color: line.modelData.disc || "transparent"
-                        Picture {
-                            anchors.centerIn: parent
-                            width: parent.width * 0.5
+            Label {
+                key: "L_legend_title"
+                font: Theme.bodyStrong
+                color: Theme.text
+            }
+            Repeater {
+                model: panel.rows
+                delegate: Row {
+                    id: line
+                    required property var modelData
+                    width: column.width
+                    spacing: Theme.gap * 2
+
+                    Item {
+                        id: mark
+                        width: line.modelData.icon ? 72 : 240
+                        height: Math.max(72, meaning.height)
+                        Rectangle {
+                            visible: !!line.modelData.icon
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 72
                             height: width
-                            source: line.modelData.icon || ""
-                            tint: line.modelData.tint || Theme.text
+                            radius: width / 2
+                            color: line.modelData.disc || "transparent"
+                            border.width: line.modelData.ring ? 3 : 0
+                            border.color: Theme.divider
+                            Picture {
+                                anchors.centerIn: parent
+                                width: parent.width * 0.5
+                                height: width
+                                source: line.modelData.icon || ""
+                                tint: line.modelData.tint || Theme.text
+                            }
+                        }
+                        Rectangle {
+                            visible: !!line.modelData.badge
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(parent.width, badge.implicitWidth + Theme.gap * 2)
+                            height: badge.implicitHeight + Theme.gap
+                            radius: height / 2
+                            color: Theme.surface
+                            border.width: 1
+                            border.color: Theme.divider
+                            Label {
+                                id: badge
+                                anchors.centerIn: parent
+                                width: Math.min(implicitWidth, mark.width - Theme.gap * 2)
+                                elide: Text.ElideRight
+                                key: line.modelData.badge || ""
+                                font.family: Theme.caption.family
+                                font.pixelSize: 24
+                                color: Theme.textMuted
+                            }
+                        }
+                        Rectangle {
+                            visible: !!line.modelData.bar
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width
+                            height: Theme.gap
+                            radius: height / 2
+                            color: line.modelData.bar || "transparent"
                         }
                     }
-                    Rectangle {
-                        visible: !!line.modelData.badge
+                    Label {
+                        id: meaning
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(parent.width, badge.implicitWidth + Theme.gap * 2)
-                        height: badge.implicitHeight + Theme.gap
-                        radius: height / 2
-                        color: Theme.surface
-                        border.width: 1
-                        border.color: Theme.divider
-                        Label {
-                            id: badge
-                            anchors.centerIn: parent
-                            width: Math.min(implicitWidth, mark.width - Theme.gap * 2)
-                            elide: Text.ElideRight
-                            key: line.modelData.badge || ""
-                            font.family: Theme.caption.family
-                            font.pixelSize: 24
-                            color: Theme.textMuted
-                        }
+                        width: line.width - mark.width - line.spacing
+                        wrapMode: Text.WordWrap
+                        key: line.modelData.key
+                        font: Theme.caption
+                        color: Theme.text
                     }
-                    Rectangle {
-                        visible: !!line.modelData.bar
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width
-                        height: Theme.gap
-                        radius: height / 2
-                        color: line.modelData.bar || "transparent"
-                    }
-                }
-                Label {
-                    id: meaning
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: line.width - mark.width - line.spacing
-                    wrapMode: Text.WordWrap
-                    key: line.modelData.key
-                    font: Theme.caption
-                    color: Theme.text
                 }
             }
         }

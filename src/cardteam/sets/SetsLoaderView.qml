@@ -96,6 +96,7 @@ SetsLoader {
             anchors.rightMargin: Theme.margin
             anchors.top: bar.bottom
             anchors.topMargin: Theme.gap
+            maxHeight: grid.height - Theme.gap * 2
             visible: false
             rows: [
                 { badge: "L_set_badge_multiple", key: "L_legend_multiple" },
