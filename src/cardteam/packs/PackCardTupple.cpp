@@ -16,16 +16,7 @@ void PackCardTupple::UpdateTuple(const std::shared_ptr<PackCard>& data, int inde
     }
     m_packCardData = data;
     m_tupleIndex = index;
-    const quint64 fill = ++m_fill;
-    packImage()->SetImage({});
-    UICard::LoadPicture(data->MainImage, data->CardInstanceId, Guarded([this, fill](const QImage& picture, qint64) {
-                            if (fill != m_fill)
-                                return;
-                            if (picture.isNull())
-                                engine::log::Error("Failed to load card image");
-                            else
-                                packImage()->SetImage(picture);
-                        }));
+    m_packPicture.Load(this, packImage(), data->MainImage, data->CardInstanceId, "Failed to load card image");
     if (packNameText())
         packNameText()->SetText(data->Description);
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardteam/packs/LatePicture.h"
 #include "gateway/records/cardteam/PlayerCard.h"
 #include "ui/buttons/NimbButtonHandler.h"
 #include "ui/list/DynamicScrollTuple.h"
@@ -29,8 +30,7 @@ public:
 private:
     std::shared_ptr<PackCard> m_packCardData;
     int m_tupleIndex = -1;
-    /// Counts the fills, so that the picture of a pack shown before lands nowhere.
-    quint64 m_fill = 0;
+    LatePicture m_packPicture;
     bool m_isBound = false;
 };
 

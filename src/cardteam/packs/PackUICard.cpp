@@ -35,10 +35,10 @@ void PackUICard::UpdateTuple(const std::shared_ptr<PlayerCard>& cardData, int /*
     SetIsShowingBack(false);
     SetIsRevealing(false);
     SetRevealed(false);
-    const quint64 fill = ++m_fill;
+    ++m_fill;
     m_playerCard = cardData;
-    cardBackImage()->SetImage({});
-    packCardImage()->SetImage({});
+    m_backPicture.Forget(cardBackImage());
+    m_packPicture.Forget(packCardImage());
     backTitleText()->SetText(cardData->CondensedName.isEmpty() ? cardData->Description : cardData->CondensedName);
     backDetailText()->SetText(cardData->AcquisitionDescription);
 
@@ -47,27 +47,13 @@ void PackUICard::UpdateTuple(const std::shared_ptr<PlayerCard>& cardData, int /*
     cardButton()->SetButtonInteractable(!nested);
     if (nested) {
         packCardNameText()->SetText(cardData->Description);
-        UICard::LoadPicture(cardData->MainImage, cardData->CardId, Guarded([this, fill](const QImage& picture, qint64) {
-                                if (fill != m_fill)
-                                    return;
-                                if (picture.isNull())
-                                    engine::log::Error("Failed to load pack card image");
-                                else
-                                    packCardImage()->SetImage(picture);
-                            }));
+        m_packPicture.Load(this, packCardImage(), cardData->MainImage, cardData->CardId,
+                           "Failed to load pack card image");
     } else {
         card()->UpdateTuple(cardData, 0);
         const QString back = cardData->GetUIDataString(UIAttribute::UIATTRIBUTE_BACK_BACKGROUND_IMAGE);
-        if (!back.isEmpty()) {
-            UICard::LoadPicture(back, cardData->CardId, Guarded([this, fill](const QImage& picture, qint64) {
-                                    if (fill != m_fill)
-                                        return;
-                                    if (picture.isNull())
-                                        engine::log::Error("Failed to load card frame image");
-                                    else
-                                        cardBackImage()->SetImage(picture);
-                                }));
-        }
+        if (!back.isEmpty())
+            m_backPicture.Load(this, cardBackImage(), back, cardData->CardId, "Failed to load card frame image");
     }
 
     if (cardData->playerCardActionType == PlayerCardActionType::Selection) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardteam/card/UICard.h"
+#include "cardteam/packs/LatePicture.h"
 #include "ui/buttons/NimbButtonHandler.h"
 
 #include "engine/core/Tween.h"
@@ -56,7 +57,10 @@ private:
     RewardScreen* Screen() const;
 
     std::shared_ptr<PlayerCard> m_playerCard;
+    /// Counts the fills, so that a reveal asked for by an earlier fill does nothing when it answers.
     quint64 m_fill = 0;
+    LatePicture m_packPicture;
+    LatePicture m_backPicture;
     bool m_isFlipping = false;
     bool m_isRequesting = false;
     bool m_isBound = false;

@@ -160,6 +160,8 @@ void PacksLoader::OnVideoEnded(quint64 opening)
         EndOpening();
     }
     cardteam::SwitchState(EStateKey::Reward, StateAdditionalData(EStateKey::PacksBrowse, payload));
+    // The reward screen stands in for the tab's screen until the reward state is left.
+    cardteam::ToggleCurrentScreen(false);
 }
 
 void PacksLoader::EndOpening()

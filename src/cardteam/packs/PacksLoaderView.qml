@@ -36,7 +36,7 @@ PacksLoader {
         anchors.fill: grid
     }
 
-    // The opening: the clip on black over the screen, until it ends.
+    // The opening: the clip over the whole screen, until it ends; its first frame shows from the tap on.
     Rectangle {
         id: opening
         objectName: "packOpening"
@@ -48,6 +48,8 @@ PacksLoader {
             id: video
             objectName: "packOpeningVideo"
             anchors.fill: parent
+            poster: "video/pack-opening-poster.png"
+            crop: true
         }
     }
 }

@@ -26,20 +26,11 @@ void SetCard::UpdateTuple(const std::shared_ptr<SetDetailsScreenData>& data, int
     SetShowItemsReturned(set.StaticData.BindRuleId > 0);
 
     const Set& setCard = *data->Set;
-    const quint64 fill = ++m_fill;
     SetIsPack(setCard.Type == ECardType::CARDTYPE_CARDPACK);
-    packImage()->SetImage({});
     if (isPack()) {
-        // Only the picture asked for by this fill lands: the tile may have been refilled with another set since.
-        UICard::LoadPicture(setCard.MainImage, setCard.CardId, Guarded([this, fill](const QImage& picture, qint64) {
-                                if (fill != m_fill)
-                                    return;
-                                if (picture.isNull())
-                                    engine::log::Error("Failed to load card image");
-                                else
-                                    packImage()->SetImage(picture);
-                            }));
+        m_packPicture.Load(this, packImage(), setCard.MainImage, setCard.CardId, "Failed to load card image");
     } else {
+        m_packPicture.Forget(packImage());
         playerCardRef()->UpdateTuple(data->Set, 0);
     }
     if (!std::exchange(m_isBound, true))

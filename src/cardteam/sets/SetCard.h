@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardteam/card/UICard.h"
+#include "cardteam/packs/LatePicture.h"
 #include "gateway/records/cardteam/CardSets.h"
 #include "ui/buttons/NimbButtonHandler.h"
 
@@ -36,7 +37,7 @@ public:
 
 private:
     std::shared_ptr<SetDetailsScreenData> m_slotDetailsScreenData;
-    quint64 m_fill = 0;
+    LatePicture m_packPicture;
     bool m_isBound = false;
 };
 

@@ -43,19 +43,11 @@ void SetDetailLoader::LoadSetData(const std::shared_ptr<SetDetailsScreenData>& s
     SetRequiredProgress(ProgressRatio(filled, total));
 
     const Set& setCard = *setDetail->Set;
-    const quint64 fill = ++m_fill;
     SetIsPack(setCard.Type == ECardType::CARDTYPE_CARDPACK);
-    packCardImage()->SetImage({});
     if (isPack()) {
-        UICard::LoadPicture(setCard.MainImage, setCard.CardId, Guarded([this, fill](const QImage& picture, qint64) {
-                                if (fill != m_fill)
-                                    return;
-                                if (picture.isNull())
-                                    engine::log::Error("Failed to load card image");
-                                else
-                                    packCardImage()->SetImage(picture);
-                            }));
+        m_packPicture.Load(this, packCardImage(), setCard.MainImage, setCard.CardId, "Failed to load card image");
     } else {
+        m_packPicture.Forget(packCardImage());
         cardTemplate()->UpdateTuple(setDetail->Set, 0);
     }
     CreateSetCardDataList();
@@ -118,7 +110,7 @@ void SetDetailLoader::CreateSetCardDataList()
 
 void SetDetailLoader::AddCardFromBinder(const SetPositionTile& tile)
 {
-    engine::log::Info("Add Card from Binder confirmed. Network call to add the card would be made here.");
+    engine::log::Info("Add Card from Binder confirmed: the card is chosen from the binder.");
     auto body = std::make_shared<GetBinderPage_RestrictItemIds_PostBody>();
     if (tile.filterNodeList)
         body->filterNodeList = tile.filterNodeList;
@@ -130,7 +122,7 @@ void SetDetailLoader::AddCardFromBinder(const SetPositionTile& tile)
 
 void SetDetailLoader::AddCardFromAuction(int cardId, int slotIndex)
 {
-    engine::log::Info("Add Card from Auction confirmed. Network call to add the card would be made here.");
+    engine::log::Info("Add Card from Auction confirmed: the card is looked for in the auction house.");
     auto body = std::make_shared<SearchAuctionsItemId_PostBody>();
     body->itemIds = {cardId};
     CurrentAddToSetSlotIndex = slotIndex;
@@ -139,7 +131,7 @@ void SetDetailLoader::AddCardFromAuction(int cardId, int slotIndex)
 
 void SetDetailLoader::RemoveCard(qint64 cardInstanceId)
 {
-    engine::log::Info("Remove Card confirmed. Network call to remove the card would be made here.");
+    engine::log::Info("Remove Card confirmed: taking the card out of the set.");
     ShowBusyOverlay(true);
     RemoveCardRPC(cardInstanceId, [](bool result) {
         engine::log::Info("[SetsRedeemScreen] RemoveCard result: {0}", result ? "True" : "False");
@@ -190,7 +182,7 @@ void SetDetailLoader::RemoveCardRPC(qint64 cardInstanceId, std::function<void(bo
 
 void SetDetailLoader::RedeemSet()
 {
-    engine::log::Info("Redeem Set confirmed. Network call to redeem the set would be made here.");
+    engine::log::Info("Redeem Set confirmed: redeeming the set.");
     ShowBusyOverlay(true);
     DoRedeemRPC([](bool result) {
         engine::log::Info("[SetsRedeemScreen] RedeemSet result: {0}", result ? "True" : "False");

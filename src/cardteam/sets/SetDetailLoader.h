@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardteam/card/UICard.h"
+#include "cardteam/packs/LatePicture.h"
 #include "gateway/records/cardteam/CardSets.h"
 #include "ui/buttons/NimbButtonHandler.h"
 #include "ui/list/DynamicScroll.h"
@@ -64,7 +65,7 @@ private:
 
     std::shared_ptr<SetDetailsScreenData> m_setDetails;
     std::vector<std::shared_ptr<SetPositionTile>> m_tiles;
-    quint64 m_fill = 0;
+    LatePicture m_packPicture;
     bool m_isBound = false;
 };
 

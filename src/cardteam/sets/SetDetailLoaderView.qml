@@ -13,6 +13,8 @@ SetDetailLoader {
     cardTemplate: face
     packCardImage: packPicture
     setScroll: grid
+    legendToggleButton: legendButton.handler
+    legendPanel: legend
 
     Rectangle {
         anchors.fill: parent
@@ -45,11 +47,19 @@ SetDetailLoader {
                 fillMode: Picture.Crop
             }
         }
+        IconButton {
+            id: legendButton
+            objectName: "setDetailLegend"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: Theme.gap
+            Accessible.name: "What the marks mean"
+            icon: "icons/info.svg"
+        }
         Column {
             anchors.left: face.right
             anchors.leftMargin: Theme.margin
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.margin
+            anchors.right: legendButton.left
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.gap * 1.5
 
@@ -105,8 +115,25 @@ SetDetailLoader {
         paddingRight: Theme.margin
         paddingTop: Theme.margin
         paddingBottom: Theme.margin * 2
-        tupleSpacing: Theme.gap * 6
+        tupleSpacing: Theme.gap * 3
         columnSpacing: Theme.gap * 2
+    }
+    SetsLegendPanel {
+        id: legend
+        objectName: "setDetailLegendPanel"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        anchors.top: head.bottom
+        anchors.topMargin: -Theme.margin
+        maxHeight: parent.height - head.height + Theme.margin - Theme.gap
+        visible: false
+        rows: [
+            { icon: "icons/check.svg", disc: Theme.success, tint: Theme.onAccent, key: "L_legend_placed" },
+            { icon: "icons/plus.svg", disc: Theme.accent, tint: Theme.onAccent, key: "L_legend_suggested" },
+            { icon: "icons/search.svg", disc: Theme.surfaceRaised, tint: Theme.text, ring: true, key: "L_legend_empty" },
+            { icon: "icons/star.svg", disc: Theme.warning, tint: Theme.background, key: "L_legend_wildcard" },
+            { icon: "icons/layers.svg", disc: Theme.warning, tint: Theme.background, key: "L_legend_other_sets" }
+        ]
     }
     Rectangle {
         id: redeemHolder

@@ -8,6 +8,7 @@
 #include "app/popups/PopupManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 
 #include <algorithm>
 
@@ -77,6 +78,11 @@ void SetsBinderView::OnEnterBinder(const StateAdditionalData& data, bool isEnter
         SetSortTypeIndex(defaultSortTypeIndex());
         SetSortOrderIndex(defaultSortOrderIndex());
     }
+    if (filterBar()) {
+        filterBar()->UpdateViewIcon(ViewTypeIndex());
+        filterBar()->UpdateSortOrderIcon(SortOrderIndex());
+        filterBar()->Init(this);
+    }
     if (const auto body = data.As<GetBinderPage_RestrictItemIds_PostBody>())
         RefreshScreen(*body);
     else
@@ -119,14 +125,19 @@ void SetsBinderView::FetchedRestrictedItemIds(const std::shared_ptr<BinderData>&
     SetFetchedDataCount(int(data->Deck.size()));
     if (filterBar())
         filterBar()->UpdateItemsCount(FetchedDataCount());
-    SortBinderData();
+    SortBinderData(false);
 }
 
-void SetsBinderView::SortBinderData()
+void SetsBinderView::SortBinderData(bool showDummyLoadingScreen)
 {
     auto& deck = m_binderData->Deck;
     if (deck.empty())
         return;
+    if (showDummyLoadingScreen) {
+        ShowBusyOverlay(true);
+        if (auctionGridScroll())
+            auctionGridScroll()->Clear();
+    }
     const int sortType = SortTypeIndex();
     const bool ascending = SortOrderIndex() == 1;
     if (sortType >= 0 && sortType <= 4) {
@@ -136,9 +147,20 @@ void SetsBinderView::SortBinderData()
             return ascending ? keyA < keyB : keyB < keyA;
         });
     }
-    if (!auctionGridScroll())
-        return ShowBusyOverlay(false);
-    auctionGridScroll()->InitializeScroll<SetsBinderCard>(deck, kCardTemplate, Guarded([] { ShowBusyOverlay(false); }));
+    const auto show = [this] {
+        if (!auctionGridScroll())
+            return ShowBusyOverlay(false);
+        auctionGridScroll()->InitializeScroll<SetsBinderCard>(m_binderData->Deck, kCardTemplate,
+                                                              Guarded([] { ShowBusyOverlay(false); }));
+    };
+    if (!showDummyLoadingScreen)
+        return show();
+    // Each sort chosen waits on its own, and each wait shows the order as it stands when it ends; a wait that
+    // outlives its cards (the view asked again meanwhile) does nothing.
+    engine::After(this, 2, [this, show, generation = m_generation] {
+        if (generation == m_generation)
+            show();
+    });
 }
 
 void SetsBinderView::OnSwipeHandler(const SwipeGestureData& gesture)

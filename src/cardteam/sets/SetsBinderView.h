@@ -44,8 +44,9 @@ public:
 
     void OnEnterBinder(const StateAdditionalData& data, bool isEnterState);
     void RefreshScreen(const GetBinderPage_RestrictItemIds_PostBody& body);
-    /// Orders the cards by the sort chosen, equal keys in the reply's order, and shows them.
-    void SortBinderData();
+    /// Orders the cards by the sort chosen, equal keys in the reply's order, and shows them. A sort chosen in the
+    /// bar shows the loading overlay for 2 s first, so that the new order reads as a new list.
+    void SortBinderData(bool showDummyLoadingScreen);
     void OnSwipeHandler(const SwipeGestureData& gesture);
 
     const BinderData& binderData() const { return *m_binderData; }

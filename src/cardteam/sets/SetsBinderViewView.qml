@@ -3,20 +3,41 @@ import Trelm.Engine
 import Trelm.Ui
 import Trelm.CardTeam
 
-// The player's cards that fit a position of the set, three to a row.
+// The player's cards that fit a position of the set, three to a row, under their sort bar.
 SetsBinderView {
     id: view
     auctionGridScroll: grid
     emptyStateObject: empty
+    filterBar: bar
 
     Rectangle {
         anchors.fill: parent
         color: Theme.background
     }
+    SetsBinderFilterBar {
+        id: bar
+        objectName: "setBinderBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: Theme.touch + Theme.gap * 2
+        sortTypeButton: look.sortButton
+        sortOrderingButton: look.orderButton
+        itemsCountText: look.count
+
+        SetsBarLook {
+            id: look
+            name: "setBinder"
+            ascending: bar.currentSortOrderIndex === 1
+        }
+    }
     DynamicListView {
         id: grid
         objectName: "setBinderGrid"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
         contentType: DynamicScroll.ContentType.Grid
         columnCount: 3
         paddingLeft: Theme.margin

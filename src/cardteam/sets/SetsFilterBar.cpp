@@ -13,34 +13,13 @@ void SetsFilterBar::OnChangeViewButtonClicked()
     engine::log::Info("Sets: Change View Button Clicked");
 }
 
-void SetsFilterBar::OnSortTypeButtonClicked()
+QStringList SetsFilterBar::SortTexts() const
 {
-    if (!loaderScreen())
-        return;
-    OpenSortChoice("L_Sort_By", TextsOf(ConstantData::SortTypeSetsMap), loaderScreen()->SortTypeIndex(),
-                   Guarded([this](int index) { UpdateSortType(index); }));
+    return TextsOf(ConstantData::SortTypeSetsMap);
 }
 
-void SetsFilterBar::OnSortOrderingButtonClicked()
+void SetsFilterBar::OnSortChosen()
 {
-    if (!loaderScreen())
-        return;
-    OpenSortChoice("L_Order_By", TextsOf(ConstantData::SortOrderingMap), loaderScreen()->SortOrderIndex(),
-                   Guarded([this](int index) { UpdateSortOrder(index); }));
-}
-
-void SetsFilterBar::UpdateSortType(int index)
-{
-    if (!loaderScreen())
-        return;
-    loaderScreen()->SetSortTypeIndex(index);
-    if (auto* sets = qobject_cast<SetsLoader*>(loaderScreen()))
-        sets->LoadData();
-}
-
-void SetsFilterBar::UpdateSortOrder(int index)
-{
-    FilterBarBase::UpdateSortOrder(index);
     if (auto* sets = qobject_cast<SetsLoader*>(loaderScreen()))
         sets->LoadData();
 }

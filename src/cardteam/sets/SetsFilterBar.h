@@ -1,25 +1,22 @@
 #pragma once
 
-#include "cardteam/list/FilterBarBase.h"
+#include "cardteam/sets/SortChoiceBar.h"
 
 namespace trelm {
 
-/// The sets list's bar: six sort types and the two orders, each chosen from a popup, and each choice reloads the
-/// sets from their first page.
-class SetsFilterBar : public trelm::FilterBarBase {
+/// The sets list's bar: six sort types and the two orders, and each choice reloads the sets from their first
+/// page.
+class SetsFilterBar : public trelm::SortChoiceBar {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using FilterBarBase::FilterBarBase;
-
-    void UpdateSortType(int index);
+    using SortChoiceBar::SortChoiceBar;
 
 protected:
     void OnChangeViewButtonClicked() override;
-    void OnSortTypeButtonClicked() override;
-    void OnSortOrderingButtonClicked() override;
-    void UpdateSortOrder(int index) override;
+    QStringList SortTexts() const override;
+    void OnSortChosen() override;
 };
 
 } // namespace trelm

@@ -17,6 +17,8 @@ SetsLoader {
     binderView: binderView
     auctionView: auctionView
     redeemScreen: redeem
+    legendToggleButton: legendButton.handler
+    legendaryInfo: legend
     defaultSortOrderIndex: 0
 
     Item {
@@ -34,39 +36,14 @@ SetsLoader {
             anchors.right: parent.right
             anchors.top: parent.top
             height: Theme.touch + Theme.gap * 2
-            sortTypeButton: sortButton.handler
-            sortOrderingButton: orderButton.handler
-            itemsCountText: count
+            sortTypeButton: look.sortButton
+            sortOrderingButton: look.orderButton
+            itemsCountText: look.count
 
-            Rectangle {
-                anchors.fill: parent
-                color: Theme.surface
-            }
-            Label {
-                id: count
-                objectName: "setsCount"
-                anchors.left: parent.left
-                anchors.leftMargin: Theme.margin
-                anchors.verticalCenter: parent.verticalCenter
-                font: Theme.caption
-                color: Theme.textMuted
-            }
-            Row {
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.margin - Theme.gap * 2
-                anchors.verticalCenter: parent.verticalCenter
-                IconButton {
-                    id: sortButton
-                    objectName: "setsSort"
-                    Accessible.name: "Sort by"
-                    icon: "icons/sort.svg"
-                }
-                IconButton {
-                    id: orderButton
-                    objectName: "setsOrder"
-                    Accessible.name: bar.currentSortOrderIndex === 1 ? "Ascending" : "Descending"
-                    icon: bar.currentSortOrderIndex === 1 ? "icons/ascending.svg" : "icons/descending.svg"
-                }
+            SetsBarLook {
+                id: look
+                name: "sets"
+                ascending: bar.currentSortOrderIndex === 1
                 IconButton {
                     id: filterButton
                     objectName: "setsFilter"
@@ -83,6 +60,12 @@ SetsLoader {
                         color: Theme.danger
                         visible: false
                     }
+                }
+                IconButton {
+                    id: legendButton
+                    objectName: "setsLegend"
+                    Accessible.name: "What the marks mean"
+                    icon: "icons/info.svg"
                 }
             }
         }
@@ -105,6 +88,24 @@ SetsLoader {
             id: empty
             objectName: "setsEmpty"
             anchors.fill: grid
+        }
+        SetsLegendPanel {
+            id: legend
+            objectName: "setsLegendPanel"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            anchors.top: bar.bottom
+            anchors.topMargin: Theme.gap
+            maxHeight: grid.height - Theme.gap * 2
+            visible: false
+            rows: [
+                { badge: "L_set_badge_multiple", key: "L_legend_multiple" },
+                { badge: "L_set_badge_repeatable", key: "L_legend_repeatable" },
+                { badge: "L_set_badge_time_limited", key: "L_legend_time_limited" },
+                { badge: "L_set_badge_items_returned", key: "L_legend_items_returned" },
+                { bar: Theme.accent, key: "L_legend_progress" },
+                { bar: Theme.gold, key: "L_legend_complete" }
+            ]
         }
     }
     SetDetailLoaderView {

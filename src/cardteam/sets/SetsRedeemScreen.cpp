@@ -12,20 +12,18 @@
 namespace trelm {
 namespace {
 
-/// One row of the items in the set. The marks come from the position, and are the row's own.
-QVariantMap ItemRow(const PlayerCard& card, const CardSetSlotPosition& position)
-{
-    const QString rating = card.CardData.Value ? QString::number(card.CardData.Value->OverallRating) : QString();
-    const QString marker = position.IsEligibleForWildCardInOtherSets ? "wildcard"
-                           : position.IsEligibleForOtherSets         ? "conflict"
-                                                                     : "tick";
-    return {{"name", card.CondensedName},
-            {"ovr", rating.isEmpty() || rating == "0" ? QString() : rating + " OVR"},
-            {"program", card.Program ? card.Program->ProgramName : QString()},
-            {"marker", marker}};
-}
+const engine::Template kItemRow(":/Trelm/CardTeam/sets/SetItemInUseView.qml");
+const engine::Template kAffectedRow(":/Trelm/CardTeam/sets/SetAffectedView.qml");
+constexpr int ItemsInSetTabIndex = 0;
+constexpr int AffectedSetsTabIndex = 1;
 
 } // namespace
+
+void SetsRedeemScreen::Start()
+{
+    topNavigationBar()->AssignButtonAction(ItemsInSetTabIndex, this, [this] { OnClick_ItemsInSet(); });
+    topNavigationBar()->AssignButtonAction(AffectedSetsTabIndex, this, [this] { OnClick_affectedItems(); });
+}
 
 void SetsRedeemScreen::SetupRedeemScreen(const std::shared_ptr<SetDetailsScreenData>& setDetail)
 {
@@ -37,32 +35,32 @@ void SetsRedeemScreen::SetupRedeemScreen(const std::shared_ptr<SetDetailsScreenD
     if (!setDetail || !setDetail->Set || !setDetail->SlotData || !setDetail->SlotData->cardSetData)
         return;
     m_data = setDetail;
+    Reset();
     const CardSetData& set = *setDetail->SlotData->cardSetData;
     cardName()->SetText(set.StaticData.Title);
 
     const Set& setCard = *setDetail->Set;
-    const quint64 fill = ++m_fill;
     SetIsPack(setCard.Type == ECardType::CARDTYPE_CARDPACK);
-    packCardImage()->SetImage({});
     if (isPack()) {
-        UICard::LoadPicture(setCard.MainImage, setCard.CardId, Guarded([this, fill](const QImage& picture, qint64) {
-                                if (fill != m_fill)
-                                    return;
-                                if (picture.isNull())
-                                    engine::log::Error("Failed to load card image");
-                                else
-                                    packCardImage()->SetImage(picture);
-                            }));
+        m_packPicture.Load(this, packCardImage(), setCard.MainImage, setCard.CardId, "Failed to load card image");
     } else {
+        m_packPicture.Forget(packCardImage());
         cardTemplate()->UpdateTuple(setDetail->Set, 0);
     }
     SetIsComplete(CountOfNonZeroCardInstanceIds(*setDetail) == CountOfCardSetSlotPositions(*setDetail));
-    SetTabIndexState(0);
 
-    QStringList affected;
-    for (const Conflict& conflict : set.Conflicts)
-        affected << conflict.Name;
-    SetSetsEffected(affected);
+    topNavigationBar()->NavigateTo(ItemsInSetTabIndex);
+    SetTabIndexState(ItemsInSetTabIndex);
+    if (swipeTabController())
+        swipeTabController()->Init();
+
+    noAffectedSetsText()->setVisible(set.Conflicts.empty());
+    for (const Conflict& conflict : set.Conflicts) {
+        if (auto* row = kAffectedRow.Instantiate<SetItemInUse>(setAffectedParent())) {
+            row->SetupItem(conflict.Name);
+            m_setsEffected.emplace_back(row);
+        }
+    }
 
     std::map<int, const Slot*> staticSlots;
     for (const Slot& slot : set.StaticData.Slots)
@@ -72,29 +70,64 @@ void SetsRedeemScreen::SetupRedeemScreen(const std::shared_ptr<SetDetailsScreenD
         if (card)
             pending.try_emplace(card->CardInstanceId, card);
     }
-    QVariantList rows;
     for (const auto& entry : set.Slots) {
         for (const CardSetSlotPosition& position : entry.second.CardSetSlotPositions) {
             const auto card = position.CardInstanceId != 0 ? pending.find(position.CardInstanceId) : pending.end();
-            if (staticSlots.contains(position.SlotId) && card != pending.end())
-                rows << ItemRow(*card->second, position);
+            if (!staticSlots.contains(position.SlotId) || card == pending.end())
+                continue;
+            auto* row = kItemRow.Instantiate<SetItemInUse>(setItemInUseParent());
+            if (!row)
+                continue;
+            // The row reads the marks at once, so a card placed at two positions shows each position's own.
+            card->second->IsWildCard = position.IsEligibleForWildCardInOtherSets;
+            card->second->UsedInAnotherSet = position.IsEligibleForOtherSets;
+            row->SetupItem(*card->second);
+            m_setItemInUses.emplace_back(row);
         }
     }
-    SetSetItemInUses(rows);
+}
+
+void SetsRedeemScreen::Reset()
+{
+    for (auto* rows : {&m_setItemInUses, &m_setsEffected}) {
+        for (const QPointer<SetItemInUse>& row : *rows) {
+            if (row)
+                engine::Destroy(row);
+        }
+        rows->clear();
+    }
+}
+
+void SetsRedeemScreen::OnClick_ItemsInSet()
+{
+    OpenTab(ItemsInSetTabIndex);
+}
+
+void SetsRedeemScreen::OnClick_affectedItems()
+{
+    OpenTab(AffectedSetsTabIndex);
+}
+
+void SetsRedeemScreen::OpenTab(int index)
+{
+    // The swipes follow a tap on a tab as the tabs follow a swipe.
+    if (swipeTabController() && swipeTabController()->onManualTabSwitch.HasHandlers())
+        swipeTabController()->onManualTabSwitch.Raise(topNavigationBar()->GetTabButtonHandler(index));
+    SetTabIndexState(index);
 }
 
 void SetsRedeemScreen::OnExit()
 {
-    SetTabIndexState(0);
+    topNavigationBar()->NavigateTo(ItemsInSetTabIndex);
+    SetTabIndexState(ItemsInSetTabIndex);
+    if (swipeTabController())
+        swipeTabController()->OnExitScreen();
 }
 
 void SetsRedeemScreen::OnSwipeHandler(const SwipeGestureData& gesture)
 {
-    // A swipe across turns to the other tab.
-    if (gesture.direction == SwipeDirection::Left)
-        SetTabIndexState(1);
-    else if (gesture.direction == SwipeDirection::Right)
-        SetTabIndexState(0);
+    if (swipeTabController())
+        swipeTabController()->OnSwipeHandler(gesture);
 }
 
 void SetsRedeemScreen::ShowRedeemSetConfirmation()

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "cardteam/card/UICard.h"
+#include "cardteam/packs/LatePicture.h"
+#include "cardteam/sets/SetItemInUse.h"
 #include "gateway/records/cardteam/CardSets.h"
+#include "ui/bars/TopBarDisplay.h"
 #include "ui/buttons/NimbButtonHandler.h"
-#include "ui/gestures/GestureData.h"
+#include "ui/gestures/SwipeTabController.h"
 
-#include <QVariantList>
+#include <QPointer>
 
 namespace trelm {
 
@@ -15,18 +18,20 @@ namespace trelm {
 class SetsRedeemScreen : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
+    SCENE_REF(trelm::TopNavigationBar, topNavigationBar)
+    SCENE_OPTIONAL_REF(trelm::SwipeTabController, swipeTabController)
     SCENE_REF(trelm::NimbButtonHandler, redeemBtn)
     SCENE_REF(trelm::NimbButtonHandler, cancelReedem)
     SCENE_REF(trelm::UICard, cardTemplate)
     SCENE_REF(engine::Picture, packCardImage)
     SCENE_REF(engine::Label, cardName)
+    SCENE_REF(QQuickItem, setItemInUseParent)
+    SCENE_REF(QQuickItem, setAffectedParent)
+    SCENE_REF(QQuickItem, noAffectedSetsText)
     SCENE_STATE(bool, isComplete, SetIsComplete, false)
     SCENE_STATE(bool, isPack, SetIsPack, false)
     /// 0: the items in the set; 1: the sets affected.
     SCENE_STATE(int, tabIndex, SetTabIndexState, 0)
-    /// One map a row: `name`, `ovr`, `program` and `marker` ("wildcard", "conflict" or "tick").
-    SCENE_STATE(QVariantList, setItemInUses, SetSetItemInUses)
-    SCENE_STATE(QStringList, setsEffected, SetSetsEffected)
 
 public:
     using Component::Component;
@@ -35,14 +40,26 @@ public:
     void SetupRedeemScreen(const std::shared_ptr<SetDetailsScreenData>& setDetail);
     void OnExit();
     void OnSwipeHandler(const SwipeGestureData& gesture);
-    Q_INVOKABLE void OnClick_ItemsInSet() { SetTabIndexState(0); }
-    Q_INVOKABLE void OnClick_affectedItems() { SetTabIndexState(1); }
+    void OnClick_ItemsInSet();
+    void OnClick_affectedItems();
     void ShowRedeemSetConfirmation();
     void CancelRedeem();
 
+    const std::vector<QPointer<SetItemInUse>>& setItemInUses() const { return m_setItemInUses; }
+    const std::vector<QPointer<SetItemInUse>>& setsEffected() const { return m_setsEffected; }
+
+protected:
+    void Start() override;
+
 private:
+    /// Removes the rows of the set shown before.
+    void Reset();
+    void OpenTab(int index);
+
+    std::vector<QPointer<SetItemInUse>> m_setItemInUses;
+    std::vector<QPointer<SetItemInUse>> m_setsEffected;
     std::shared_ptr<SetDetailsScreenData> m_data;
-    quint64 m_fill = 0;
+    LatePicture m_packPicture;
     bool m_isBound = false;
 };
 

@@ -11,6 +11,11 @@ SetsRedeemScreen {
     cardTemplate: face
     packCardImage: packPicture
     cardName: title
+    topNavigationBar: tabs
+    swipeTabController: swipes
+    setItemInUseParent: itemRows
+    setAffectedParent: affectedRows
+    noAffectedSetsText: noAffected
 
     Rectangle {
         anchors.fill: parent
@@ -53,37 +58,26 @@ SetsRedeemScreen {
             color: Theme.text
         }
     }
-    Row {
+    TopNavigationBar {
         id: tabs
+        objectName: "redeemTabs"
         anchors.top: head.bottom
         anchors.topMargin: Theme.gap * 2
-        anchors.horizontalCenter: parent.horizontalCenter
-        Repeater {
-            model: [{ key: "L_items_in_set", name: "redeemItemsTab" }, { key: "L_affected_sets", name: "redeemAffectedTab" }]
-            delegate: Button {
-                id: tab
-                required property var modelData
-                required property int index
-                objectName: modelData.name
-                Accessible.name: tabLabel.text
-                width: 480
-                height: Theme.touch
-                onClicked: index === 0 ? screen.OnClick_ItemsInSet() : screen.OnClick_affectedItems()
-                Label {
-                    id: tabLabel
-                    anchors.centerIn: parent
-                    key: tab.modelData.key
-                    font: Theme.bodyStrong
-                    color: screen.tabIndex === tab.index ? Theme.accent : Theme.textMuted
-                }
-                Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 6
-                    color: screen.tabIndex === tab.index ? Theme.accent : Theme.divider
-                }
-            }
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: Theme.touch
+        buttons: [itemsTab.entry, affectedTab.entry]
+        Row {
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            TabButton { id: itemsTab; objectName: "redeemItemsTab"; width: parent.width / 2; label.key: "L_items_in_set" }
+            TabButton { id: affectedTab; objectName: "redeemAffectedTab"; width: parent.width / 2; label.key: "L_affected_sets" }
         }
+    }
+    SwipeTabController {
+        id: swipes
+        tabButtons: [itemsTab.handler, affectedTab.handler]
+        swipeRect: screen
     }
     Flickable {
         anchors.left: parent.left
@@ -92,78 +86,31 @@ SetsRedeemScreen {
         anchors.bottom: actions.top
         anchors.margins: Theme.margin
         clip: true
-        contentHeight: rows.height
+        contentHeight: screen.tabIndex === 0 ? itemRows.height : affected.height
 
         Column {
-            id: rows
+            id: itemRows
             width: parent.width
             spacing: Theme.gap
-
-            Repeater {
-                model: screen.tabIndex === 0 ? screen.setItemInUses : []
-                delegate: Rectangle {
-                    required property var modelData
-                    objectName: "redeemItem"
-                    width: rows.width
-                    height: Theme.touch
-                    radius: Theme.radius / 2
-                    color: Theme.surface
-                    Picture {
-                        id: marker
-                        objectName: "redeemItem_" + parent.modelData.marker
-                        anchors.left: parent.left
-                        anchors.leftMargin: Theme.gap * 2
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 56
-                        height: width
-                        source: parent.modelData.marker === "wildcard" ? "icons/star.svg"
-                              : parent.modelData.marker === "conflict" ? "icons/layers.svg" : "icons/check.svg"
-                        tint: parent.modelData.marker === "tick" ? Theme.success : Theme.warning
-                    }
-                    Label {
-                        anchors.left: marker.right
-                        anchors.leftMargin: Theme.gap * 2
-                        anchors.right: ovr.left
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: parent.modelData.name + (parent.modelData.program ? "  ·  " + parent.modelData.program : "")
-                        font: Theme.body
-                        color: Theme.text
-                    }
-                    Label {
-                        id: ovr
-                        anchors.right: parent.right
-                        anchors.rightMargin: Theme.gap * 2
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: parent.modelData.ovr
-                        font: Theme.figures
-                        color: Theme.textMuted
-                    }
-                }
-            }
-            Repeater {
-                model: screen.tabIndex === 1 ? screen.setsEffected : []
-                delegate: Rectangle {
-                    required property string modelData
-                    objectName: "redeemAffected"
-                    width: rows.width
-                    height: Theme.touch
-                    radius: Theme.radius / 2
-                    color: Theme.surface
-                    Label {
-                        anchors.left: parent.left
-                        anchors.leftMargin: Theme.gap * 3
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: parent.modelData
-                        font: Theme.body
-                        color: Theme.text
-                    }
-                }
+            visible: screen.tabIndex === 0
+        }
+        Column {
+            id: affected
+            width: parent.width
+            spacing: Theme.gap
+            visible: screen.tabIndex === 1
+            Column {
+                id: affectedRows
+                width: parent.width
+                spacing: Theme.gap
             }
             Label {
+                id: noAffected
                 objectName: "redeemNoAffected"
-                visible: screen.tabIndex === 1 && screen.setsEffected.length === 0
-                width: rows.width
+                width: parent.width
+                visible: false
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
                 key: "L_no_affected_sets"
                 font: Theme.body
                 color: Theme.textMuted

@@ -78,6 +78,13 @@ void ToggleTopBar(bool shown)
         ui->ToggleTopBarDisplay(shown);
 }
 
+void ToggleCurrentScreen(bool shown)
+{
+    auto* game = GameManager::Instance();
+    if (UIManager* ui = game ? game->GetUIManager() : nullptr)
+        ui->ToggleCurrentKorbitScreen(shown);
+}
+
 void ShowServerError(const NetworkError& error, std::function<void()> onClose)
 {
     if (auto* popups = PopupManager::Instance())

@@ -36,6 +36,8 @@ void ResumeCurrentState();
 /// Lets taps through, or holds them all back.
 void ToggleInput(bool enabled);
 void ToggleTopBar(bool shown);
+/// Shows or hides the screen of the mode's current tab.
+void ToggleCurrentScreen(bool shown);
 void ShowServerError(const NetworkError& error, std::function<void()> onClose = {});
 /// A refusal inside a reply: its message, shown as it stands.
 void ShowRefusal(const QString& message, NetworkConfig::NetworkAPIs api);

@@ -112,6 +112,19 @@ void VideoPlayer::Clear()
     update();
 }
 
+void VideoPlayer::SetPoster(const QString& path)
+{
+    if (path == m_posterPath)
+        return;
+    m_posterPath = path;
+    const QUrl url = ClipUrl(path);
+    m_poster = path.isEmpty() ? QImage() : QImage(url.scheme() == "qrc" ? ":" + url.path() : url.toLocalFile());
+    if (!path.isEmpty() && m_poster.isNull())
+        log::Warning("[VideoPlayer] The poster {0} cannot be read", path);
+    update();
+    Q_EMIT posterChanged();
+}
+
 bool VideoPlayer::HasFrame() const
 {
     const std::lock_guard lock(m_frames->mutex);
@@ -195,20 +208,21 @@ QSGNode* VideoPlayer::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     }
     backdrop->setRect(boundingRect());
 
-    bool isNewPicture = false;
     {
         const std::lock_guard lock(m_frames->mutex);
         if (m_frames->isNew) {
             m_frames->isNew = false;
             m_picture = m_frames->newest.toImage();
-            isNewPicture = true;
         }
     }
+    const QImage& shown = m_picture.isNull() ? m_poster : m_picture;
     auto* picture = static_cast<QSGImageNode*>(backdrop->firstChild());
-    if (m_picture.isNull()) {
+    if (shown.isNull()) {
         delete picture;
+        m_shownKey = 0;
         return backdrop;
     }
+    const bool isNewPicture = std::exchange(m_shownKey, shown.cacheKey()) != shown.cacheKey();
     const bool isNewNode = !picture;
     if (isNewNode) {
         picture = window()->createImageNode();
@@ -216,9 +230,18 @@ QSGNode* VideoPlayer::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         picture->setFiltering(QSGTexture::Linear);
     }
     if (isNewNode || isNewPicture)
-        picture->setTexture(window()->createTextureFromImage(m_picture));
-    const QSizeF fitted = QSizeF(m_picture.size()).scaled(size(), Qt::KeepAspectRatio);
-    picture->setRect(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted));
+        picture->setTexture(window()->createTextureFromImage(shown));
+    if (m_crop) {
+        // The part of the picture with the box's shape, taken from its middle.
+        const QSizeF cut = size().scaled(shown.size(), Qt::KeepAspectRatio);
+        picture->setSourceRect(
+            QRectF(QPointF((shown.width() - cut.width()) / 2, (shown.height() - cut.height()) / 2), cut));
+        picture->setRect(boundingRect());
+    } else {
+        const QSizeF fitted = QSizeF(shown.size()).scaled(size(), Qt::KeepAspectRatio);
+        picture->setSourceRect(QRectF(QPointF(), shown.size()));
+        picture->setRect(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted));
+    }
     // Only a node with its texture may join the tree: the software renderer draws what it is given at once.
     if (isNewNode)
         backdrop->appendChildNode(picture);

@@ -15,7 +15,8 @@ class QVideoSink;
 
 namespace engine {
 
-/// Plays a video clip into its own box, letterboxed on opaque black: prepare, then play, then the end.
+/// Plays a video clip into its own box, letterboxed on opaque black: prepare, then play, then the end. Until the
+/// clip's first frame has come, the box shows the poster, when it has one.
 /// The media backend loads at the first Prepare; playback runs in real time inside it, whatever the frame clock.
 class VideoPlayer : public QQuickItem {
     Q_OBJECT
@@ -23,6 +24,11 @@ class VideoPlayer : public QQuickItem {
     /// How long, in real seconds, the backend may leave a clip unloaded, or run past its length, before the clip
     /// counts as ended: a clip that neither plays nor fails must not leave its caller waiting.
     Q_PROPERTY(double stallSeconds MEMBER m_stallSeconds)
+    /// A still of the clip's first frame, a path as for `Prepare`: the media backend takes a moment to load a clip
+    /// and decode its first frame, and the box would be black meanwhile.
+    Q_PROPERTY(QString poster READ Poster WRITE SetPoster NOTIFY posterChanged)
+    /// Fills the box with the middle of the clip, cut to the box's shape, in place of letterboxing it.
+    Q_PROPERTY(bool crop MEMBER m_crop)
 
 public:
     explicit VideoPlayer(QQuickItem* parent = nullptr);
@@ -35,8 +41,11 @@ public:
     Q_INVOKABLE void Play();
     /// Stops playback without ending the clip.
     Q_INVOKABLE void Stop();
-    /// Drops the shown frame, so that only black shows until the next one comes.
+    /// Drops the shown frame, so that only the poster, or black, shows until the next one comes.
     Q_INVOKABLE void Clear();
+
+    const QString& Poster() const { return m_posterPath; }
+    void SetPoster(const QString& path);
 
     bool IsPlaying() const { return m_isPlaying; }
     bool HasFrame() const;
@@ -45,6 +54,9 @@ public:
     Event<> onPrepared;
     /// Raised once for each prepared clip, a frame after it played to its end or was found unplayable.
     Event<> onEnded;
+
+Q_SIGNALS:
+    void posterChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
@@ -60,6 +72,7 @@ private:
     QString m_path;
     QTimer m_watchdog;
     double m_stallSeconds = 5;
+    bool m_crop = false;
     int m_clip = 0; // counts Prepare calls, so that a late call of an earlier clip does nothing
     bool m_isPrepared = false;
     bool m_isPlaying = false;
@@ -68,6 +81,10 @@ private:
     struct Frames;
     std::unique_ptr<Frames> m_frames;
     QImage m_picture;
+    QString m_posterPath;
+    QImage m_poster;
+    /// The picture that the box's texture was made from, so that a change of picture makes a new one.
+    qint64 m_shownKey = 0;
 };
 
 } // namespace engine

@@ -1,13 +1,18 @@
 #include "cardteam/packs/CardTeamExchange.h"
 
 #include "cardteam/packs/PackUICard.h"
+#include "cardteam/packs/PacksCardGroup.h"
 #include "cardteam/packs/PacksLoader.h"
 #include "cardteam/reward/RewardScreen.h"
 #include "gateway/client/NetworkManager.h"
 
+#include "app/UIManager.h"
+
 #include "engine/input/Input.h"
+#include "engine/scene/Template.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace trelm {
@@ -137,6 +142,56 @@ TEST_F(PacksTest, AReplyDuringTheClipIsShownWhenTheClipEndsAndItsCardsAreInTheBi
     EXPECT_EQ(states.back(), EStateKey::PacksBrowse);
     driver->Expect("packTile");
     EXPECT_EQ(packs->myPacks()->packs.size(), 7u);
+}
+
+TEST_F(PacksTest, TheOpeningShowsTheClipsFirstFrameFromTheTapOn)
+{
+    held = {Api::openPack};
+    OpenPacks(true);
+    driver->Expect("\"Gold Pack\"");
+    TapPack("Gold Pack");
+    // Whether the backend has its first frame yet or not, the middle of the screen shows the clip's core.
+    for (int frame = 0; frame < 3; ++frame) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("opening.png");
+        driver->Shot(path);
+        const QImage shot(path);
+        ASSERT_FALSE(shot.isNull());
+        const QColor middle = shot.pixelColor(shot.width() / 2, shot.height() / 2);
+        EXPECT_GT(middle.lightness(), 100) << "frame " << frame << " is dark: " << middle.name().toStdString();
+        driver->Wait(1.0 / 60);
+    }
+    ServeHeld(Api::openPack);
+    WaitForTheClip();
+}
+
+TEST_F(PacksTest, APackRowHoldsATileAColumnAndShowsThePacksItIsGiven)
+{
+    OpenPacks();
+    const auto& packs = this->packs->myPacks()->packs;
+    ASSERT_GE(packs.size(), 3u);
+    auto* row = engine::Template(":/Trelm/CardTeam/packs/PacksCardGroupView.qml").Instantiate<PacksCardGroup>(root);
+    ASSERT_TRUE(row);
+    driver->Settle();
+    ASSERT_EQ(int(row->packCardTemplates().size()), UIManager::currentElementCount);
+    EXPECT_EQ(row->index(), -1);
+
+    const auto fill = [&](size_t count, int index) {
+        auto data = std::make_shared<PackCardRow>();
+        data->packs.assign(packs.begin(), packs.begin() + count);
+        row->UpdateTuple(data, index);
+        driver->Settle();
+    };
+    fill(2, 4);
+    EXPECT_EQ(row->index(), 4);
+    const auto& tiles = row->packCardTemplates();
+    EXPECT_EQ(tiles[0]->packCardData(), packs[0]);
+    EXPECT_EQ(tiles[1]->packCardData(), packs[1]);
+    EXPECT_TRUE(tiles[1]->isVisible());
+    EXPECT_FALSE(tiles[2]->isVisible()) << "a column without a pack shows nothing";
+    fill(3, 0);
+    EXPECT_TRUE(tiles[2]->isVisible());
+    EXPECT_EQ(tiles[2]->packCardData(), packs[2]);
 }
 
 TEST_F(PacksTest, AReplyBetweenTheClipsEndAndTheSwitchIsShown)

@@ -2,7 +2,9 @@
 
 #include "cardteam/reward/RewardScreen.h"
 #include "cardteam/sets/SetDetailLoader.h"
+#include "cardteam/sets/SetsBinderView.h"
 #include "cardteam/sets/SetsLoader.h"
+#include "cardteam/sets/SetsRedeemScreen.h"
 
 namespace trelm {
 namespace {
@@ -151,6 +153,100 @@ TEST_F(SetsTest, ASetIsFilledFromTheBinderAndHasACardTakenOut)
     ASSERT_EQ(Sent("Mobile_RemoveItemsFromCardSet").size(), 1u);
     driver->Tap("setPositionSuggested"); // the app still answers
     driver->Expect("\"Add from binder\"");
+}
+
+TEST_F(SetsTest, TheSetBinderViewSortsItsCardsOnThePhoneWithoutAskingAgain)
+{
+    OpenSets();
+    OpenSet("Rising Star");
+    driver->Tap("setPositionSuggested");
+    Confirm("button1");
+    driver->Expect("setBinderCard");
+    const SetsBinderView* view = sets->binderView();
+    ASSERT_GT(view->binderData().Deck.size(), 2u);
+    const size_t asked = Sent("Mobile_GetBinderPage").size();
+
+    // The binder's sort types and how each orders the cards, with equal keys in the order they came.
+    const auto ordered = [view](auto key, bool ascending) {
+        const auto& deck = view->binderData().Deck;
+        return std::ranges::is_sorted(
+            deck, [&](const auto& a, const auto& b) { return ascending ? key(*a) < key(*b) : key(*b) < key(*a); });
+    };
+    driver->Tap("setBinderSort");
+    driver->Wait(0.5);
+    driver->Tap("\"TIER\"");
+    driver->Wait(1);
+    EXPECT_FALSE(driver->Shows("setBinderCard")) << "a sort chosen empties the grid for a while";
+    driver->Wait(1.5);
+    driver->Settle();
+    EXPECT_TRUE(ordered([](const PlayerCard& card) { return card.Tier; }, false)) << "descending by default";
+
+    driver->Tap("setBinderOrder");
+    driver->Wait(0.5);
+    driver->Tap("\"Ascending\"");
+    driver->Wait(2.5);
+    driver->Settle();
+    EXPECT_TRUE(ordered([](const PlayerCard& card) { return card.Tier; }, true));
+    EXPECT_EQ(Sent("Mobile_GetBinderPage").size(), asked) << "sorting asks for nothing";
+    driver->Expect("setBinderCard");
+}
+
+TEST_F(SetsTest, TheLegendsSayWhatTheMarksMean)
+{
+    OpenSets();
+    driver->Tap("setsLegend");
+    driver->Expect("\"Can be completed again after it is redeemed.\"");
+    driver->Wait(0.3);
+    driver->Tap("setsLegend");
+    driver->Absent("setsLegendPanel");
+    driver->Wait(0.5); // the tap's input lock
+    OpenSet("Rising Star");
+    driver->Tap("setDetailLegend");
+    driver->Expect("\"Still missing. Tap to find it in the auction house.\"");
+}
+
+TEST_F(SetsTest, TheRedeemScreenHasARowForEachCardItUsesAndEachSetItAffects)
+{
+    OpenSets();
+    OpenSet("Rising Star");
+    auto setDetail = sets->setDetailLoader()->setDetails();
+    const CardSetData& data = *setDetail->SlotData->cardSetData;
+    ASSERT_FALSE(data.Conflicts.empty());
+    int held = 0;
+    bool marked = false;
+    for (const auto& entry : data.Slots) {
+        for (const CardSetSlotPosition& position : entry.second.CardSetSlotPositions) {
+            held += position.CardInstanceId != 0 ? 1 : 0;
+            marked = marked || (position.CardInstanceId != 0 && position.IsEligibleForWildCardInOtherSets);
+        }
+    }
+    // Opened from an incomplete set: only the way back is offered.
+    sets->SwitchSetState(EStateKey::SetsRedeemScreen, true, true, StateAdditionalData(EStateKey::SetDetail, setDetail));
+    driver->Settle();
+    const SetsRedeemScreen* redeem = sets->redeemScreen();
+    EXPECT_EQ(int(redeem->setItemInUses().size()), held) << "placed and suggested cards alike";
+    EXPECT_EQ(redeem->setsEffected().size(), data.Conflicts.size());
+    EXPECT_TRUE(driver->Shows("redeemCancel"));
+    EXPECT_FALSE(driver->Shows("redeemConfirm"));
+    ASSERT_TRUE(marked) << "the fixture wants a card that may serve as a wildcard elsewhere";
+    EXPECT_TRUE(driver->Shows("redeemItem_wildcard"));
+    driver->Tap("redeemAffectedTab");
+    driver->Expect(QString("\"%1\"").arg(data.Conflicts.front().Name));
+    EXPECT_FALSE(driver->Shows("redeemNoAffected"));
+
+    // Filled again for another set, it keeps no row of the first.
+    const auto& items = sets->items();
+    const auto complete = std::ranges::find_if(
+        items, [](const auto& item) { return item->SlotData->cardSetData->StaticData.Title == "Sunrise Medals"; });
+    ASSERT_NE(complete, items.end());
+    ASSERT_TRUE((*complete)->SlotData->cardSetData->Conflicts.empty());
+    sets->SwitchSetState(EStateKey::SetsRedeemScreen, true, true, StateAdditionalData(EStateKey::SetDetail, *complete));
+    driver->Settle();
+    EXPECT_TRUE(redeem->setsEffected().empty());
+    EXPECT_FALSE(driver->Shows("redeemAffected")) << "no row of the set shown before";
+    driver->Tap("redeemAffectedTab");
+    driver->Expect("redeemNoAffected");
+    EXPECT_TRUE(driver->Shows("redeemConfirm"));
 }
 
 TEST_F(SetsTest, ARefusedAdditionSaysWhyAndStays)

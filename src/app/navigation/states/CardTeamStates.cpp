@@ -6,42 +6,12 @@
 #include "cardteam/hub/CardTeamScreens.h"
 
 namespace trelm {
-namespace {
-
-constexpr const char* kTitle = "L_korbit_CTA";
-
-void SwitchState(EStateKey key, const StateAdditionalData& data)
-{
-    if (GameManager* game = GameManager::Instance())
-        game->SwitchState(key, data);
-}
-
-/// The mode's title, with a back button that shows home (`home`) or a back arrow.
-void ShowTitle(bool home)
-{
-    if (UIManager* ui = BaseState::Ui())
-        ui->topBarDisplay()->UpdateTitle(kTitle, true, home);
-}
-
-void SwitchBottomScreen(BottomActions panel, bool state, const StateAdditionalData& data, bool isEnterState)
-{
-    if (UIManager* ui = BaseState::Ui())
-        ui->SwitchBottomScreen(panel, state, data, isEnterState);
-}
-
-CardTeamScreens* Screens()
-{
-    UIManager* ui = BaseState::Ui();
-    return ui ? ui->CardTeam() : nullptr;
-}
-
-} // namespace
 
 void KorbitState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);
+    ShowBottomBar(true);
     if (UIManager* ui = Ui()) {
-        ui->SetBottomNavigationBarVisibility(true);
         ui->SwitchMenuScreens(MenuActions::Korbit, true, data);
         ui->NavigateCardTeamTabs(CardTeamScreens::AuctionHub);
     }
@@ -69,9 +39,9 @@ void AuctionState::OnExit()
 }
 
 AuctionListState::AuctionListState(EStateKey key)
-    : BaseState(key), m_subState(int(key == EStateKey::MyBid       ? AuctionSubState::MyBid
-                                     : key == EStateKey::MyAuction ? AuctionSubState::MyAuction
-                                                                   : AuctionSubState::Browse))
+    : CardTeamScreenState(key), m_subState(int(key == EStateKey::MyBid       ? AuctionSubState::MyBid
+                                               : key == EStateKey::MyAuction ? AuctionSubState::MyAuction
+                                                                             : AuctionSubState::Browse))
 {
 }
 
@@ -81,30 +51,16 @@ void AuctionListState::SwitchSubState(bool state, bool isEnterState, const State
         screens->auctionScreen()->SwitchAuctionSubState(AuctionSubState(m_subState), state, isEnterState, data);
 }
 
-void AuctionListState::OnEnter(const StateAdditionalData& data)
+void AuctionListState::Show(bool isEnterState, const StateAdditionalData& data)
 {
-    BaseState::OnEnter(data);
-    SwitchSubState(true, true, data);
-    ShowTitle(true);
+    // A return to Browse also brings the auction house's tabs back to itself.
+    if (!isEnterState && Key() == EStateKey::AuctionHubBrowse)
+        SwitchBottomScreen(BottomActions::Auction, true, data, false);
+    SwitchSubState(true, isEnterState, isEnterState ? data : StateAdditionalData());
+    ShowTitle(kTitle, true);
 }
 
-void AuctionListState::OnResume()
-{
-    BaseState::OnResume();
-    // Browse also brings the auction house's tabs back to itself.
-    if (Key() == EStateKey::AuctionHubBrowse)
-        SwitchBottomScreen(BottomActions::Auction, true, additionalData, false);
-    SwitchSubState(true, false, {});
-    ShowTitle(true);
-}
-
-void AuctionListState::OnPause()
-{
-    BaseState::OnPause();
-    SwitchSubState(false, false, {});
-}
-
-void AuctionListState::OnExit()
+void AuctionListState::Hide(bool /*isExit*/)
 {
     SwitchSubState(false, false, {});
 }
@@ -115,33 +71,13 @@ void AuctionListState::OnSwipeHandler(const SwipeGestureData& gestureData)
         screens->auctionScreen()->OnSwipeHandler(gestureData);
 }
 
-void BinderState::OnEnter(const StateAdditionalData& data)
+void BinderBrowseState::Show(bool isEnterState, const StateAdditionalData& data)
 {
-    BaseState::OnEnter(data);
-    SwitchState(EStateKey::BinderBrowse, data);
+    SwitchBottomScreen(BottomActions::Binder, true, data, isEnterState);
+    ShowTitle(kTitle, true);
 }
 
-void BinderBrowseState::OnEnter(const StateAdditionalData& data)
-{
-    BaseState::OnEnter(data);
-    SwitchBottomScreen(BottomActions::Binder, true, data, true);
-    ShowTitle(true);
-}
-
-void BinderBrowseState::OnResume()
-{
-    BaseState::OnResume();
-    SwitchBottomScreen(BottomActions::Binder, true, additionalData, false);
-    ShowTitle(true);
-}
-
-void BinderBrowseState::OnPause()
-{
-    BaseState::OnPause();
-    SwitchBottomScreen(BottomActions::Binder, false, additionalData, false);
-}
-
-void BinderBrowseState::OnExit()
+void BinderBrowseState::Hide(bool /*isExit*/)
 {
     SwitchBottomScreen(BottomActions::Binder, false, additionalData, false);
 }
@@ -157,7 +93,7 @@ void FilterState::OnEnter(const StateAdditionalData& data)
     BaseState::OnEnter(data);
     if (UIManager* ui = Ui())
         ui->ShowFilterUI(data.Key);
-    ShowTitle(false);
+    ShowTitle(kTitle, false);
 }
 
 void FilterState::OnExit()

@@ -1,34 +1,34 @@
 #pragma once
 
-#include "app/navigation/BaseState.h"
+#include "app/navigation/states/CardTeamState.h"
 
 namespace trelm {
 
 /// The card-team mode's root above the menu: its screens and tab bar on, then the auction house over it.
-class KorbitState : public BaseState {
+class KorbitState : public CardTeamState {
 public:
-    using BaseState::BaseState;
+    using CardTeamState::CardTeamState;
     void OnEnter(const StateAdditionalData& data) override;
     void OnExit() override;
 };
 
 /// The auction house, which opens on its Browse tab.
-class AuctionState : public BaseState {
+class AuctionState : public CardTeamState {
 public:
-    using BaseState::BaseState;
+    using CardTeamState::CardTeamState;
     void OnEnter(const StateAdditionalData& data) override;
     void OnExit() override;
 };
 
 /// A tab of the auction house: the market's search, the player's auctions or their bids.
-class AuctionListState : public BaseState {
+class AuctionListState : public CardTeamScreenState {
 public:
     AuctionListState(EStateKey key);
-    void OnEnter(const StateAdditionalData& data) override;
-    void OnResume() override;
-    void OnPause() override;
-    void OnExit() override;
     void OnSwipeHandler(const SwipeGestureData& gestureData) override;
+
+protected:
+    void Show(bool isEnterState, const StateAdditionalData& data) override;
+    void Hide(bool isExit) override;
 
 private:
     void SwitchSubState(bool state, bool isEnterState, const StateAdditionalData& data);
@@ -36,28 +36,21 @@ private:
     int m_subState;
 };
 
-/// The binder tab, which opens its list at once.
-class BinderState : public BaseState {
-public:
-    using BaseState::BaseState;
-    void OnEnter(const StateAdditionalData& data) override;
-};
-
 /// The binder's list of cards.
-class BinderBrowseState : public BaseState {
+class BinderBrowseState : public CardTeamScreenState {
 public:
-    using BaseState::BaseState;
-    void OnEnter(const StateAdditionalData& data) override;
-    void OnResume() override;
-    void OnPause() override;
-    void OnExit() override;
+    using CardTeamScreenState::CardTeamScreenState;
     void OnSwipeHandler(const SwipeGestureData& gestureData) override;
+
+protected:
+    void Show(bool isEnterState, const StateAdditionalData& data) override;
+    void Hide(bool isExit) override;
 };
 
 /// A list's filter sheet; the entry's return key names the list.
-class FilterState : public BaseState {
+class FilterState : public CardTeamState {
 public:
-    using BaseState::BaseState;
+    using CardTeamState::CardTeamState;
     void OnEnter(const StateAdditionalData& data) override;
     void OnExit() override;
 };

@@ -15,35 +15,10 @@
 namespace trelm {
 namespace {
 
-void SwitchState(EStateKey key, const StateAdditionalData& data)
-{
-    if (GameManager* game = GameManager::Instance())
-        game->SwitchState(key, data);
-}
-
-/// The title with a back button that shows home (`home`) or a back arrow.
-void ShowTitle(const QString& key, bool home)
-{
-    if (UIManager* ui = BaseState::Ui())
-        ui->topBarDisplay()->UpdateTitle(key, true, home);
-}
-
-void SwitchBottomScreen(BottomActions panel, bool state, const StateAdditionalData& data, bool isEnterState)
-{
-    if (UIManager* ui = BaseState::Ui())
-        ui->SwitchBottomScreen(panel, state, data, isEnterState);
-}
-
-CardTeamScreens* Screens()
-{
-    UIManager* ui = BaseState::Ui();
-    return ui ? ui->CardTeam() : nullptr;
-}
-
 SetsLoader* Sets()
 {
-    CardTeamScreens* screens = Screens();
-    return screens ? screens->setsLoader() : nullptr;
+    UIManager* ui = BaseState::Ui();
+    return ui && ui->CardTeam() ? ui->CardTeam()->setsLoader() : nullptr;
 }
 
 void SwitchSetState(EStateKey key, bool value, bool isEnterState, const StateAdditionalData& data = {})
@@ -52,121 +27,67 @@ void SwitchSetState(EStateKey key, bool value, bool isEnterState, const StateAdd
         sets->SwitchSetState(key, value, isEnterState, data);
 }
 
-void SetBottomBar(bool visible)
-{
-    if (UIManager* ui = BaseState::Ui())
-        ui->SetBottomNavigationBarVisibility(visible);
-}
-
 } // namespace
 
-void PacksState::OnEnter(const StateAdditionalData& data)
+void PackBrowseState::Show(bool isEnterState, const StateAdditionalData& data)
 {
-    BaseState::OnEnter(data);
-    SwitchState(EStateKey::PacksBrowse, data);
-}
-
-void PackBrowseState::OnEnter(const StateAdditionalData& data)
-{
-    BaseState::OnEnter(data);
-    SwitchBottomScreen(BottomActions::Packs, true, data, true);
-    if (CardTeamScreens* screens = Screens())
-        screens->packsLoader()->OnEnterPacks();
-    ShowTitle("L_korbit_CTA", true);
-}
-
-void PackBrowseState::OnResume()
-{
-    if (CardTeamScreens* screens = Screens())
+    if (isEnterState)
+        SwitchBottomScreen(BottomActions::Packs, true, data, true);
+    else if (CardTeamScreens* screens = Screens())
         screens->topNavigationBar()->ToggleCurrentScreen(true);
-    BaseState::OnResume();
     if (CardTeamScreens* screens = Screens())
         screens->packsLoader()->OnEnterPacks();
-    ShowTitle("L_korbit_CTA", true);
+    ShowTitle(kTitle, true);
 }
 
-void PackBrowseState::OnExit()
+void PackBrowseState::Hide(bool isExit)
 {
-    SwitchBottomScreen(BottomActions::Packs, false, additionalData, false);
+    if (isExit)
+        SwitchBottomScreen(BottomActions::Packs, false, additionalData, false);
 }
 
-void RewardState::OnEnter(const StateAdditionalData& data)
+void RewardState::Show(bool isEnterState, const StateAdditionalData& data)
 {
-    BaseState::OnEnter(data);
-    SwitchBottomScreen(BottomActions::RewardScreen, true, data, true);
+    SwitchBottomScreen(BottomActions::RewardScreen, true, data, isEnterState);
     ShowTitle("L_reward_CTA", false);
-    SetBottomBar(false);
+    if (isEnterState)
+        ShowBottomBar(false);
 }
 
-void RewardState::OnResume()
-{
-    BaseState::OnResume();
-    SwitchBottomScreen(BottomActions::RewardScreen, true, additionalData, false);
-    ShowTitle("L_reward_CTA", false);
-}
-
-void RewardState::OnPause()
-{
-    BaseState::OnPause();
-    SwitchBottomScreen(BottomActions::RewardScreen, false, additionalData, false);
-    if (UIManager* ui = Ui()) {
-        ui->ToggleTopBarDisplay(true);
-        ui->ToggleRaycaster(true);
-    }
-}
-
-void RewardState::OnExit()
+void RewardState::Hide(bool isExit)
 {
     SwitchBottomScreen(BottomActions::RewardScreen, false, additionalData, false);
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = Screens(); screens && isExit)
         screens->rewardScreen()->OnExit();
+    // The reward screen may have hidden the top bar and switched taps off while it revealed cards.
     if (UIManager* ui = Ui()) {
         ui->ToggleTopBarDisplay(true);
         ui->ToggleRaycaster(true);
     }
-    SetBottomBar(true);
+    if (!isExit)
+        return;
+    ShowBottomBar(true);
     if (CardTeamScreens* screens = Screens())
         screens->topNavigationBar()->ToggleCurrentScreen(true);
 }
 
-void SetsState::OnEnter(const StateAdditionalData& data)
+void SetsBrowseState::Show(bool isEnterState, const StateAdditionalData& data)
 {
-    BaseState::OnEnter(data);
-    SwitchState(EStateKey::SetsBrowse, data);
-}
-
-void SetsBrowseState::Start(bool isEnterState)
-{
-    SwitchBottomScreen(BottomActions::Sets, true, additionalData, true);
+    if (CardTeamScreens* screens = Screens(); screens && !isEnterState)
+        screens->topNavigationBar()->ToggleCurrentScreen(true);
+    SwitchBottomScreen(BottomActions::Sets, true, data, true);
     SwitchSetState(EStateKey::SetsBrowse, true, false);
-    ShowTitle("L_korbit_CTA", true);
+    ShowTitle(kTitle, true);
     if (SetsLoader* sets = Sets())
         sets->Initialize(isEnterState);
 }
 
-void SetsBrowseState::OnEnter(const StateAdditionalData& data)
+void SetsBrowseState::Hide(bool isExit)
 {
-    BaseState::OnEnter(data);
-    Start(true);
-}
-
-void SetsBrowseState::OnResume()
-{
-    BaseState::OnResume();
-    if (CardTeamScreens* screens = Screens())
-        screens->topNavigationBar()->ToggleCurrentScreen(true);
-    Start(false);
-}
-
-void SetsBrowseState::OnPause()
-{
-    BaseState::OnPause();
-    SwitchSetState(EStateKey::SetsBrowse, false, false);
-}
-
-void SetsBrowseState::OnExit()
-{
-    SwitchBottomScreen(BottomActions::Sets, false, additionalData, false);
+    if (isExit)
+        SwitchBottomScreen(BottomActions::Sets, false, additionalData, false);
+    else
+        SwitchSetState(EStateKey::SetsBrowse, false, false);
 }
 
 void SetsBrowseState::OnSwipeHandler(const SwipeGestureData& gestureData)
@@ -175,34 +96,24 @@ void SetsBrowseState::OnSwipeHandler(const SwipeGestureData& gestureData)
         sets->OnSwipeHandler(gestureData);
 }
 
-void SetDetailState::OnEnter(const StateAdditionalData& data)
+void SetDetailState::Show(bool isEnterState, const StateAdditionalData& data)
 {
-    BaseState::OnEnter(data);
-    SetBottomBar(false);
-    m_setData = data.As<SetDetailsScreenData>();
+    if (isEnterState) {
+        ShowBottomBar(false);
+        m_setData = data.As<SetDetailsScreenData>();
+    }
     ShowTitle("L_sets_CTA", false);
-    RequestDetail(true);
+    RequestDetail(isEnterState);
 }
 
-void SetDetailState::OnResume()
+void SetDetailState::Hide(bool isExit)
 {
-    BaseState::OnResume();
-    ShowTitle("L_sets_CTA", false);
-    RequestDetail(false);
-}
-
-void SetDetailState::OnPause()
-{
-    BaseState::OnPause();
+    if (isExit) {
+        m_hasExited = true;
+        ShowBottomBar(true);
+    }
     SwitchSetState(EStateKey::SetDetail, false, false);
-}
-
-void SetDetailState::OnExit()
-{
-    m_hasExited = true;
-    SetBottomBar(true);
-    SwitchSetState(EStateKey::SetDetail, false, false);
-    if (SetsLoader* sets = Sets())
+    if (SetsLoader* sets = Sets(); sets && isExit)
         sets->setDetailLoader()->CurrentAddToSetSlotIndex = -1;
 }
 
@@ -249,36 +160,18 @@ void SetDetailState::RequestDetail(bool isEnterState)
         });
 }
 
-void SetViewState::ShowTitle()
+void SetViewState::Show(bool isEnterState, const StateAdditionalData& data)
 {
     const QString title = Key() == EStateKey::SetsBinderViewState    ? "L_Binder"
                           : Key() == EStateKey::SetsAuctionViewState ? "L_auction_Hub_CTA"
                                                                      : "L_set_redemption_CTA";
-    trelm::ShowTitle(title, false);
-}
-
-void SetViewState::OnEnter(const StateAdditionalData& data)
-{
-    BaseState::OnEnter(data);
-    ShowTitle();
-    SwitchSetState(Key(), true, true, data);
-}
-
-void SetViewState::OnResume()
-{
-    BaseState::OnResume();
-    ShowTitle();
+    ShowTitle(title, false);
     // The redeem screen is resumed without its set, and shows the one that it holds.
-    SwitchSetState(Key(), true, false, Key() == EStateKey::SetsRedeemScreen ? StateAdditionalData() : additionalData);
+    const bool withData = isEnterState || Key() != EStateKey::SetsRedeemScreen;
+    SwitchSetState(Key(), true, isEnterState, withData ? data : StateAdditionalData());
 }
 
-void SetViewState::OnPause()
-{
-    BaseState::OnPause();
-    SwitchSetState(Key(), false, false);
-}
-
-void SetViewState::OnExit()
+void SetViewState::Hide(bool /*isExit*/)
 {
     SwitchSetState(Key(), false, false);
 }

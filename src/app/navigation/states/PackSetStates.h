@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/BaseState.h"
+#include "app/navigation/states/CardTeamState.h"
 
 #include <memory>
 
@@ -8,61 +8,45 @@ namespace trelm {
 
 struct SetDetailsScreenData;
 
-/// The packs tab, which opens its grid at once.
-class PacksState : public BaseState {
-public:
-    using BaseState::BaseState;
-    void OnEnter(const StateAdditionalData& data) override;
-};
-
 /// The grid of unopened packs; each entry and return asks for them again.
-class PackBrowseState : public BaseState {
+class PackBrowseState : public CardTeamScreenState {
 public:
-    using BaseState::BaseState;
-    void OnEnter(const StateAdditionalData& data) override;
-    void OnResume() override;
-    void OnExit() override;
+    using CardTeamScreenState::CardTeamScreenState;
+
+protected:
+    void Show(bool isEnterState, const StateAdditionalData& data) override;
+    void Hide(bool isExit) override;
 };
 
 /// What a pack or a set gave, over the whole mode. Leaving or pausing it always gives back the top bar and taps.
-class RewardState : public BaseState {
+class RewardState : public CardTeamScreenState {
 public:
-    using BaseState::BaseState;
-    void OnEnter(const StateAdditionalData& data) override;
-    void OnResume() override;
-    void OnPause() override;
-    void OnExit() override;
-};
+    using CardTeamScreenState::CardTeamScreenState;
 
-/// The sets tab, which opens its list at once.
-class SetsState : public BaseState {
-public:
-    using BaseState::BaseState;
-    void OnEnter(const StateAdditionalData& data) override;
+protected:
+    void Show(bool isEnterState, const StateAdditionalData& data) override;
+    void Hide(bool isExit) override;
 };
 
 /// The list of sets; every return to it reloads it, while its filters and sort last until the next entry.
-class SetsBrowseState : public BaseState {
+class SetsBrowseState : public CardTeamScreenState {
 public:
-    using BaseState::BaseState;
-    void OnEnter(const StateAdditionalData& data) override;
-    void OnResume() override;
-    void OnPause() override;
-    void OnExit() override;
+    using CardTeamScreenState::CardTeamScreenState;
     void OnSwipeHandler(const SwipeGestureData& gestureData) override;
 
-private:
-    void Start(bool isEnterState);
+protected:
+    void Show(bool isEnterState, const StateAdditionalData& data) override;
+    void Hide(bool isExit) override;
 };
 
 /// One set in detail, fetched afresh on entry and on every return to it.
-class SetDetailState : public BaseState {
+class SetDetailState : public CardTeamScreenState {
 public:
-    using BaseState::BaseState;
-    void OnEnter(const StateAdditionalData& data) override;
-    void OnResume() override;
-    void OnPause() override;
-    void OnExit() override;
+    using CardTeamScreenState::CardTeamScreenState;
+
+protected:
+    void Show(bool isEnterState, const StateAdditionalData& data) override;
+    void Hide(bool isExit) override;
 
 private:
     void RequestDetail(bool isEnterState);
@@ -75,17 +59,14 @@ private:
 
 /// A screen of the sets area shown for a state of its own: the binder's cards for a position, the auction
 /// search for one, or the redeem screen.
-class SetViewState : public BaseState {
+class SetViewState : public CardTeamScreenState {
 public:
-    using BaseState::BaseState;
-    void OnEnter(const StateAdditionalData& data) override;
-    void OnResume() override;
-    void OnPause() override;
-    void OnExit() override;
+    using CardTeamScreenState::CardTeamScreenState;
     void OnSwipeHandler(const SwipeGestureData& gestureData) override;
 
-private:
-    void ShowTitle();
+protected:
+    void Show(bool isEnterState, const StateAdditionalData& data) override;
+    void Hide(bool isExit) override;
 };
 
 } // namespace trelm

@@ -1,0 +1,32 @@
+#include "LatePicture.h"
+
+#include "cardteam/card/UICard.h"
+
+#include "engine/core/Lifetime.h"
+#include "engine/core/Log.h"
+
+namespace trelm {
+
+void LatePicture::Forget(engine::Picture* target)
+{
+    ++m_fill;
+    target->SetImage({});
+}
+
+void LatePicture::Load(const QObject* owner, engine::Picture* target, const QString& reference, qint64 id,
+                       const QString& failure)
+{
+    Forget(target);
+    UICard::LoadPicture(reference, id,
+                        engine::Guarded(owner, [this, target = QPointer(target), failure,
+                                                fill = m_fill](const QImage& picture, qint64) {
+                            if (fill != m_fill || !target)
+                                return;
+                            if (picture.isNull())
+                                engine::log::Error("{0}", failure);
+                            else
+                                target->SetImage(picture);
+                        }));
+}
+
+} // namespace trelm
