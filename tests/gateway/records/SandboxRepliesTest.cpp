@@ -30,7 +30,8 @@ void CollectPaths(const Json& node, const std::string& path, std::set<std::strin
         for (const auto& entry : node.items()) {
             std::string key = entry.key();
             std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
-            const std::string child = path + "." + key;
+            std::string child = path;
+            child.append(".").append(key);
             paths.insert(child);
             CollectPaths(entry.value(), child, paths);
         }
@@ -166,8 +167,8 @@ TEST_F(SandboxReplies, EveryLeagueReplyIsTakenInWholeByItsRecord)
     const Json leagues = Send("GetMyLeagues");
     EXPECT_FITS(LeagueResponse, leagues);
     for (const Json& league : leagues["leagues"]) {
-        const Json id = league["leagueId"];
-        const Json hub = server.Command(sandbox::MainPersona(), "Mobile_Career_GetLeagueHub", {{"leagueId", id}});
+        const Json hub =
+            server.Command(sandbox::MainPersona(), "Mobile_Career_GetLeagueHub", {{"leagueId", league["leagueId"]}});
         EXPECT_FITS(LeagueHub, hub);
     }
     const Json id = leagues["leagues"][0]["leagueId"];
