@@ -205,6 +205,29 @@ TEST_F(SignInJourney, AnExpiredSessionIsSignedInAgainByItself)
     EXPECT_FALSE(app->Shows("\"You have been signed out\""));
 }
 
+TEST_F(SignInJourney, OpeningAScreenReportsItWithTheTimeSpentOnTheOneBefore)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    app->Absent("\"Choose your player\"", 30);
+    app->Wait(1); // the sheet slides away
+    const auto pages = [this] {
+        std::vector<std::string> bodies;
+        for (const auto& event : server.Requests("analytics"))
+            if (event.body.find("PageOpened") != std::string::npos)
+                bodies.push_back(event.body);
+        return bodies;
+    };
+    ASSERT_TRUE(app->WaitFor([] { return engine::http::InFlight() == 0; }, 10));
+    EXPECT_TRUE(pages().empty()) << "home is the first screen: nothing came before it";
+    app->Tap("profileButton");
+    ASSERT_TRUE(app->WaitFor([&] { return !pages().empty(); }, 10));
+    const auto opened = pages();
+    ASSERT_EQ(opened.size(), 1u);
+    for (const char* part : {"duration_on_previous_page", "ProfileScreen", "Menu"})
+        EXPECT_NE(opened[0].find(part), std::string::npos) << part << " in " << opened[0];
+}
+
 TEST_F(SignInJourney, WithDataSharingOffNoAnalyticsEventLeaves)
 {
     SignInAndChoose();
