@@ -66,13 +66,4 @@ const trelm::devtools::Developer& DevSettings::Values() const
     return Developer ? *Developer : none;
 }
 
-Environment DevSettings::AsEnvironment() const
-{
-    Environment environment;
-    environment.Production = Production;
-    environment.Settings = Settings;
-    environment.UserPlatform = UserPlatform;
-    return environment;
-}
-
 } // namespace trelm::devtools

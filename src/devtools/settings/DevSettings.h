@@ -49,9 +49,6 @@ struct DevSettings {
     /// False, with the reason, when the file cannot be read or lacks its settings.
     static bool Load(const QString& path, QString* error = nullptr);
 
-    /// The environment as the app would hold it.
-    Environment AsEnvironment() const;
-
     /// Empty values while none are loaded.
     const trelm::Settings& Client() const;
     const trelm::devtools::Developer& Values() const;

@@ -19,7 +19,6 @@ namespace trelm {
 class ExportDataSet : public IExportInterface, public std::enable_shared_from_this<ExportDataSet> {
 public:
     /// A receiver that stays silent this long fails its upload rather than holding up the run.
-    static int UploadStallSeconds() { return s_uploadStallSeconds; }
     static void SetUploadStallSeconds(int seconds) { s_uploadStallSeconds = seconds; }
 
     ~ExportDataSet() override;

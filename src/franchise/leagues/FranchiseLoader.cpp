@@ -129,7 +129,9 @@ engine::Routine FranchiseLoader::RefreshAfterChange(QString toastMessage)
 {
     co_await engine::Seconds(2); // the gateway needs a moment to settle the new week
     FranchiseManager::DoRefreshLeagueDataRPC(Guarded([toastMessage] {
-        CallShell(Hooks().showToast, toastMessage, ToastType::Success);
+        // A reply may succeed with nothing to say (switching the auto-pilot off): no blank toast then.
+        if (!toastMessage.isEmpty())
+            CallShell(Hooks().showToast, toastMessage, ToastType::Success);
         CallShell(Hooks().hideLoadingScreen);
     }));
 }

@@ -63,8 +63,11 @@ void PyreManager::Awake()
     WakeSingleton();
     ResponseInterpreter::JsonParsingErrors().Add(this, [](const ResponseInterpreter::JsonParsingError& error) {
         const QString api = engine::EnumName(error.api);
+        // The reader gives no stack; the whole reply text is what tells what the gateway sent.
         if (error.live)
-            Telemetry::SendFennickCustomLog("JsonParsingError", {{"api_name", api}, {"error_msg", error.message}});
+            Telemetry::SendFennickCustomLog("JSON Parsing Error: " + api, {{"ErrorMessage", error.message},
+                                                                           {"StackTrace", "No stack trace available"},
+                                                                           {"json", QString::fromUtf8(error.json)}});
         Telemetry::SendErrorJsonParsingErrorEvent(error.message, api);
     });
 }

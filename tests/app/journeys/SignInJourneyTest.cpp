@@ -1,6 +1,9 @@
 #include "AppJourney.h"
 
 #include "app/GameManager.h"
+#include "gateway/remote/Telemetry.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -203,6 +206,64 @@ TEST_F(SignInJourney, AnExpiredSessionIsSignedInAgainByItself)
     EXPECT_GE(server.Requests("ping").size(), 1u);
     EXPECT_TRUE(server.Requests("persona-code").size() == 1) << "the persona token of this run still serves";
     EXPECT_FALSE(app->Shows("\"You have been signed out\""));
+}
+
+TEST_F(SignInJourney, OpeningAScreenReportsItWithTheTimeSpentOnTheOneBefore)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    app->Absent("\"Choose your player\"", 30);
+    app->Wait(1); // the sheet slides away
+    const auto pages = [this] {
+        std::vector<std::string> bodies;
+        for (const auto& event : server.Requests("analytics"))
+            if (event.body.find("PageOpened") != std::string::npos)
+                bodies.push_back(event.body);
+        return bodies;
+    };
+    ASSERT_TRUE(app->WaitFor([] { return engine::http::InFlight() == 0; }, 10));
+    EXPECT_TRUE(pages().empty()) << "home is the first screen: nothing came before it";
+    app->Tap("profileButton");
+    ASSERT_TRUE(app->WaitFor([&] { return !pages().empty(); }, 10));
+    const auto opened = pages();
+    ASSERT_EQ(opened.size(), 1u);
+    for (const char* part : {"duration_on_previous_page", "ProfileScreen", "Menu"})
+        EXPECT_NE(opened[0].find(part), std::string::npos) << part << " in " << opened[0];
+}
+
+TEST_F(SignInJourney, ACrashReportTellsThePlayersLastStepsEvenWithoutAnEventSince)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    app->Absent("\"Choose your player\"", 30);
+    app->Wait(1); // the sheet slides away
+    app->Tap("profileButton");
+    app->Wait(1);
+    app->Back(); // back on home: a resume, which sends no event
+    app->Expect("profileButton");
+    ASSERT_TRUE(app->WaitFor([] { return engine::http::InFlight() == 0; }, 10));
+    trelm::Telemetry::SendFennickCustomLog("Probe", {});
+    ASSERT_TRUE(app->WaitFor([this] { return !server.Requests("crash-report").empty(); }, 10));
+    const auto report = nlohmann::json::parse(server.Requests("crash-report").back().body).dump();
+    EXPECT_NE(report.find("Back"), std::string::npos) << report;
+}
+
+TEST_F(SignInJourney, WithDataSharingOffNoCrashReportLeavesEither)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    app->Absent("\"Choose your player\"", 30);
+    app->Wait(1); // the sheet slides away
+    app->Tap("profileButton");
+    app->Wait(1);
+    app->Tap("dataSharingButton");
+    app->Expect("\"Off\"");
+    ASSERT_TRUE(app->WaitFor([] { return engine::http::InFlight() == 0; }, 10));
+    const auto sent = server.Requests("crash-report").size();
+    trelm::Telemetry::SendFennickCustomLog("Probe", {});
+    app->Wait(1);
+    ASSERT_TRUE(app->WaitFor([] { return engine::http::InFlight() == 0; }, 10));
+    EXPECT_EQ(server.Requests("crash-report").size(), sent);
 }
 
 TEST_F(SignInJourney, WithDataSharingOffNoAnalyticsEventLeaves)

@@ -142,6 +142,19 @@ TEST_F(LeagueList, TheFollowUpWaitsTwoSecondsThenRefreshesAndToasts)
               World("Sunday Night Dynasty").RequestId());
 }
 
+TEST_F(LeagueList, AFollowUpWithNothingToSayRefreshesWithoutABlankToast)
+{
+    OpenLeague("Sunday Night Dynasty");
+    OpenHome(FranchiseManager::CurrentLeagueResponse());
+    server->ClearRequests();
+    shell.loading = true;
+    loader->RefreshLeagueAndLeagueHubData("");
+    application->Step(2.1);
+    ASSERT_TRUE(RunUntil([&] { return !shell.loading; }));
+    EXPECT_TRUE(shell.toasts.empty());
+    EXPECT_EQ(server->Requests("Mobile_GetMyLeagues").size(), 1u);
+}
+
 TEST_F(LeagueList, AReusedCardShowsOnlyItsNewLeague)
 {
     auto* card = engine::Template(FranchiseLoader::kLeagueCard).Instantiate<LeagueTuple>(&application->Canvas());

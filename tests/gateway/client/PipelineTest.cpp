@@ -82,6 +82,10 @@ TEST_F(Pipeline, EachKindOfAnswerEndsInItsOneOutcome)
         events += exchange.body;
     EXPECT_THAT(events, HasSubstr("JsonParsingError"));
     EXPECT_THAT(events, HasSubstr("No such league"));
+    const auto crashes = server->Requests("crash-report");
+    ASSERT_EQ(crashes.size(), 1u) << "only the unreadable reply is a crash-report entry";
+    EXPECT_THAT(crashes[0].body, HasSubstr("JSON Parsing Error: getMyLeagues"));
+    EXPECT_THAT(crashes[0].body, HasSubstr("<<junk, not JSON>>")) << "with the whole reply text";
     server->Fault("Mobile_GetMyLeagues", "status", "503");
     auto outcome = std::make_shared<Outcome>();
     Send(Network(), NetworkAPIs::getMyLeagues, outcome);

@@ -119,6 +119,20 @@ TEST_F(SignInFailure, CancellingThePageForgetsTheStoredPlayer)
     EXPECT_TRUE(server->Requests("persona-list").empty());
 }
 
+TEST_F(SignInFailure, AnAccountWithoutAPlayerIsToldSoAndSignedOut)
+{
+    StartApp();
+    SignInWith("account-nopersona");
+    EXPECT_THAT(serverInitialized, ::testing::AllOf(::testing::Not(::testing::IsEmpty()), ::testing::Each(false)));
+    ASSERT_EQ(shell.popups.size(), 1u);
+    EXPECT_EQ(shell.popups.front().title, "L_No_Persona");
+    EXPECT_EQ(server->Requests("persona-list").size(), 1u);
+    EXPECT_TRUE(server->Requests("persona-code").empty());
+    EXPECT_EQ(personaRequests, 0);
+    RunUntil([&] { return State() == STATE::READY; });
+    EXPECT_TRUE(AuthenticationStorage::GetUserId().isEmpty());
+}
+
 TEST_F(SignInFailure, ADroppedConnectionAtAStepIsRetriedFromThePopup)
 {
     StartApp();

@@ -88,6 +88,26 @@ TEST_F(SignIn, ARestartSignsInByItselfWithTheStoredPersonaAndTheCachedData)
     EXPECT_EQ(server->Requests("Mobile_GetChemistryInfo").size(), 0u);
 }
 
+TEST_F(SignIn, AStoredPersonaThatIsNoLongerOfferedAsksForAChoiceAgain)
+{
+    StartApp();
+    SignInWith();
+    QuitApp();
+    const QString user = AuthenticationStorage::GetUserId();
+    AuthenticationStorage::SaveSelectedPersonaId(user, "9100200399");
+
+    StartApp();
+    const int asked = personaRequests;
+    Network().TryAutoLogin();
+    RunUntil([&] { return State() == STATE::PERSONA_CONFIRMATION || State() == STATE::LOGIN_FAILED; });
+    EXPECT_EQ(State(), STATE::PERSONA_CONFIRMATION);
+    EXPECT_EQ(personaRequests, asked + 1);
+    EXPECT_TRUE(shell.popups.empty());
+    Network().ConfirmPersonaSelection(Network().GetPersonaList().at(0).personaId);
+    RunUntil([&] { return State() == STATE::LOGIN_SUCCESS; });
+    EXPECT_EQ(AuthenticationStorage::GetSelectedPersonaId(user), Network().GetPersonaList().at(0).personaId);
+}
+
 TEST_F(SignIn, SignOutForgetsTheSessionSoTheNextAccountGetsItsOwnToken)
 {
     StartApp();

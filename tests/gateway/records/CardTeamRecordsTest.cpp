@@ -141,7 +141,33 @@ TEST(CardBodies, AreWrittenInTheGatewaysSpelling)
 {
     AddItemsToCardSet_PostBody add;
     add.ItemsToAdd["7"].SlotId = 7;
+    RemoveItemsFromCardSet_PostBody remove;
+    remove.CardSetId = 4;
+    remove.ItemsToRemove["2"].CardSetSlotPositions = {{.CardInstanceId = 9, .SlotId = 2, .SlotPosition = 1}};
+    PostAuction_PostBody post;
+    post.Buyout = 5000;
     const std::pair<RequestBody, QByteArray> cases[] = {
+        {BidOnAuction_PostBody{{}, 9007199254740993, 4294967295, true},
+         R"({"auctionId":9007199254740993,"price":4294967295,"isBuyout":true})"},
+        {CardSetData_PostBody(), R"({"cardSetId":0})"},
+        {GetPostedAuctions_PostBody(), "{}"},
+        {GetEligibleCardSetsForCard_PostBody(), R"({"cardInstanceId":0})"},
+        {GetEligiblePlayerPage_PostBody(), R"({"count":200,"sort":3,"strictness":1,"position":1,"omitInstanceId":0})"},
+        {GetItemAuctionSales_PostBody(), R"({"itemId":0})"},
+        {GetStatsServiceStatData_PostBody(), R"({"entityIds":[],"pageNumber":1})"},
+        {MakeDraftPackPicks_PostBody(), R"({"cardInstanceID":0,"pickList":[]})"},
+        {OpenPacks_PostBody(), R"({"cardInstanceId":0})"},
+        {post, R"({"itemInstanceId":0,"auctionMinutes":0,"startBid":0,"buyout":5000})"},
+        {RefreshAuctionDetails_PostBody(), R"({"auctionIdList":[]})"},
+        {SearchAuctions_PostBody(), R"({"filters":[],"itemName":""})"},
+        {SearchAuctionsItemId_PostBody(), R"({"itemIds":[]})"},
+        {SetPlayerToDepthChart_PostBody(),
+         R"({"playerInstanceId":0,"depth":0,"position":0,"isPreview":false,"assignmentType":0})"},
+        {TerminateAuction_PostBody(), R"({"cardInstanceId":0,"auctionId":0})"},
+        {remove, R"({"cardSetId":4,"itemsToRemove":{"2":{"cardCount":0,"cardSetSlotPositions":[{"CardInstanceId":9,)"
+                 R"("SlotId":2,"IsEligibleForOtherSets":false,"SlotPosition":1,"IsSuggestion":false,)"
+                 R"("IsEligibleForWildCardInOtherSets":false}],"slotId":0,"hasEligibleCards":false,)"
+                 R"("isWildcardSlot":false}}})"},
         {GetBinderPage_PostBody(), R"({"count":15,"filterNodeList":[],"offset":0,"sort":3})"},
         {GetBinderPage_RestrictItemIds_PostBody(), R"({"restrictItemIds":null,"filterNodeList":null,"count":99})"},
         {PostAuction_PostBody(), R"({"itemInstanceId":0,"auctionMinutes":0,"startBid":0,"buyout":null})"},
@@ -165,6 +191,20 @@ TEST(RecentFilter, KeepsOneChoiceForEachTab)
     ASSERT_EQ(filter.ActiveFilter.size(), 2u);
     EXPECT_EQ(filter.ActiveFilter[0].Category->Key, 11);
     EXPECT_EQ(filter.ActiveFilter[0].Option->Key, 7);
+
+    filter.ActiveFilter[1].Option.reset();
+    filter.UpdateActiveFilter(2, 21, {.Key = 8});
+    ASSERT_EQ(filter.ActiveFilter.size(), 3u) << "a tab without a choice is left alone";
+    EXPECT_EQ(filter.ActiveFilter[2].Option->Key, 8);
+
+    filter.itemName = "Ward";
+    filter.label = "Quick backs";
+    filter.IsPinned = true;
+    filter.ClearFilters();
+    EXPECT_TRUE(filter.ActiveFilter.empty());
+    EXPECT_TRUE(filter.itemName.isEmpty());
+    EXPECT_EQ(filter.label, "Quick backs");
+    EXPECT_TRUE(filter.IsPinned);
 }
 
 } // namespace
