@@ -51,10 +51,19 @@ CompareScreen {
                 height: pager.height
             }
         }
+        PageDots {
+            id: dots
+            objectName: "compareDots"
+            anchors.horizontalCenter: pager.horizontalCenter
+            y: pager.height + Theme.gap / 2
+            // A long deck keeps only its count: its dots would run wider than the carousel.
+            visible: pager.pageCount > 1 && pager.pageCount * Theme.grid * 3 <= pager.width
+            pager: pager
+        }
         Label {
             objectName: "compareCount"
             anchors.horizontalCenter: pager.horizontalCenter
-            y: pager.height + Theme.gap / 2
+            y: pager.height + Theme.gap / 2 + (dots.visible ? dots.height + Theme.gap / 2 : 0)
             text: screen.cardCountText
             font: Theme.figures
             color: Theme.textMuted
