@@ -21,6 +21,7 @@ namespace {
 
 const QString kTag = "<color=green>##DS</color> ";
 const QString kErrorTag = "<color=red>##DS</color> ";
+constexpr int kUnlimited = std::numeric_limits<int>::max();
 
 } // namespace
 
@@ -56,14 +57,13 @@ void DynamicScroll::Initialize(Items data, const engine::Template& prefab, MakeT
     m_prefab = prefab;
     m_make = std::move(make);
     m_isTemplateBroken = false;
-    m_isHeld = false;
     m_totalCount = int(m_dataList.size());
     m_bound.assign(m_dataList.size(), nullptr);
     m_canPlaySpreadAnimation = animateArrangement;
     m_isLayoutEnabled = changeArrangement && !animateArrangement;
     WatchViewport();
 
-    m_released = 0;
+    m_bindBudget = 0;
     m_fill = StartCoroutine(FillPool(Guarded([this, onInitialized = std::move(onInitialized), animateArrangement] {
         m_initialized = true;
         if (onInitialized)
@@ -76,15 +76,25 @@ void DynamicScroll::Initialize(Items data, const engine::Template& prefab, MakeT
 
 engine::Routine DynamicScroll::FillPool(std::function<void()> onComplete)
 {
-    m_released = 1;
+    m_bindBudget = 1;
     Relayout();
-    while (m_released < RowsInView(m_cacheLines).second) {
+    while (!m_isTemplateBroken && !IsNearViewBound()) {
         co_await engine::NextFrame();
-        m_released += 10;
+        m_bindBudget = 10;
         Relayout();
     }
-    m_released = std::numeric_limits<int>::max();
+    m_bindBudget = kUnlimited;
     onComplete();
+}
+
+bool DynamicScroll::IsNearViewBound() const
+{
+    const auto [first, last] = RowsInView(m_cacheLines);
+    for (int i = first; i < last; ++i) {
+        if (!m_bound[i])
+            return false;
+    }
+    return true;
 }
 
 bool DynamicScroll::SpawnTuple(int index)
@@ -162,12 +172,10 @@ std::pair<int, int> DynamicScroll::RowsInView(int extraLines) const
 
 void DynamicScroll::Relayout(bool everyRow)
 {
-    if (m_isHeld || !content())
+    if (!content())
         return;
     const int count = std::min(int(m_bound.size()), m_totalCount);
-    auto [first, last] = RowsInView(m_cacheLines);
-    last = std::min(last, m_released);
-    first = std::min(first, last);
+    const auto [first, last] = RowsInView(m_cacheLines);
     const auto [keptFirst, keptLast] = std::exchange(m_kept, {first, last});
     for (int i = keptFirst; i < std::min(keptLast, count); ++i) {
         if (i < first || i >= last)
@@ -177,8 +185,8 @@ void DynamicScroll::Relayout(bool everyRow)
     const auto [drawnFirst, drawnLast] = std::exchange(m_drawn, {viewFirst, viewLast});
     for (int i = first; i < last; ++i) {
         if (!m_bound[i]) {
-            if (!SpawnTuple(i))
-                break;
+            if (m_bindBudget > 0 && SpawnTuple(i) && m_bindBudget != kUnlimited)
+                --m_bindBudget;
             continue;
         }
         // Only the rows that came into view or left it change: a row may have hidden itself.
@@ -298,7 +306,6 @@ void DynamicScroll::AddRange(Items newItems, bool insertAtStart, std::function<v
                       std::make_move_iterator(newItems.end()));
     m_totalCount = int(m_dataList.size());
     m_bound.resize(m_dataList.size(), nullptr);
-    m_isHeld = false;
     Relayout();
     engine::log::Info(kTag + "Updating Range Completed current Range: {0}", m_totalCount);
 
@@ -315,7 +322,7 @@ void DynamicScroll::Clear()
     if (m_totalCount == 0)
         return;
     m_fill.Stop();
-    m_released = std::numeric_limits<int>::max();
+    m_bindBudget = kUnlimited;
     ReleaseAll();
     m_bound.clear();
     m_dataList.clear();
@@ -325,12 +332,6 @@ void DynamicScroll::Clear()
         scrollRect()->setContentX(0);
         scrollRect()->setContentY(0);
     }
-}
-
-void DynamicScroll::HideAll()
-{
-    ReleaseAll();
-    m_isHeld = true;
 }
 
 void DynamicScroll::ResetScrollPosition()
@@ -477,6 +478,8 @@ void DynamicScroll::OnEnable()
         goToTopButton()->setVisible(false);
     if (m_initialized && m_canReset)
         ResetScrollPosition();
+    // The view may have moved while the list did not follow it.
+    Relayout();
 }
 
 void DynamicScroll::OnDisable()
@@ -489,7 +492,7 @@ void DynamicScroll::OnDisable()
         scrollRect()->onEndDrag.Remove(this);
         scrollRect()->onBeginDrag.Remove(this);
     }
-    HideAll();
+    // The rows stay bound: hidden with the list, they show again with it.
 }
 
 void DynamicScroll::PutAtCentreOffset(DynamicScrollTupleBase* tuple, QPointF offset) const

@@ -163,8 +163,9 @@ private:
                     bool animateArrangement, bool changeArrangement);
     void AddRange(Items newItems, bool insertAtStart, std::function<void()> onInitialized);
     void RemoveAt(int index, Items data);
-    /// Releases the items to binding ten a frame after the first, so that a long list does not stall one frame.
+    /// Binds the rows near the view ten a frame after the first, so that a long list does not stall one frame.
     engine::Routine FillPool(std::function<void()> onComplete);
+    bool IsNearViewBound() const;
     /// Refills a spare row, or makes one, for the item at the index; false when the template makes no row.
     bool SpawnTuple(int index);
     void Place(DynamicScrollTupleBase* tuple, int index) const;
@@ -188,7 +189,6 @@ private:
     void ShowInView(DynamicScrollTupleBase* tuple, bool isInView) const;
     void OnEndDrag();
     void RaiseRefresh();
-    void HideAll();
     void WatchViewport();
     /// The rows bound to items, in the items' order.
     std::vector<DynamicScrollTupleBase*> BoundRows() const;
@@ -204,8 +204,8 @@ private:
     std::vector<DynamicScrollTupleBase*> m_bound;
     /// Rows bound to nothing, out of the content; the last is refilled first.
     std::vector<DynamicScrollTupleBase*> m_spare;
-    /// The items that a running fill has so far let be bound; all of them once it is done.
-    int m_released = std::numeric_limits<int>::max();
+    /// How many more rows the running fill lets this frame bind; no limit once it is done.
+    int m_bindBudget = std::numeric_limits<int>::max();
     /// Where a press on the list began, in the window, while it may still end as a tap.
     std::optional<QPointF> m_tapFrom;
     engine::Template m_prefab;
@@ -227,8 +227,6 @@ private:
     /// The indices whose rows the last layout kept bound, and those of them it drew.
     std::pair<int, int> m_kept{0, 0};
     std::pair<int, int> m_drawn{0, 0};
-    /// Set when the list is switched off: its rows stay away until it is filled again.
-    bool m_isHeld = false;
     /// Set when the template made no row of the list's type, so that it is not tried again for every row.
     bool m_isTemplateBroken = false;
     bool m_isWatchingViewport = false;

@@ -107,6 +107,20 @@ TEST_F(DynamicScrollTest, RowsLeavingTheViewAreRefilledWithThoseComingIntoIt)
     EXPECT_EQ(static_cast<TextRow*>(list->TupleAt(2))->boundIndex, 2);
 }
 
+TEST_F(DynamicScrollTest, AListScrolledAwayWhileItFillsFillsWhereItIs)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    int initialized = 0;
+    list->InitializeScroll<TextRow>(Numbered(500), kRow, [&] { ++initialized; });
+    list->scrollRect()->setContentY(50000);
+    for (int frame = 0; frame < 3; ++frame)
+        Frame();
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(list->TupleAt(0), nullptr);
+    const int top = int((50000 - 42) / (144 + list->property("tupleSpacing").toDouble()));
+    driver->Expect(QString("\"Item %1\"").arg(top + 2));
+}
+
 TEST_F(DynamicScrollTest, RowsAreReusedByIndexAcrossFillsAndPages)
 {
     DynamicScroll* list = Open("ListScene.qml");
