@@ -168,8 +168,18 @@ int main(int argc, char** argv)
                                      &feeder);
     auto* referenceView = qobject_cast<QQuickFlickable*>(referenceRoot);
 
-    // Filling: the plain grid makes what shows at once; ours fills a few tiles a frame.
+    // Filling: the plain grid makes what shows at once; ours fills a few tiles a frame. A tile made and drawn once
+    // first loads the tile's type, its fonts and its pictures, so that neither side pays for that.
     referenceRoot->setVisible(false);
+    oursRoot->setVisible(false);
+    {
+        auto* warm = qobject_cast<trelm::UICard*>(kCard.Instantiate(&application.Canvas()));
+        warm->SetBinderCardData(cards.back());
+        application.Step();
+        engine::Destroy(warm);
+        application.Step();
+    }
+    oursRoot->setVisible(true);
     bool isFilled = false;
     const double oursFill = WorstFrame(
         application, [&] { list->InitializeScroll<trelm::UICard>(cards, kCard, [&isFilled] { isFilled = true; }); },
