@@ -85,13 +85,17 @@ QQuickItem* Make(engine::Application& application, const QByteArray& qml, QObjec
     return item;
 }
 
-/// The worst frame, in seconds, until `isDone` says the view is filled.
-double WorstFrame(engine::Application& application, const std::function<bool()>& isDone)
+/// The worst frame, in seconds, from the one in which `start` asks for the fill until `isDone` says the view is
+/// filled.
+double WorstFrame(engine::Application& application, const std::function<void()>& start,
+                  const std::function<bool()>& isDone)
 {
     double worst = 0;
-    for (int frame = 0; frame < 400 && !isDone(); ++frame) {
+    for (int frame = 0; frame < 400 && (frame == 0 || !isDone()); ++frame) {
         QElapsedTimer timer;
         timer.start();
+        if (frame == 0)
+            start();
         application.Step();
         worst = std::max(worst, timer.nsecsElapsed() / 1e9);
     }
@@ -164,15 +168,27 @@ int main(int argc, char** argv)
                                      &feeder);
     auto* referenceView = qobject_cast<QQuickFlickable*>(referenceRoot);
 
-    // Filling: the plain grid makes what shows at once; ours fills a few tiles a frame.
+    // Filling: the plain grid makes what shows at once; ours fills a few tiles a frame. A tile made and drawn once
+    // first loads the tile's type, its fonts and its pictures, so that neither side pays for that.
     referenceRoot->setVisible(false);
-    list->InitializeScroll<trelm::UICard>(cards, kCard);
-    const double oursFill = WorstFrame(application, [&] { return int(list->Pool().size()) >= kCards; });
+    oursRoot->setVisible(false);
+    {
+        auto* warm = qobject_cast<trelm::UICard*>(kCard.Instantiate(&application.Canvas()));
+        warm->SetBinderCardData(cards.back());
+        application.Step();
+        engine::Destroy(warm);
+        application.Step();
+    }
+    oursRoot->setVisible(true);
+    bool isFilled = false;
+    const double oursFill = WorstFrame(
+        application, [&] { list->InitializeScroll<trelm::UICard>(cards, kCard, [&isFilled] { isFilled = true; }); },
+        [&] { return isFilled; });
     oursRoot->setVisible(false);
     referenceRoot->setVisible(true);
-    referenceRoot->setProperty("cards", kCards);
     int referenceFrames = 0;
-    const double referenceFill = WorstFrame(application, [&] { return ++referenceFrames > 3; });
+    const double referenceFill = WorstFrame(
+        application, [&] { referenceRoot->setProperty("cards", kCards); }, [&] { return ++referenceFrames > 3; });
 
     oursRoot->setVisible(true);
     referenceRoot->setVisible(false);

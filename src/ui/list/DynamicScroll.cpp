@@ -21,6 +21,7 @@ namespace {
 
 const QString kTag = "<color=green>##DS</color> ";
 const QString kErrorTag = "<color=red>##DS</color> ";
+constexpr int kUnlimited = std::numeric_limits<int>::max();
 
 } // namespace
 
@@ -34,22 +35,35 @@ void DynamicScroll::Initialize(Items data, const engine::Template& prefab, MakeT
     if (scrollRect() && m_isElasticScroll)
         scrollRect()->setBoundsBehavior(QQuickFlickable::DragAndOvershootBounds);
 
-    // A fill still running for earlier data is abandoned; this one rebinds the whole pool.
+    // A fill still running for earlier data is abandoned; this one binds the rows afresh.
     m_fill.Stop();
     m_hasTriggeredTop = false;
     m_hasTriggeredBottom = false;
+    ReleaseAll();
+    m_bound.clear();
     m_dataList.clear();
+    m_totalCount = 0;
     ResetScrollPosition();
     m_dataList = std::move(data);
 
-    if (prefab.Path() != m_prefab.Path())
+    if (prefab.Path() != m_prefab.Path()) {
+        // Rows of another template may be of another type.
+        for (auto* tuple : m_tuplePool)
+            engine::Destroy(tuple);
+        m_tuplePool.clear();
+        m_spare.clear();
         m_hasTemplateSize = false;
+    }
     m_prefab = prefab;
     m_make = std::move(make);
+    m_isTemplateBroken = false;
     m_totalCount = int(m_dataList.size());
+    m_bound.assign(m_dataList.size(), nullptr);
     m_canPlaySpreadAnimation = animateArrangement;
     m_isLayoutEnabled = changeArrangement && !animateArrangement;
+    WatchViewport();
 
+    m_bindBudget = 0;
     m_fill = StartCoroutine(FillPool(Guarded([this, onInitialized = std::move(onInitialized), animateArrangement] {
         m_initialized = true;
         if (onInitialized)
@@ -62,29 +76,45 @@ void DynamicScroll::Initialize(Items data, const engine::Template& prefab, MakeT
 
 engine::Routine DynamicScroll::FillPool(std::function<void()> onComplete)
 {
-    for (int i = 0; i < m_totalCount; ++i) {
-        SpawnTuple(i);
-        if (i % 10 == 0)
-            co_await engine::NextFrame();
+    m_bindBudget = 1;
+    Relayout();
+    while (!m_isTemplateBroken && !IsNearViewBound()) {
+        co_await engine::NextFrame();
+        m_bindBudget = 10;
+        Relayout();
     }
-    for (size_t i = m_totalCount; i < m_tuplePool.size(); ++i)
-        m_tuplePool[i]->SetActive(false);
+    m_bindBudget = kUnlimited;
     onComplete();
 }
 
-void DynamicScroll::SpawnTuple(int index)
+bool DynamicScroll::IsNearViewBound() const
 {
-    DynamicScrollTupleBase* tuple = size_t(index) < m_tuplePool.size() ? m_tuplePool[index] : nullptr;
-    if (!tuple) {
+    const auto [first, last] = RowsInView(m_cacheLines);
+    for (int i = first; i < last; ++i) {
+        if (!m_bound[i])
+            return false;
+    }
+    return true;
+}
+
+bool DynamicScroll::SpawnTuple(int index)
+{
+    DynamicScrollTupleBase* tuple = nullptr;
+    if (!m_spare.empty()) {
+        tuple = m_spare.back();
+        m_spare.pop_back();
+    } else {
+        if (m_isTemplateBroken)
+            return false;
         QQuickItem* item = m_prefab.Instantiate(content());
-        if (!item)
-            return;
-        tuple = m_make(item);
+        tuple = item ? m_make(item) : nullptr;
         if (!tuple) {
-            engine::Destroy(item);
-            return;
+            if (item)
+                engine::Destroy(item);
+            m_isTemplateBroken = true;
+            return false;
         }
-        tuple->setObjectName(QString("%1_%2").arg(QFileInfo(m_prefab.Path()).baseName()).arg(index + 1));
+        tuple->setObjectName(QString("%1_%2").arg(QFileInfo(m_prefab.Path()).baseName()).arg(m_tuplePool.size() + 1));
         if (!m_hasTemplateSize) {
             m_tupleWidth = tuple->width();
             m_tupleHeight = tuple->height();
@@ -97,31 +127,37 @@ void DynamicScroll::SpawnTuple(int index)
         tuple->setSize({m_tupleWidth, m_tupleHeight});
         m_tuplePool.push_back(tuple);
     }
+    m_bound[index] = tuple;
 
     if (m_canPlaySpreadAnimation)
         PutAtCentreOffset(tuple, {0, (content()->height() - viewPort()->height()) * 0.5});
-    ShowInView(tuple, true);
-    if (size_t(index) >= m_dataList.size()) {
-        tuple->SetActive(false);
-        return;
-    }
     if (m_isLayoutEnabled)
         Place(tuple, index);
+    // Bound before it is shown or hidden: a row may show itself as it is filled.
+    tuple->Bind(m_dataList[index], index);
     const auto [first, last] = RowsInView();
     ShowInView(tuple, index >= first && index < last);
-    tuple->Bind(m_dataList[index], index);
+    return true;
 }
 
-std::pair<int, int> DynamicScroll::RowsInView() const
+DynamicScrollTupleBase* DynamicScroll::TupleAt(int index) const
 {
-    // Rows past the data are hidden by the fill and stay so.
-    const int count = std::min(int(m_tuplePool.size()), m_totalCount);
+    return index >= 0 && size_t(index) < m_bound.size() ? m_bound[index] : nullptr;
+}
+
+bool DynamicScroll::FollowsLayout() const
+{
     const bool isVertical = m_scrollDirection == ScrollDirection::Vertical;
-    const bool followsLayout =
-        m_isLayoutEnabled && !m_canPlaySpreadAnimation && scrollRect() &&
-        (isVertical ? m_contentType != ContentType::Horizontal : m_contentType == ContentType::Horizontal);
-    if (!followsLayout)
+    return m_isLayoutEnabled && !m_canPlaySpreadAnimation && scrollRect() && viewPort() &&
+           (isVertical ? m_contentType != ContentType::Horizontal : m_contentType == ContentType::Horizontal);
+}
+
+std::pair<int, int> DynamicScroll::RowsInView(int extraLines) const
+{
+    const int count = std::min(int(m_bound.size()), m_totalCount);
+    if (!FollowsLayout())
         return {0, count};
+    const bool isVertical = m_scrollDirection == ScrollDirection::Vertical;
     const double start =
         isVertical ? scrollRect()->contentY() - m_paddingTop : scrollRect()->contentX() - m_paddingLeft;
     const double length = isVertical ? viewPort()->height() : viewPort()->width();
@@ -129,22 +165,62 @@ std::pair<int, int> DynamicScroll::RowsInView() const
     if (pitch <= 0)
         return {0, count};
     const int perLine = m_contentType == ContentType::Grid ? std::max(1, m_columnCount) : 1;
-    const int firstLine = int(std::floor(start / pitch));
-    const int lastLine = int(std::floor((start + length) / pitch)) + 1;
+    const int firstLine = int(std::floor(start / pitch)) - extraLines;
+    const int lastLine = int(std::floor((start + length) / pitch)) + 1 + extraLines;
     return {std::clamp(firstLine * perLine, 0, count), std::clamp(lastLine * perLine, 0, count)};
 }
 
-void DynamicScroll::Cull(bool everyRow)
+void DynamicScroll::Relayout(bool everyRow)
 {
-    if (everyRow)
-        m_drawn = {0, std::min(int(m_tuplePool.size()), m_totalCount)};
-    const auto [first, last] = RowsInView();
-    const auto [drawnFirst, drawnLast] = std::exchange(m_drawn, {first, last});
-    // Only the rows that came into view or left it change.
-    const int from = std::min(first, drawnFirst);
-    const int to = std::min({int(m_tuplePool.size()), m_totalCount, std::max(last, drawnLast)});
-    for (int i = from; i < to; ++i)
-        ShowInView(m_tuplePool[i], i >= first && i < last);
+    if (!content())
+        return;
+    const int count = std::min(int(m_bound.size()), m_totalCount);
+    const auto [first, last] = RowsInView(m_cacheLines);
+    const auto [keptFirst, keptLast] = std::exchange(m_kept, {first, last});
+    for (int i = keptFirst; i < std::min(keptLast, count); ++i) {
+        if (i < first || i >= last)
+            Release(i);
+    }
+    const auto [viewFirst, viewLast] = RowsInView();
+    const auto [drawnFirst, drawnLast] = std::exchange(m_drawn, {viewFirst, viewLast});
+    for (int i = first; i < last; ++i) {
+        if (!m_bound[i]) {
+            if (m_bindBudget > 0 && SpawnTuple(i) && m_bindBudget != kUnlimited)
+                --m_bindBudget;
+            continue;
+        }
+        // Only the rows that came into view or left it change: a row may have hidden itself.
+        const bool isInView = i >= viewFirst && i < viewLast;
+        const bool wasDrawn = i >= drawnFirst && i < drawnLast;
+        if (everyRow || isInView != wasDrawn)
+            ShowInView(m_bound[i], isInView);
+    }
+}
+
+void DynamicScroll::Release(int index)
+{
+    DynamicScrollTupleBase* tuple = std::exchange(m_bound[index], nullptr);
+    if (!tuple)
+        return;
+    ShowInView(tuple, false);
+    m_spare.push_back(tuple);
+}
+
+void DynamicScroll::ReleaseAll()
+{
+    // From the last, so that the next fill from the top takes each row for the index it had.
+    for (int i = int(m_bound.size()) - 1; i >= 0; --i)
+        Release(i);
+    m_kept = {0, 0};
+    m_drawn = {0, 0};
+}
+
+void DynamicScroll::WatchViewport()
+{
+    if (!viewPort() || std::exchange(m_isWatchingViewport, true))
+        return;
+    connect(viewPort(), &QQuickItem::widthChanged, this, [this] { Relayout(); });
+    connect(viewPort(), &QQuickItem::heightChanged, this, [this] { Relayout(); });
 }
 
 void DynamicScroll::ShowInView(DynamicScrollTupleBase* tuple, bool isInView) const
@@ -198,7 +274,7 @@ void DynamicScroll::UpdateContentSize()
             scrollRect()->setInteractive(length > viewPort()->height());
         content()->setHeight(std::max(length, viewPort()->height()));
     }
-    Cull(true);
+    Relayout(true);
 }
 
 void DynamicScroll::UpdateContent()
@@ -224,25 +300,18 @@ void DynamicScroll::AddRange(Items newItems, bool insertAtStart, std::function<v
         m_hasTriggeredBottom = false;
         return;
     }
-    if (insertAtStart) {
-        // Every row is rebound, so each item keeps the row of its index.
-        m_dataList.insert(m_dataList.begin(), newItems.begin(), newItems.end());
-        m_totalCount = int(m_dataList.size());
-        for (int i = 0; i < m_totalCount; ++i)
-            SpawnTuple(i);
-    } else {
-        for (auto& item : newItems) {
-            m_dataList.push_back(std::move(item));
-            // A hidden row left by a shorter list serves this index again.
-            SpawnTuple(int(m_dataList.size()) - 1);
-        }
-        m_totalCount = int(m_dataList.size());
-    }
+    if (insertAtStart)
+        ReleaseAll(); // every item after the new ones moves
+    m_dataList.insert(insertAtStart ? m_dataList.begin() : m_dataList.end(), std::make_move_iterator(newItems.begin()),
+                      std::make_move_iterator(newItems.end()));
+    m_totalCount = int(m_dataList.size());
+    m_bound.resize(m_dataList.size(), nullptr);
+    Relayout();
     engine::log::Info(kTag + "Updating Range Completed current Range: {0}", m_totalCount);
 
     UpdateContent();
-    if (!m_tuplePool.empty())
-        m_tuplePool.front()->OnFocus();
+    if (DynamicScrollTupleBase* first = TupleAt(0))
+        first->OnFocus();
     if (onInitialized)
         onInitialized();
     m_hasTriggeredBottom = false;
@@ -253,7 +322,9 @@ void DynamicScroll::Clear()
     if (m_totalCount == 0)
         return;
     m_fill.Stop();
-    HideAll();
+    m_bindBudget = kUnlimited;
+    ReleaseAll();
+    m_bound.clear();
     m_dataList.clear();
     m_totalCount = 0;
     UpdateContent();
@@ -261,12 +332,6 @@ void DynamicScroll::Clear()
         scrollRect()->setContentX(0);
         scrollRect()->setContentY(0);
     }
-}
-
-void DynamicScroll::HideAll()
-{
-    for (auto* tuple : m_tuplePool)
-        tuple->SetActive(false);
 }
 
 void DynamicScroll::ResetScrollPosition()
@@ -296,7 +361,7 @@ void DynamicScroll::ScrollToTop(std::function<void()> onTopReached)
 
 void DynamicScroll::OnValueChanged(QPointF position)
 {
-    Cull();
+    Relayout();
     const double v = scrollRect()->VerticalNormalizedPosition();
     const double u = std::exchange(m_lastVerticalPosition, v);
     const double y = scrollRect()->contentY();
@@ -413,6 +478,8 @@ void DynamicScroll::OnEnable()
         goToTopButton()->setVisible(false);
     if (m_initialized && m_canReset)
         ResetScrollPosition();
+    // The view may have moved while the list did not follow it.
+    Relayout();
 }
 
 void DynamicScroll::OnDisable()
@@ -425,7 +492,7 @@ void DynamicScroll::OnDisable()
         scrollRect()->onEndDrag.Remove(this);
         scrollRect()->onBeginDrag.Remove(this);
     }
-    HideAll();
+    // The rows stay bound: hidden with the list, they show again with it.
 }
 
 void DynamicScroll::PutAtCentreOffset(DynamicScrollTupleBase* tuple, QPointF offset) const
@@ -435,24 +502,35 @@ void DynamicScroll::PutAtCentreOffset(DynamicScrollTupleBase* tuple, QPointF off
                         content()->height() * 0.5 - offset.y() - m_tupleHeight * 0.5});
 }
 
+std::vector<DynamicScrollTupleBase*> DynamicScroll::BoundRows() const
+{
+    std::vector<DynamicScrollTupleBase*> rows;
+    for (int i = 0; i < std::min(int(m_bound.size()), m_totalCount); ++i) {
+        if (m_bound[i])
+            rows.push_back(m_bound[i]);
+    }
+    return rows;
+}
+
 engine::Routine DynamicScroll::Arrange()
 {
     if (m_tuplePool.empty())
         co_return;
-    const int count = std::min<int>(m_totalCount, int(m_tuplePool.size()));
-    for (int k = 0; k < count; ++k) {
-        engine::Tween::KillAll(m_tuplePool[k]);
-        PutAtCentreOffset(m_tuplePool[k], {0, (content()->height() - viewPort()->height()) * 0.5});
-        ShowInView(m_tuplePool[k], true);
+    // An arranged grid follows no layout, so every card has its row.
+    for (DynamicScrollTupleBase* tuple : BoundRows()) {
+        engine::Tween::KillAll(tuple);
+        PutAtCentreOffset(tuple, {0, (content()->height() - viewPort()->height()) * 0.5});
+        ShowInView(tuple, true);
     }
     co_await engine::Seconds(m_delayBeforeAnimationStart);
     // Cards may have been taken out meanwhile.
-    const int spread = std::min<int>(m_totalCount, int(m_tuplePool.size()));
+    const std::vector<DynamicScrollTupleBase*> cards = BoundRows();
+    const int spread = int(cards.size());
     if (m_contentType != ContentType::Grid || spread == 0)
         co_return;
 
     for (int k = 0; k < spread; ++k) {
-        DynamicScrollTupleBase* tuple = m_tuplePool[k];
+        DynamicScrollTupleBase* tuple = cards[k];
         const QList<QQuickItem*> siblings = content()->childItems();
         if (!siblings.isEmpty() && siblings.front() != tuple)
             tuple->stackBefore(siblings.front());
@@ -487,7 +565,7 @@ QPointF DynamicScroll::SpreadTarget(int k, int count) const
 
 void DynamicScroll::MoveToElement(int index)
 {
-    if (index < 0 || index >= m_totalCount || size_t(index) >= m_tuplePool.size() || !scrollRect())
+    if (index < 0 || index >= m_totalCount || !scrollRect())
         return;
     const bool isHorizontal = m_scrollDirection == ScrollDirection::Horizontal;
     double target = 0;
@@ -500,24 +578,29 @@ void DynamicScroll::MoveToElement(int index)
             target += m_paddingBottom;
     }
     scrollRect()->StopMovement();
+    // The row may be made only as the list gets there.
     engine::Tween::Property(scrollRect(), isHorizontal ? "contentX" : "contentY", target, 0.5)
-        .SetEase(QEasingCurve::OutCubic);
-    m_tuplePool[index]->OnFocus();
+        .SetEase(QEasingCurve::OutCubic)
+        .OnComplete(Guarded([this, index] {
+            if (DynamicScrollTupleBase* tuple = TupleAt(index))
+                tuple->OnFocus();
+        }));
 }
 
 void DynamicScroll::RemoveCard(DynamicScrollTupleBase* tuple)
 {
-    const auto found = std::ranges::find(m_tuplePool, tuple);
-    if (found == m_tuplePool.end())
+    const auto found = std::ranges::find(m_bound, tuple);
+    if (!tuple || found == m_bound.end())
         return;
     tuple->SetActive(false);
-    m_tuplePool.erase(found);
-    const int count = std::min<int>(m_totalCount, int(m_tuplePool.size()));
-    for (int k = 0; k < count; ++k) {
-        engine::Tween::KillAll(m_tuplePool[k]);
-        PutAtCentreOffset(m_tuplePool[k], SpreadTarget(k, count));
+    m_bound.erase(found);
+    std::erase(m_tuplePool, tuple);
+    const std::vector<DynamicScrollTupleBase*> cards = BoundRows();
+    for (int k = 0; k < int(cards.size()); ++k) {
+        engine::Tween::KillAll(cards[k]);
+        PutAtCentreOffset(cards[k], SpreadTarget(k, int(cards.size())));
     }
-    Cull(true);
+    Relayout(true);
 }
 
 void DynamicScroll::RemoveAt(int index, Items data)
@@ -527,6 +610,10 @@ void DynamicScroll::RemoveAt(int index, Items data)
     if (!data.empty())
         m_dataList = std::move(data);
     m_totalCount = int(m_dataList.size());
+    // The items after the index moved up: their rows are filled again.
+    ReleaseAll();
+    m_bound.assign(m_dataList.size(), nullptr);
+    Relayout();
     UpdateContent();
 }
 

@@ -13,6 +13,7 @@
 #include <QHash>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -20,8 +21,9 @@ namespace trelm {
 
 struct SwipeGestureData;
 
-/// The app's one list and grid. It makes or reuses a row per item, binds it, sizes the content, and tells the
-/// screen when the list is scrolled past its bottom (the next page) or pulled down past its top (a reload).
+/// The app's one list and grid. It keeps rows only for the items in view and a line or so around them, refilling a
+/// row that scrolls away with the item that comes into view, sizes the content, and tells the screen when the list is
+/// scrolled past its bottom (the next page) or pulled down past its top (a reload).
 class DynamicScroll : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -61,6 +63,8 @@ private:
     SCENE_VALUE(double, delayBeforeAnimationStart, 0.5)
     SCENE_VALUE(bool, expandDownwards, true)
     SCENE_VALUE(bool, centerIfSingleRow, true)
+    /// Lines of rows kept bound beyond each edge of the view, so that a row is filled before it shows.
+    SCENE_VALUE(int, cacheLines, 1)
 
 public:
     using Items = std::vector<std::shared_ptr<void>>;
@@ -122,8 +126,10 @@ public:
 
     QQuickItem* Content() const { return content(); }
     int Count() const { return m_totalCount; }
-    /// The rows made so far, shown or hidden; the row at index i serves item i.
+    /// Every row made so far, in the order made: those bound near the view and the spare ones.
     const std::vector<DynamicScrollTupleBase*>& Pool() const { return m_tuplePool; }
+    /// The row that shows the item at the index, or null while the item is too far from the view to have one.
+    DynamicScrollTupleBase* TupleAt(int index) const;
 
     engine::Event<> onLastIndexReached;
     engine::Event<> onUpRefresh;
@@ -157,24 +163,35 @@ private:
                     bool animateArrangement, bool changeArrangement);
     void AddRange(Items newItems, bool insertAtStart, std::function<void()> onInitialized);
     void RemoveAt(int index, Items data);
+    /// Binds the rows near the view ten a frame after the first, so that a long list does not stall one frame.
     engine::Routine FillPool(std::function<void()> onComplete);
-    /// Makes or reuses the row for index i and binds it.
-    void SpawnTuple(int index);
+    bool IsNearViewBound() const;
+    /// Refills a spare row, or makes one, for the item at the index; false when the template makes no row.
+    bool SpawnTuple(int index);
     void Place(DynamicScrollTupleBase* tuple, int index) const;
     void UpdateContentSize();
     void UpdateContent();
     void OnValueChanged(QPointF position);
-    /// The indices whose rows lie in the viewport, by the layout; every index while rows sit elsewhere.
-    std::pair<int, int> RowsInView() const;
-    /// Hides the rows out of view, which would otherwise each cost a frame its drawing, and shows those that come
-    /// into it; they stay bound. After the rows moved otherwise than by a scroll, every row is looked at again.
-    void Cull(bool everyRow = false);
+    /// Whether the rows sit where the layout puts them, so that the scroll position tells which ones show.
+    bool FollowsLayout() const;
+    /// The indices whose rows lie in the viewport widened by that many lines at each end, by the layout; every index
+    /// while rows sit elsewhere.
+    std::pair<int, int> RowsInView(int extraLines = 0) const;
+    /// Gives up the rows that went far from the view, binds those that came near it, and draws only those in it:
+    /// the others each cost a frame its drawing. After the rows moved otherwise than by a scroll, every bound row is
+    /// looked at again.
+    void Relayout(bool everyRow = false);
+    /// Puts the row of the index back among the spare ones.
+    void Release(int index);
+    void ReleaseAll();
     /// A hidden item stays in the scene graph, which walks it whenever the content moves: a row out of view also
     /// leaves the content until it comes back.
     void ShowInView(DynamicScrollTupleBase* tuple, bool isInView) const;
     void OnEndDrag();
     void RaiseRefresh();
-    void HideAll();
+    void WatchViewport();
+    /// The rows bound to items, in the items' order.
+    std::vector<DynamicScrollTupleBase*> BoundRows() const;
     engine::Routine Arrange();
     /// Where the card at index k of a spread grid of `count` cards goes, as an offset from the content's centre.
     QPointF SpreadTarget(int k, int count) const;
@@ -183,6 +200,12 @@ private:
 
     Items m_dataList;
     std::vector<DynamicScrollTupleBase*> m_tuplePool;
+    /// By index, the row bound to each item, or null.
+    std::vector<DynamicScrollTupleBase*> m_bound;
+    /// Rows bound to nothing, out of the content; the last is refilled first.
+    std::vector<DynamicScrollTupleBase*> m_spare;
+    /// How many more rows the running fill lets this frame bind; no limit once it is done.
+    int m_bindBudget = std::numeric_limits<int>::max();
     /// Where a press on the list began, in the window, while it may still end as a tap.
     std::optional<QPointF> m_tapFrom;
     engine::Template m_prefab;
@@ -201,8 +224,12 @@ private:
     /// Set once a pull has asked for its reload; a new press clears it.
     bool m_isRefreshSpent = false;
     double m_lastVerticalPosition = 0;
-    /// The indices whose rows the last cull left drawn.
+    /// The indices whose rows the last layout kept bound, and those of them it drew.
+    std::pair<int, int> m_kept{0, 0};
     std::pair<int, int> m_drawn{0, 0};
+    /// Set when the template made no row of the list's type, so that it is not tried again for every row.
+    bool m_isTemplateBroken = false;
+    bool m_isWatchingViewport = false;
 };
 
 } // namespace trelm

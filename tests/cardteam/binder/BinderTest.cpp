@@ -102,7 +102,8 @@ TEST_F(BinderTest, PagingReachesTheEndOfTheBinderOnceEachAndTheLastRowIsReachabl
     // The last card is drawn inside the window once scrolled to the end.
     driver->Drag("binderGridScroll", 0, -20000);
     driver->Settle();
-    auto* last = Grid(binder)->Pool().back();
+    auto* last = Grid(binder)->TupleAt(total - 1);
+    ASSERT_NE(last, nullptr);
     const QRectF shown = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
     EXPECT_LE(shown.bottom(), application->Canvas().height() + 0.5);
     EXPECT_TRUE(last->isVisible());

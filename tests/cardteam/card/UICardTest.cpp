@@ -7,6 +7,8 @@
 
 #include "engine/widgets/Label.h"
 
+#include <map>
+
 namespace trelm {
 namespace {
 
@@ -87,6 +89,42 @@ TEST_F(UICardTest, APictureThatLandsAfterARefillIsDropped)
     EXPECT_EQ(card->cardFrameImage()->Image().pixelColor(0, 0), QColor(Qt::green));
     EXPECT_EQ(card->stampLogo()->Image().pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(card->secondName(), "Orrin");
+}
+
+TEST_F(UICardTest, APictureThatLandsAfterTheGridRefilledItsTileIsDropped)
+{
+    HeldPictures pictures;
+    auto* list = Open("card/CardGridScene.qml")->findChild<DynamicScroll*>("list");
+    std::vector<std::shared_ptr<PlayerCard>> cards;
+    for (int i = 0; i < 60; ++i)
+        cards.push_back(MakeCard(100 + i, QString("Vale %1").arg(i), QString("figure-%1").arg(i)));
+    list->InitializeScroll<UICard>(cards, kCard);
+    driver->Settle();
+    EXPECT_LT(list->Pool().size(), cards.size() / 2) << "tiles only near the view";
+    std::map<UICard*, std::shared_ptr<PlayerCard>> firstShown;
+    for (int i = 0; i < int(cards.size()); ++i) {
+        if (auto* tile = static_cast<UICard*>(list->TupleAt(i)))
+            firstShown[tile] = tile->playerCard();
+    }
+
+    // Scrolled to the end before the first cards' pictures came: their tiles now show others.
+    driver->Drag("listScroll", 0, -40000);
+    driver->Settle();
+    UICard* tile = nullptr;
+    for (int i = int(cards.size()) - 1; i >= 0 && !tile; --i) {
+        auto* shown = static_cast<UICard*>(list->TupleAt(i));
+        if (firstShown.contains(shown))
+            tile = shown;
+    }
+    ASSERT_NE(tile, nullptr);
+    const std::shared_ptr<PlayerCard> earlier = firstShown[tile];
+    ASSERT_NE(tile->playerCard(), earlier);
+    pictures.Answer(earlier->CardId, Qt::red);
+    EXPECT_FALSE(tile->characterImage()->HasImage());
+    EXPECT_FALSE(tile->cardFrameImage()->HasImage());
+
+    pictures.Answer(tile->playerCard()->CardId, Qt::green);
+    EXPECT_EQ(tile->characterImage()->Image().pixelColor(0, 0), QColor(Qt::green));
 }
 
 TEST_F(UICardTest, PicturesArePutOnTogetherAndAMissingFigureAsksNothing)

@@ -32,58 +32,93 @@ protected:
         return UiTest::Open("list/" + scene)->findChild<DynamicScroll*>("list");
     }
 
-    /// Rows made and bound for the list's items; those scrolled out of view are hidden but count.
+    /// Rows bound to the list's items; those near the view but out of it are hidden and count.
     int Shown(DynamicScroll* list) const
     {
         int count = 0;
-        for (int i = 0; i < std::min(int(list->Pool().size()), list->Count()); ++i)
-            count += static_cast<TextRow*>(list->Pool()[i])->item != nullptr;
+        for (int i = 0; i < list->Count(); ++i) {
+            const auto* row = static_cast<TextRow*>(list->TupleAt(i));
+            count += row && row->boundIndex == i;
+        }
         return count;
     }
 };
 
-TEST_F(DynamicScrollTest, FillsTenRowsAFrameAfterTheFirst)
+TEST_F(DynamicScrollTest, FillsTenRowsAFrameAfterTheFirstAndOnlyThoseNearTheView)
 {
     DynamicScroll* list = Open("ListScene.qml");
     int initialized = 0;
-    list->InitializeScroll<TextRow>(Numbered(25), kRow, [&] { ++initialized; });
+    list->InitializeScroll<TextRow>(Numbered(40), kRow, [&] { ++initialized; });
 
     std::vector<int> shown{Shown(list)};
-    for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_EQ(initialized, 0) << "before frame " << frame;
+    while (initialized == 0 && shown.size() < 10) {
         Frame();
         shown.push_back(Shown(list));
     }
-    EXPECT_EQ(shown, (std::vector<int>{1, 11, 21, 25}));
+    const int near = shown.back();
+    ASSERT_GT(near, 11);
+    EXPECT_LT(near, 40) << "no row for an item far from the view";
+    for (size_t frame = 0; frame < shown.size(); ++frame)
+        EXPECT_EQ(shown[frame], std::min(1 + 10 * int(frame), near)) << "frame " << frame;
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(int(list->Pool().size()), near);
     // Only the rows in view are drawn.
     const auto drawn = std::ranges::count_if(list->Pool(), [](auto* tuple) { return tuple->isVisible(); });
-    EXPECT_LT(drawn, 25);
+    EXPECT_LT(drawn, near);
     EXPECT_GT(drawn, 10);
-    EXPECT_EQ(initialized, 1);
     driver->Expect("\"Item 1\"");
-    EXPECT_EQ(list->Pool()[4]->objectName(), "Row_5");
+    EXPECT_EQ(list->TupleAt(4)->objectName(), "Row_5");
     ShotBoth("list");
 }
 
-TEST_F(DynamicScrollTest, RowsComeIntoViewAsTheListScrolls)
+TEST_F(DynamicScrollTest, RowsLeavingTheViewAreRefilledWithThoseComingIntoIt)
 {
     DynamicScroll* list = Open("ListScene.qml");
-    list->InitializeScroll<TextRow>(Numbered(30), kRow);
+    list->InitializeScroll<TextRow>(Numbered(100), kRow);
     driver->Settle();
+    const size_t made = list->Pool().size();
     // A row out of view is also out of the scene, which would otherwise walk it on every scrolled frame.
-    const auto isInScene = [](QQuickItem* row) { return row->isVisible() && row->parentItem() != nullptr; };
+    const auto isInScene = [](QQuickItem* row) { return row && row->isVisible() && row->parentItem() != nullptr; };
     const auto isOutOfScene = [](QQuickItem* row) { return !row->isVisible() && row->parentItem() == nullptr; };
-    EXPECT_TRUE(isOutOfScene(list->Pool()[29]));
-    driver->Wheel("listScroll", 6000);
+    auto* first = static_cast<TextRow*>(list->TupleAt(0));
+    EXPECT_EQ(list->TupleAt(99), nullptr);
+
+    driver->Drag("listScroll", 0, -30000);
     driver->Settle();
-    driver->Expect("\"Item 30\"");
-    EXPECT_TRUE(isInScene(list->Pool()[29]));
-    EXPECT_TRUE(isOutOfScene(list->Pool()[0]));
-    driver->Wheel("listScroll", -6000);
+    driver->Expect("\"Item 100\"");
+    EXPECT_TRUE(isInScene(list->TupleAt(99)));
+    EXPECT_EQ(list->TupleAt(0), nullptr);
+    // Away from the top the margin lies at both ends.
+    EXPECT_LE(list->Pool().size(), made + 2) << "the rows are refilled, not made anew";
+    EXPECT_GT(first->boundIndex, 80) << "the first row now shows an item at the end";
+    EXPECT_EQ(*first->item, QString("Item %1").arg(first->boundIndex + 1));
+    for (auto* row : list->Pool()) {
+        const int index = static_cast<TextRow*>(row)->boundIndex;
+        if (list->TupleAt(index) != row) {
+            EXPECT_TRUE(isOutOfScene(row)) << "a spare row leaves the content";
+        }
+    }
+
+    driver->Wheel("listScroll", -30000);
     driver->Settle();
     driver->Expect("\"Item 1\"");
-    EXPECT_TRUE(isInScene(list->Pool()[0]));
-    EXPECT_EQ(list->Pool()[0]->parentItem(), list->Pool()[1]->parentItem());
+    EXPECT_TRUE(isInScene(list->TupleAt(0)));
+    EXPECT_EQ(list->TupleAt(0)->parentItem(), list->TupleAt(1)->parentItem());
+    EXPECT_EQ(static_cast<TextRow*>(list->TupleAt(2))->boundIndex, 2);
+}
+
+TEST_F(DynamicScrollTest, AListScrolledAwayWhileItFillsFillsWhereItIs)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    int initialized = 0;
+    list->InitializeScroll<TextRow>(Numbered(500), kRow, [&] { ++initialized; });
+    list->scrollRect()->setContentY(50000);
+    for (int frame = 0; frame < 3; ++frame)
+        Frame();
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(list->TupleAt(0), nullptr);
+    const int top = int((50000 - 42) / (144 + list->property("tupleSpacing").toDouble()));
+    driver->Expect(QString("\"Item %1\"").arg(top + 2));
 }
 
 TEST_F(DynamicScrollTest, RowsAreReusedByIndexAcrossFillsAndPages)
@@ -98,18 +133,17 @@ TEST_F(DynamicScrollTest, RowsAreReusedByIndexAcrossFillsAndPages)
     driver->Settle();
     EXPECT_EQ(list->Pool(), made);
     EXPECT_EQ(Shown(list), 12);
-    auto* fifth = static_cast<TextRow*>(list->Pool()[4]);
+    auto* fifth = static_cast<TextRow*>(list->TupleAt(4));
+    EXPECT_EQ(fifth, made[4]) << "each row serves the index it served";
     EXPECT_EQ(fifth->item, twelve[4]) << "the row holds the caller's item, not a copy";
     EXPECT_EQ(fifth->boundIndex, 4);
 
-    // A page appended to the shorter list takes the hidden rows of its indexes; the pool does not grow.
+    // A page appended to the shorter list takes the spare rows; the pool does not grow.
     list->AddDataRange<TextRow>(Numbered(5, 201));
     driver->Settle();
     EXPECT_EQ(list->Pool(), made);
-    EXPECT_EQ(Shown(list), 17);
-    for (int i = 0; i < 17; ++i)
-        EXPECT_EQ(static_cast<TextRow*>(list->Pool()[i])->boundIndex, i);
-    EXPECT_EQ(*static_cast<TextRow*>(list->Pool()[12])->item, "Item 201");
+    EXPECT_EQ(Shown(list), std::min(17, int(made.size())));
+    EXPECT_EQ(*static_cast<TextRow*>(list->TupleAt(12))->item, "Item 201");
 }
 
 TEST_F(DynamicScrollTest, AGridIsSizedByItsOwnColumnCountAndItsEndIsReachable)
@@ -280,7 +314,7 @@ TEST_F(DynamicScrollTest, MovingToAnElementBringsItIntoViewAndFocusesIt)
     list->MoveToElement(12);
     driver->Wait(0.6);
     driver->Expect("\"Item 13\"");
-    EXPECT_EQ(static_cast<TextRow*>(list->Pool()[12])->focuses, 1);
+    EXPECT_EQ(static_cast<TextRow*>(list->TupleAt(12))->focuses, 1);
     EXPECT_FALSE(driver->Shows("\"Item 1\""));
 }
 
