@@ -11,6 +11,7 @@
 #include "gateway/protocol/JsonManager.h"
 #include "gateway/protocol/NetworkError.h"
 #include "gateway/records/cardteam/Countdown.h"
+#include "gateway/remote/PyreManager.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Jobs.h"
@@ -162,6 +163,9 @@ bool GameManager::userSharingEnabled()
 
 void GameManager::SetUserSharingEnabled(bool enabled)
 {
+    // Crash reports follow the choice at once, not only from the next sign-in on.
+    if (PyreManager* pyre = PyreManager::Instance())
+        pyre->TogglePyreAnalytics(enabled);
     engine::settings::SetInt(kUserSharingKey, enabled ? 1 : 0);
 }
 
@@ -227,6 +231,9 @@ void GameManager::AddKey(const QString& key)
     if (m_keyQueue.size() >= maxQueueSize)
         m_keyQueue.removeFirst();
     m_keyQueue.append(key);
+    // A crash report carries the trail as it stands, the tap that led to the crash included.
+    if (PyreManager* pyre = PyreManager::Instance())
+        pyre->UpdateCustomExceptionKey();
 }
 
 void GameManager::OnEnable()

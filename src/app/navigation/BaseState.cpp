@@ -1,6 +1,7 @@
 #include "app/navigation/BaseState.h"
 
 #include "app/GameManager.h"
+#include "gateway/remote/Telemetry.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@ void BaseState::OnEnter(const StateAdditionalData& data)
 {
     additionalData = data;
     lastStateChangeTime = engine::clock::UtcNow();
+    Telemetry::SendPageOpenedEvent();
     engine::log::Info("##State Machine Entering State: {0} at backState {1}", engine::EnumName(m_key),
                       engine::EnumName(data.Key));
 }

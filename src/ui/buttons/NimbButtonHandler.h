@@ -55,9 +55,6 @@ public:
     void RefreshCurrentColorMode();
     void UpdateTextColor();
 
-    /// The click path, as the wrapped button's tap runs it.
-    Q_INVOKABLE void OnClick();
-
     static bool IsInputLocked();
     static NimbButtonHandler* CurrentLockHolder();
     /// Locks every button with no holder, until `ForceReleaseGlobalLock`.
@@ -77,6 +74,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The wrapped button's gate: takes the app-wide lock for this button, or refuses the tap, which then reaches
+    /// none of the button's listeners.
+    bool OnClick();
+    /// The app-level click, once the tap has been let through.
+    void RaiseButtonClick();
     void FindButton();
     void EnableButton();
     void PaintGraphic();
