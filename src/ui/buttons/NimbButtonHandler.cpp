@@ -146,6 +146,16 @@ void NimbButtonHandler::SetButtonInteractable(bool interactable)
     UpdateTextColor();
 }
 
+void NimbButtonHandler::SetButtonTag(const QString& tag)
+{
+    // The button's name is what a re-enabled handler would take its tag from.
+    if (button())
+        button()->setObjectName(tag);
+    else
+        setObjectName(tag);
+    m_buttonTag = tag;
+}
+
 bool NimbButtonHandler::OnClick()
 {
     if (m_isInvokeScheduled)

@@ -48,6 +48,8 @@ public:
     engine::Button* NimbButton() const { return button(); }
     bool interactable() const;
     Q_INVOKABLE void SetButtonInteractable(bool interactable);
+    /// Renames the button and gives its taps that tag in the logs and in the trail of user actions.
+    void SetButtonTag(const QString& tag);
     void IsTextHighlightedColor(bool highlighted);
     void IsImageHighlightedImage(bool highlighted);
 

@@ -71,6 +71,16 @@ TEST_F(ButtonTest, AScreenListeningToTheButtonItselfHearsOnlyTheTapsThatTheLockL
     EXPECT_EQ(acted, (QStringList{"sell", "keep", "keep itself"}));
 }
 
+TEST_F(ButtonTest, ARetaggedButtonIsRecordedAndFoundByItsNewTagAlsoAfterItIsShownAgain)
+{
+    keep->SetButtonTag("exportRow_Schedule");
+    keep->NimbButton()->setVisible(false);
+    keep->NimbButton()->setVisible(true);
+    driver->Tap("exportRow_Schedule");
+    EXPECT_EQ(shell.keys, QStringList{"exportRow_Schedule"});
+    EXPECT_TRUE(log.Has("NimbButtonHandler OnClick: exportRow_Schedule"));
+}
+
 TEST_F(ButtonTest, AButtonRestsAQuarterSecondAfterItsTap)
 {
     sell->NimbButton()->Click();
