@@ -1,5 +1,6 @@
 #include "AppTest.h"
 
+#include "gateway/client/NetworkManager.h"
 #include "gateway/protocol/NetworkError.h"
 
 #include "ui/popup/PopUpWindowBase.h"
@@ -129,6 +130,22 @@ TEST_F(PopupManagerTest, TheServerErrorPopupStaysQuietUnderTheNoInternetPopup)
     ShotBoth("server-error");
     driver->Tap("\"OK\"");
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PopupManagerTest, WhileOfflineTheServerErrorPopupStaysQuietEvenWithNoOtherPopupUp)
+{
+    // The retry closed the no-internet popup, and the connection is still down.
+    auto* network = new trelm::NetworkManager(popups);
+    network->SetInternetAvailability(false);
+    trelm::NetworkError error;
+    error.ErrorMessage = "L_Error";
+    popups->DisplayServerErrorPopup(error);
+    EXPECT_FALSE(popups->IsPopupShowing());
+    EXPECT_TRUE(lines.filter("Suppressing server error popup while offline").size() == 1);
+
+    network->SetInternetAvailability(true);
+    popups->DisplayServerErrorPopup(error);
+    EXPECT_TRUE(popups->IsSelectedPopupOpened(EPopupType::GenericPopup));
 }
 
 TEST_F(PopupManagerTest, BackLeavesThePersonaChoiceAndTheWhatsNewAloneButOnTheProfileScreen)

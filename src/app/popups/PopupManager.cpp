@@ -1,6 +1,7 @@
 #include "app/popups/PopupManager.h"
 
 #include "app/GameManager.h"
+#include "gateway/client/NetworkManager.h"
 #include "gateway/protocol/NetworkError.h"
 
 #include "ui/popup/PopUpWindowBase.h"
@@ -104,7 +105,9 @@ void PopupManager::DisplayServerErrorPopup(const NetworkError& error, std::funct
 {
     const QString message = error.ErrorMessage.value_or(QString());
     const QString api = engine::EnumName(error.NetworkAPI);
-    if (IsSelectedPopupOpened(EPopupType::NoInternetPopup)) {
+    // Only the no-internet popup speaks for a lost connection, also before it has come up.
+    const NetworkManager* network = NetworkManager::Instance();
+    if ((network && !network->IsInternetConnected()) || IsSelectedPopupOpened(EPopupType::NoInternetPopup)) {
         engine::log::Info("[PopupManager] Suppressing server error popup while offline. Error: {0} API: {1}", message,
                           api);
         return;

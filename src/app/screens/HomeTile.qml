@@ -53,4 +53,9 @@ Button {
             color: Theme.textMuted
         }
     }
+    // Taps go through the app-wide lock, with the tag in the crash reports' trail.
+    NimbButtonHandler {
+        buttonTag: tile.objectName
+        androidHaptic: 0
+    }
 }

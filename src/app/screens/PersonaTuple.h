@@ -30,8 +30,6 @@ public:
     void SetSelected(bool isSelected);
     void OnClick_Persona();
 
-    const PersonalStaticData& PersonaData() const { return m_personaData; }
-
 private:
     PersonalStaticData m_personaData;
     QString m_personaIconSprite;

@@ -40,4 +40,9 @@ Button {
         height: 2
         color: Theme.divider
     }
+    // Taps go through the app-wide lock, with the tag in the crash reports' trail.
+    NimbButtonHandler {
+        buttonTag: row.objectName
+        androidHaptic: 0
+    }
 }

@@ -40,13 +40,6 @@ public:
         return value ? *value : m_entries.emplace_back(key, Value{}).second;
     }
 
-    void MoveToFront(const Key& key)
-    {
-        const auto found = std::find_if(begin(), end(), [&](const Entry& entry) { return entry.first == key; });
-        if (found != end())
-            std::rotate(begin(), found, found + 1);
-    }
-
     bool contains(const Key& key) const { return Find(key) != nullptr; }
     void erase(const Key& key)
     {

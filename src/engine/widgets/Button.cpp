@@ -23,6 +23,8 @@ void Button::Click()
 {
     if (!isEnabled() || !isVisible())
         return;
+    if (m_clickGate && !m_clickGate())
+        return;
     onClick.Raise();
     Q_EMIT clicked();
 }

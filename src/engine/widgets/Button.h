@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace engine {
 
 /// A control that is tapped: pressed while a pointer is down on it, clicked when that pointer is lifted on it.
@@ -24,6 +26,8 @@ public:
 
     /// Runs the click as a tap would.
     void Click();
+    /// Asked before every click; a click that it refuses reaches no listener. Empty lets every click through.
+    void SetClickGate(std::function<bool()> gate) { m_clickGate = std::move(gate); }
 
     /// Raised on every click, before `clicked`.
     Event<> onClick;
@@ -44,6 +48,7 @@ private:
     void SetPressed(bool pressed);
 
     bool m_isPressed = false;
+    std::function<bool()> m_clickGate;
 };
 
 } // namespace engine

@@ -32,8 +32,6 @@ public:
 
     /// Shows the chosen point's value in a tooltip; "{c}" in the format stands for the value, as a whole amount.
     void ShowTooltip(const QString& itemFormat);
-    void HideTooltip() { SetTooltipShown(false); }
-    bool IsTooltipShown() const { return m_isTooltipShown; }
     /// The last point until a tap chooses another.
     int ChosenIndex() const { return m_chosen < 0 ? Count() - 1 : m_chosen; }
     QString TooltipText() const;

@@ -108,8 +108,11 @@ void NimbButtonHandler::OnEnable()
 void NimbButtonHandler::Start()
 {
     UpdateTextColor();
-    if (button())
-        button()->onClick.Add(this, &NimbButtonHandler::OnClick);
+    if (button()) {
+        // Screens may listen to the button itself: the lock must stand before them as well.
+        button()->SetClickGate([this] { return OnClick(); });
+        button()->onClick.Add(this, &NimbButtonHandler::RaiseButtonClick);
+    }
 }
 
 void NimbButtonHandler::OnDisable()
@@ -125,8 +128,10 @@ void NimbButtonHandler::OnDisable()
 
 void NimbButtonHandler::OnDestroy()
 {
-    if (button())
-        button()->onClick.Remove(this, &NimbButtonHandler::OnClick);
+    if (button()) {
+        button()->SetClickGate({});
+        button()->onClick.Remove(this, &NimbButtonHandler::RaiseButtonClick);
+    }
 }
 
 bool NimbButtonHandler::interactable() const
@@ -141,13 +146,23 @@ void NimbButtonHandler::SetButtonInteractable(bool interactable)
     UpdateTextColor();
 }
 
-void NimbButtonHandler::OnClick()
+void NimbButtonHandler::SetButtonTag(const QString& tag)
+{
+    // The button's name is what a re-enabled handler would take its tag from.
+    if (button())
+        button()->setObjectName(tag);
+    else
+        setObjectName(tag);
+    m_buttonTag = tag;
+}
+
+bool NimbButtonHandler::OnClick()
 {
     if (m_isInvokeScheduled)
-        return; // the button is resting after its last tap
+        return false; // the button is resting after its last tap
     if (g_lock.isLocked && g_lock.holder != this) {
         engine::log::Info("NimbButtonHandler OnClick BLOCKED (multi-touch): " + m_buttonTag);
-        return;
+        return false;
     }
     try {
         g_lock.isLocked = true;
@@ -159,6 +174,15 @@ void NimbButtonHandler::OnClick()
             shell->AddKey(m_buttonTag);
         if (m_androidHaptic != int(Haptic::HapticType::None))
             Haptic::HapticFeedback(Haptic::HapticType(m_androidHaptic), Haptic::HapticType(m_iosHaptic));
+    } catch (const std::exception& failure) {
+        engine::log::Warning(QString("Error in NimbButtonHandler OnClick: ") + failure.what());
+    }
+    return true;
+}
+
+void NimbButtonHandler::RaiseButtonClick()
+{
+    try {
         OnButtonClick.Raise();
         Q_EMIT buttonClicked();
     } catch (const std::exception& failure) {

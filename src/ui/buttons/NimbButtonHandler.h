@@ -48,15 +48,14 @@ public:
     engine::Button* NimbButton() const { return button(); }
     bool interactable() const;
     Q_INVOKABLE void SetButtonInteractable(bool interactable);
+    /// Renames the button and gives its taps that tag in the logs and in the trail of user actions.
+    void SetButtonTag(const QString& tag);
     void IsTextHighlightedColor(bool highlighted);
     void IsImageHighlightedImage(bool highlighted);
 
     void HandleColorModeSwitch(EColorMode mode) override;
     void RefreshCurrentColorMode();
     void UpdateTextColor();
-
-    /// The click path, as the wrapped button's tap runs it.
-    Q_INVOKABLE void OnClick();
 
     static bool IsInputLocked();
     static NimbButtonHandler* CurrentLockHolder();
@@ -77,6 +76,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The wrapped button's gate: takes the app-wide lock for this button, or refuses the tap, which then reaches
+    /// none of the button's listeners.
+    bool OnClick();
+    /// The app-level click, once the tap has been let through.
+    void RaiseButtonClick();
     void FindButton();
     void EnableButton();
     void PaintGraphic();

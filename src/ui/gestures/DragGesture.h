@@ -35,7 +35,6 @@ public:
     void OnDragHandler(const DragGestureData& dragData) override;
 
     bool IsDragging() const { return m_isDragging; }
-    bool IsSnapping() const { return m_isSnapping; }
 
 protected:
     void Start() override;

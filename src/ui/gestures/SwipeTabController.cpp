@@ -41,7 +41,7 @@ void SwipeTabController::OnSwipeHandler(const SwipeGestureData& gesture)
     if (next == m_currentTabIndex)
         return;
     if (engine::Button* button = m_activeTabButtons[next]->NimbButton())
-        button->onClick.Raise(); // the whole click path, lock and all
+        button->Click(); // the whole click path, lock and all
 }
 
 void SwipeTabController::OnTabSwitched(NimbButtonHandler* button)

@@ -28,7 +28,6 @@ public:
 
     double XOffset() const { return m_xOffset; }
     void SetXOffset(double offset);
-    bool IsSelected() const { return m_isSelected; }
     /// The scroll's seconds each way and the rest at each end, as the last start worked them out.
     double Duration() const { return m_duration; }
     double Pause() const { return m_pause; }

@@ -1,14 +1,26 @@
 #include "AppJourney.h"
 
 #include "app/GameManager.h"
-#include "gateway/remote/Telemetry.h"
-
-#include <nlohmann/json.hpp>
+#include "gateway/remote/PyreManager.h"
 
 namespace {
 
+/// A finger lifts between two buttons for longer than a button keeps the app-wide lock.
+constexpr double kBetweenTaps = 0.3;
+
 /// The sign-in, played as a person would.
-class SignInJourney : public AppJourney {};
+class SignInJourney : public AppJourney {
+protected:
+    void SignInAndOpenTheProfile()
+    {
+        SignInAndChoose();
+        app->Absent("loginButton", 30);
+        app->Absent("\"Choose your player\"", 30);
+        app->Wait(1); // the sheet slides away
+        app->Tap("profileButton");
+        app->Wait(1);
+    }
+};
 
 /// A first start that stops at what is new.
 class WhatsNewJourney : public SignInJourney {
@@ -76,12 +88,7 @@ TEST_F(SignInJourney, ARestartSignsInByItselfWithoutAskingForThePersonaAgain)
 
 TEST_F(SignInJourney, TheProfileChangesThePersonaAndTheSameOneAgainNeedsNoRequest)
 {
-    SignInAndChoose();
-    app->Absent("loginButton", 30);
-    app->Absent("\"Choose your player\"", 30);
-    app->Wait(1); // the sheet slides away
-    app->Tap("profileButton");
-    app->Wait(1);
+    SignInAndOpenTheProfile();
     app->Tap("changePersonaButton");
     app->Expect("\"Change player\"");
     app->Wait(1);
@@ -116,12 +123,7 @@ TEST_F(SignInJourney, AFailedConfirmationClosesThePersonaChoiceSoThatTheReasonSh
 
 TEST_F(SignInJourney, TheDataSharingSwitchFlipsAndIsKept)
 {
-    SignInAndChoose();
-    app->Absent("loginButton", 30);
-    app->Absent("\"Choose your player\"", 30);
-    app->Wait(1); // the sheet slides away
-    app->Tap("profileButton");
-    app->Wait(1);
+    SignInAndOpenTheProfile();
     app->Tap("dataSharingButton");
     app->Expect("\"Off\"");
     EXPECT_FALSE(trelm::GameManager::userSharingEnabled());
@@ -129,20 +131,53 @@ TEST_F(SignInJourney, TheDataSharingSwitchFlipsAndIsKept)
     EXPECT_FALSE(trelm::GameManager::userSharingEnabled());
 }
 
+TEST_F(SignInJourney, ACrashReportCarriesTheLatestTapsAndStopsWhenSharingIsSwitchedOff)
+{
+    SignInAndOpenTheProfile();
+    const auto pageOpened = [this] {
+        const auto events = server.Requests("analytics");
+        return std::ranges::any_of(events, [](const sandbox::Exchange& event) {
+            return event.body.find("PageOpened") != std::string::npos &&
+                   event.body.find("duration_on_previous_page") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(app->WaitFor(pageOpened, 10)) << "the profile is a page of its own";
+
+    // The about popup sends nothing of its own, so only the tap can have put it in the trail.
+    app->Tap("aboutButton");
+    app->Wait(1);
+    auto* pyre = trelm::PyreManager::Instance();
+    ASSERT_NE(pyre, nullptr);
+    pyre->RecordException({}, "survived");
+    const auto reported = [this](const std::string& text) {
+        const auto reports = server.Requests("crash-report");
+        return std::ranges::any_of(
+            reports, [&](const sandbox::Exchange& report) { return report.body.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(app->WaitFor([&] { return reported("aboutButton"); }, 10));
+    app->Back();
+    app->Wait(1);
+
+    app->Tap("dataSharingButton");
+    app->Expect("\"Off\"");
+    ASSERT_TRUE(app->WaitFor([] { return engine::http::InFlight() == 0; }, 10));
+    const auto sent = server.Requests("crash-report").size();
+    pyre->RecordException({}, "survived again");
+    app->Wait(1);
+    ASSERT_TRUE(app->WaitFor([] { return engine::http::InFlight() == 0; }, 10));
+    EXPECT_EQ(server.Requests("crash-report").size(), sent) << "no report leaves once the player said no";
+}
+
 TEST_F(SignInJourney, TheChosenColourModeBelongsToThePersonaAndComesBackWithIt)
 {
-    SignInAndChoose();
-    app->Absent("loginButton", 30);
-    app->Absent("\"Choose your player\"", 30);
-    app->Wait(1); // the sheet slides away
-    app->Tap("profileButton");
-    app->Wait(1);
+    SignInAndOpenTheProfile();
     app->Tap("appearanceButton");
     app->Expect("lightModeButton");
     app->Wait(1);
     ShotBoth("appearance");
     app->Tap("lightModeButton");
     EXPECT_TRUE(engine::Theme::Get().IsDark()) << "nothing changes before the choice is applied";
+    app->Wait(kBetweenTaps);
     app->Tap("applyButton");
     app->Absent("applyButton");
     EXPECT_FALSE(engine::Theme::Get().IsDark());
@@ -231,58 +266,20 @@ TEST_F(SignInJourney, OpeningAScreenReportsItWithTheTimeSpentOnTheOneBefore)
         EXPECT_NE(opened[0].find(part), std::string::npos) << part << " in " << opened[0];
 }
 
-TEST_F(SignInJourney, ACrashReportTellsThePlayersLastStepsEvenWithoutAnEventSince)
-{
-    SignInAndChoose();
-    app->Absent("loginButton", 30);
-    app->Absent("\"Choose your player\"", 30);
-    app->Wait(1); // the sheet slides away
-    app->Tap("profileButton");
-    app->Wait(1);
-    app->Back(); // back on home: a resume, which sends no event
-    app->Expect("profileButton");
-    ASSERT_TRUE(app->WaitFor([] { return engine::http::InFlight() == 0; }, 10));
-    trelm::Telemetry::SendFennickCustomLog("Probe", {});
-    ASSERT_TRUE(app->WaitFor([this] { return !server.Requests("crash-report").empty(); }, 10));
-    const auto report = nlohmann::json::parse(server.Requests("crash-report").back().body).dump();
-    EXPECT_NE(report.find("Back"), std::string::npos) << report;
-}
-
-TEST_F(SignInJourney, WithDataSharingOffNoCrashReportLeavesEither)
-{
-    SignInAndChoose();
-    app->Absent("loginButton", 30);
-    app->Absent("\"Choose your player\"", 30);
-    app->Wait(1); // the sheet slides away
-    app->Tap("profileButton");
-    app->Wait(1);
-    app->Tap("dataSharingButton");
-    app->Expect("\"Off\"");
-    ASSERT_TRUE(app->WaitFor([] { return engine::http::InFlight() == 0; }, 10));
-    const auto sent = server.Requests("crash-report").size();
-    trelm::Telemetry::SendFennickCustomLog("Probe", {});
-    app->Wait(1);
-    ASSERT_TRUE(app->WaitFor([] { return engine::http::InFlight() == 0; }, 10));
-    EXPECT_EQ(server.Requests("crash-report").size(), sent);
-}
-
 TEST_F(SignInJourney, WithDataSharingOffNoAnalyticsEventLeaves)
 {
-    SignInAndChoose();
-    app->Absent("loginButton", 30);
-    app->Absent("\"Choose your player\"", 30);
-    app->Wait(1); // the sheet slides away
-    app->Tap("profileButton");
-    app->Wait(1);
+    SignInAndOpenTheProfile();
     app->Tap("dataSharingButton");
     app->Expect("\"Off\"");
     // Events sent before the switch may still be on their way.
     ASSERT_TRUE(app->WaitFor([] { return engine::http::InFlight() == 0; }, 10));
     const auto sent = server.Requests("analytics").size();
+    app->Wait(kBetweenTaps);
     app->Tap("appearanceButton");
     app->Expect("lightModeButton");
     app->Wait(1);
     app->Tap("lightModeButton");
+    app->Wait(kBetweenTaps);
     app->Tap("applyButton");
     app->Absent("applyButton");
     app->Back();

@@ -59,6 +59,28 @@ TEST_F(ButtonTest, OfTwoButtonsTappedInOneFrameOnlyTheFirstActs)
     EXPECT_EQ(acted, (QStringList{"sell", "keep"}));
 }
 
+TEST_F(ButtonTest, AScreenListeningToTheButtonItselfHearsOnlyTheTapsThatTheLockLetsThrough)
+{
+    keep->NimbButton()->onClick.Add(root, [this] { acted << "keep itself"; });
+    TapInOneFrame({"sellButton", "keepButton"});
+    EXPECT_EQ(acted, QStringList{"sell"});
+
+    driver->Wait(NimbButtonHandler::GLOBAL_INPUT_LOCK_DURATION);
+    keep->NimbButton()->Click();
+    keep->NimbButton()->Click(); // resting
+    EXPECT_EQ(acted, (QStringList{"sell", "keep", "keep itself"}));
+}
+
+TEST_F(ButtonTest, ARetaggedButtonIsRecordedAndFoundByItsNewTagAlsoAfterItIsShownAgain)
+{
+    keep->SetButtonTag("exportRow_Schedule");
+    keep->NimbButton()->setVisible(false);
+    keep->NimbButton()->setVisible(true);
+    driver->Tap("exportRow_Schedule");
+    EXPECT_EQ(shell.keys, QStringList{"exportRow_Schedule"});
+    EXPECT_TRUE(log.Has("NimbButtonHandler OnClick: exportRow_Schedule"));
+}
+
 TEST_F(ButtonTest, AButtonRestsAQuarterSecondAfterItsTap)
 {
     sell->NimbButton()->Click();
