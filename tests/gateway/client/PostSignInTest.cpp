@@ -161,6 +161,27 @@ TEST_F(PostSignIn, AnExpiryDuringTheFirstDataCountsAsSignedOutUntilTheShellSigns
     EXPECT_TRUE(Network().IsLoggedIn());
 }
 
+TEST_F(PostSignIn, AnExpiredReplyOfASessionThatANewSignInReplacedExpiresNothing)
+{
+    StartApp();
+    SignInWith("account-full");
+    Settle();
+    server->Fault("ping", "expire");
+    Network().DoPingRPC();
+    RunUntil([&] { return sessionExpiries == 1; });
+    // Sent under the dead session, and answered only after the app has signed in again.
+    server->Hold("ping");
+    Network().DoPingRPC();
+    RunUntil([&] { return server->Held("ping") == 1; });
+    Network().PerformManualLogin();
+    RunUntil([&] { return serverInitialized.size() == 2; });
+    server->Release("ping");
+    Settle();
+    EXPECT_EQ(sessionExpiries, 1);
+    EXPECT_TRUE(Network().IsLoggedIn());
+    EXPECT_EQ(server->Requests("login").size(), 2u);
+}
+
 TEST_F(PostSignIn, CardTeamDataThatLostTheConnectionIsAskedForAgainOnlyWhenNotOnItsWay)
 {
     StartApp();
