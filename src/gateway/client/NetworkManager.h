@@ -213,9 +213,13 @@ void NetworkManager::PostJsonRequest(NetworkConfig::NetworkAPIs api, std::functi
             }
             const auto reply = ParseJsonToResponse<T>(response.body, api, false, posted, loggable);
             const auto outcome = Interpret<T>(reply, response.body, response.status, api);
-            if (const auto* record = std::get_if<std::shared_ptr<T>>(&outcome))
+            if (const auto* record = std::get_if<std::shared_ptr<T>>(&outcome)) {
+                // An answer under the session proves it alive: an earlier expiry whose sign-in a lost connection
+                // dropped may no longer swallow the next.
+                if (session == m_corvaneSessionId)
+                    m_isSessionExpiring = false;
                 DoNetworkSuccessCallback<T>(api, row, onSuccess, *record);
-            else if (const auto* error = std::get_if<NetworkError>(&outcome))
+            } else if (const auto* error = std::get_if<NetworkError>(&outcome))
                 DoNetworkErrorCallback(api, row, onError, *error);
             else if (std::holds_alternative<SessionExpired>(outcome))
                 HandleSessionExpiry(session);
