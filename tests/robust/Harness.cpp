@@ -176,14 +176,17 @@ QStringList Repeats(const std::vector<sandbox::Exchange>& requests, const std::v
             continue;
         Key key{request.name, request.path, request.payload};
         // Once the connection is back, what a dropped one left unanswered is asked again, with what was asked with
-        // it: like a new sign-in, that starts the count again.
+        // it, before or after it: like a new sign-in, the drop and the new asking each start the count again.
         if (dropped.erase(key) > 0)
             seen.clear();
         else if (seen.contains(key))
             repeats << QString::fromStdString(request.name + " " + request.payload.substr(0, 200));
-        if (request.reply.status == sandbox::Reply::kDropped)
-            dropped.insert(key);
-        seen.insert(std::move(key));
+        if (request.reply.status == sandbox::Reply::kDropped) {
+            dropped.insert(std::move(key));
+            seen.clear();
+        } else {
+            seen.insert(std::move(key));
+        }
     }
     return repeats;
 }
