@@ -288,11 +288,7 @@ void Driver::Drag(const QString& target, double dx, double dy)
 void Driver::Drag(QQuickItem* control, double dx, double dy)
 {
     const QPointF from = CentreOf(control);
-    // A finger stays on the screen: the drag ends at its edge.
-    const QSizeF window = m_application.Window().size();
-    const QPointF to = from + QPointF(dx, dy) * m_application.Scale();
-    const QPointF by =
-        QPointF(std::clamp(to.x(), 0.0, window.width() - 1), std::clamp(to.y(), 0.0, window.height() - 1)) - from;
+    const QPointF by = QPointF(dx, dy) * m_application.Scale();
     constexpr int kSteps = 12;
     QTest::mousePress(&m_application.Window(), Qt::LeftButton, {}, from.toPoint());
     for (int i = 1; i <= kSteps; ++i) {
