@@ -1,8 +1,13 @@
 #include "driver/Monkey.h"
 
-#include <QQuickItem>
+#include "engine/app/Application.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <ostream>
 #include <random>
 
@@ -42,8 +47,15 @@ void Step(Driver*& driver, ScriptHost& host, std::mt19937& random, std::ostream&
         out << "tap " << NameOf(control) << '\n';
         driver->Tap(control);
     } else if (roll < 65 && control) {
-        const double dx = static_cast<double>(random() % 1200) - 600;
-        const double dy = static_cast<double>(random() % 1600) - 800;
+        double dx = static_cast<double>(random() % 1200) - 600;
+        double dy = static_cast<double>(random() % 1600) - 800;
+        // A finger stays on the screen: the drag ends at its edge.
+        const double scale = engine::Application::Get().Scale();
+        const QPointF from = control->mapToScene(QPointF(control->width() / 2, control->height() / 2)) / scale;
+        const QSizeF screen = QSizeF(control->window()->size()) / scale;
+        const double edge = 2 / scale; // two pixels in
+        dx = std::round(std::clamp(from.x() + dx, edge, screen.width() - edge) - from.x());
+        dy = std::round(std::clamp(from.y() + dy, edge, screen.height() - edge) - from.y());
         out << "drag " << NameOf(control) << ' ' << dx << ' ' << dy << '\n';
         driver->Drag(control, dx, dy);
     } else if (roll < 72 && control) {

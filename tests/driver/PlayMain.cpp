@@ -114,7 +114,7 @@ int main(int argc, char** argv)
     if (options.isSet("monkey")) {
         host.afterStep = [&browser](driver::Driver&, int) {
             if (const auto address = browser.TakeAddress())
-                support::Follow(*address, "account-full");
+                support::FollowPatiently(*address, "account-full");
         };
         const int steps = options.positionalArguments().value(0, "1000").toInt();
         failedLine = driver::PlayMonkey(run.Start(window), host, options.value("monkey").toUInt(), steps, std::cout);

@@ -1,8 +1,14 @@
 // Every request that the tour makes, failed in every way a peer can fail it, one at a time.
 #include "robust/Harness.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -74,15 +80,49 @@ void ExpectInputWorks(Harness& run)
     app.Absent("loginButton", 30);
 }
 
-/// The requests that the tour makes, heard once from a clean run.
+/// The requests of a clean tour, heard by this process.
+std::vector<std::string> HearTheTour()
+{
+    Harness run;
+    run.Start();
+    if (run.PlayTour() != 0)
+        throw std::runtime_error("the clean tour failed:\n" + run.Transcript());
+    return Heard(run.server.Requests());
+}
+
+/// The requests that the tour makes, heard once from a clean run. The processes of one build of this program share
+/// the hearing through a file beside it, which holds the times of the program and of the tour that it was heard with.
 const std::vector<std::string>& TourRequests()
 {
     static const std::vector<std::string> heard = [] {
-        Harness run;
-        run.Start();
-        if (run.PlayTour() != 0)
-            throw std::runtime_error("the clean tour failed:\n" + run.Transcript());
-        return Heard(run.server.Requests());
+        const QString path = QCoreApplication::applicationFilePath() + ".tour-requests";
+        const QString stamp =
+            QString::number(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toMSecsSinceEpoch()) +
+            ' ' + QString::number(QFileInfo(TOUR_SCRIPT).lastModified().toMSecsSinceEpoch());
+        QLockFile lock(path + ".lock");
+        lock.setStaleLockTime(0); // a clean tour may take long; only a holder that died leaves it stale
+        if (!lock.lock())
+            return HearTheTour();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+            if (lines.size() > 1 && lines.takeFirst() == stamp) {
+                std::vector<std::string> names;
+                for (const QString& line : lines)
+                    names.push_back(line.toStdString());
+                return names;
+            }
+            file.close();
+        }
+        auto names = HearTheTour();
+        QSaveFile saved(path);
+        if (saved.open(QIODevice::WriteOnly)) {
+            saved.write(stamp.toUtf8() + '\n');
+            for (const auto& name : names)
+                saved.write(QByteArray::fromStdString(name) + '\n');
+            saved.commit();
+        }
+        return names;
     }();
     return heard;
 }

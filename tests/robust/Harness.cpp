@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 namespace robust {
 namespace {
@@ -159,7 +160,11 @@ std::vector<std::string> Heard(const std::vector<sandbox::Exchange>& requests)
 QStringList Repeats(const std::vector<sandbox::Exchange>& requests, const std::vector<std::size_t>& stepStarts)
 {
     QStringList repeats;
-    std::set<std::pair<std::string, std::string>> seen;
+    // The address holds the session: a request still on its way under a session that a new sign-in replaced may
+    // arrive after that sign-in, and is no repeat of the one that the new session sends.
+    using Key = std::tuple<std::string, std::string, std::string>;
+    std::set<Key> seen;
+    std::set<Key> dropped;
     auto step = stepStarts.begin();
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const auto& request = requests[i];
@@ -169,8 +174,19 @@ QStringList Repeats(const std::vector<sandbox::Exchange>& requests, const std::v
             seen.clear(); // a new session asks for everything again
         if (request.method != "POST" || kRepeatable.contains(request.name) || kUnwatched.contains(request.name))
             continue;
-        if (!seen.emplace(request.name, request.payload).second)
+        Key key{request.name, request.path, request.payload};
+        // Once the connection is back, what a dropped one left unanswered is asked again, with what was asked with
+        // it, before or after it: like a new sign-in, the drop and the new asking each start the count again.
+        if (dropped.erase(key) > 0)
+            seen.clear();
+        else if (seen.contains(key))
             repeats << QString::fromStdString(request.name + " " + request.payload.substr(0, 200));
+        if (request.reply.status == sandbox::Reply::kDropped) {
+            dropped.insert(std::move(key));
+            seen.clear();
+        } else {
+            seen.insert(std::move(key));
+        }
     }
     return repeats;
 }

@@ -73,9 +73,10 @@ private:
 /// screen waits for: pictures and the pages of the account service.
 std::vector<std::string> Heard(const std::vector<sandbox::Exchange>& requests);
 
-/// The requests that were sent again with the same name and payload, with no new sign-in between them, within one
-/// step of a person: a repeat that nobody asked for. Heartbeats repeat, and the static information is asked again
-/// once when it lacks the auctions' search options, by design. Empty when there are none.
+/// The requests that were sent again with the same name, session and payload, with no new sign-in between them, within
+/// one step of a person: a repeat that nobody asked for. Heartbeats repeat, and the static information is asked again
+/// once when it lacks the auctions' search options, by design, and so is what a dropped connection left unanswered,
+/// with what was asked with it. Empty when there are none.
 QStringList Repeats(const std::vector<sandbox::Exchange>& requests, const std::vector<std::size_t>& stepStarts);
 
 } // namespace robust

@@ -30,7 +30,7 @@ TEST(Monkey, ShortSeededRunsLeaveTheAppHealthy)
         // The person signs in with whatever page the app opens.
         harness.host.afterStep = [&harness](driver::Driver&, int) {
             if (const auto address = harness.browser.TakeAddress())
-                support::Follow(*address, "account-full");
+                support::FollowPatiently(*address, "account-full");
         };
         std::ostringstream out;
         EXPECT_EQ(driver::PlayMonkey(harness.App(), harness.host, seed, run.second, out), 0)

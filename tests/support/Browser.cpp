@@ -57,6 +57,19 @@ Page Follow(const std::string& address, const std::string& linkId)
     return link.empty() ? page : Visit(link);
 }
 
+Page FollowPatiently(const std::string& address, const std::string& linkId)
+{
+    const auto failed = [](const Page& page) { return page.status < 200 || page.status >= 400; };
+    auto page = Visit(address);
+    if (page.Link(linkId).empty())
+        page = Visit(address);
+    const auto link = page.Link(linkId);
+    if (link.empty())
+        return page;
+    auto last = Visit(link);
+    return failed(last) ? Visit(link) : last;
+}
+
 Browser::Browser()
 {
     auto folder = (fs::temp_directory_path() / "trelm-browser-XXXXXX").string();

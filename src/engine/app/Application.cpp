@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QtQuick/private/qquickwindow_p.h>
 
 extern void qml_register_types_Trelm_Engine();
 
@@ -236,6 +237,10 @@ void Application::Step(double seconds)
         d->Frame(seconds);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A shown frame lays the scene out; a stepped one must too, or what the next reads of sizes and places would
+    // depend on whether the render loop, which runs by the wall clock, has come round yet.
+    if (d->animationDriver)
+        QQuickWindowPrivate::get(d->window.get())->polishItems();
 }
 
 void Application::Quit(int exitCode)

@@ -274,8 +274,12 @@ void NetworkManager::DoPingRPC(std::function<void(bool)> callback)
         });
 }
 
-void NetworkManager::HandleSessionExpiry()
+void NetworkManager::HandleSessionExpiry(const std::optional<QString>& sentUnder)
 {
+    if (sentUnder && *sentUnder != m_corvaneSessionId) {
+        engine::log::Info("[NetworkManager] A request of a session that a new sign-in replaced has expired; ignored");
+        return;
+    }
     // Replies that expire together start one sign-in.
     if (m_isSessionExpiring)
         return;

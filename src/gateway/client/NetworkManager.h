@@ -81,7 +81,9 @@ public:
     void CancelRepeatingAction();
     bool IsHeartbeatRunning() const { return bool(m_repeatingAction); }
     void DoPingRPC(std::function<void(bool)> callback = {});
-    void HandleSessionExpiry();
+    /// `sentUnder`: the session that the expired request was sent under; a reply to one that a new sign-in has
+    /// already replaced expires nothing.
+    void HandleSessionExpiry(const std::optional<QString>& sentUnder = std::nullopt);
     void ClearCdnCacheIfNeeded();
 
     /// Sends a gateway command. Exactly one callback runs, from the job queue and never inside this call, except on
@@ -198,6 +200,7 @@ void NetworkManager::PostJsonRequest(NetworkConfig::NetworkAPIs api, std::functi
                                       {"Server Error", "The request cannot be built.", 0, api});
     const QByteArray posted = prepared->posted;
     const QString loggable = prepared->loggable;
+    const QString session = m_corvaneSessionId;
     Send(std::move(*prepared), [=, this](const engine::http::Response& response) {
         try {
             const auto [succeeded, text] = ProcessWebRequestResult(response, loggable, false);
@@ -210,12 +213,16 @@ void NetworkManager::PostJsonRequest(NetworkConfig::NetworkAPIs api, std::functi
             }
             const auto reply = ParseJsonToResponse<T>(response.body, api, false, posted, loggable);
             const auto outcome = Interpret<T>(reply, response.body, response.status, api);
-            if (const auto* record = std::get_if<std::shared_ptr<T>>(&outcome))
+            if (const auto* record = std::get_if<std::shared_ptr<T>>(&outcome)) {
+                // An answer under the session proves it alive: an earlier expiry whose sign-in a lost connection
+                // dropped may no longer swallow the next.
+                if (session == m_corvaneSessionId)
+                    m_isSessionExpiring = false;
                 DoNetworkSuccessCallback<T>(api, row, onSuccess, *record);
-            else if (const auto* error = std::get_if<NetworkError>(&outcome))
+            } else if (const auto* error = std::get_if<NetworkError>(&outcome))
                 DoNetworkErrorCallback(api, row, onError, *error);
             else if (std::holds_alternative<SessionExpired>(outcome))
-                HandleSessionExpiry();
+                HandleSessionExpiry(session);
             else if (const auto* raw = std::get_if<RawText>(&outcome)) {
                 if (onRaw)
                     onRaw(QString::fromUtf8(raw->text));

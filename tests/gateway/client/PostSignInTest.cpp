@@ -161,6 +161,48 @@ TEST_F(PostSignIn, AnExpiryDuringTheFirstDataCountsAsSignedOutUntilTheShellSigns
     EXPECT_TRUE(Network().IsLoggedIn());
 }
 
+TEST_F(PostSignIn, AnExpiredReplyOfASessionThatANewSignInReplacedExpiresNothing)
+{
+    StartApp();
+    SignInWith("account-full");
+    Settle();
+    server->Fault("ping", "expire");
+    Network().DoPingRPC();
+    RunUntil([&] { return sessionExpiries == 1; });
+    // Sent under the dead session, and answered only after the app has signed in again.
+    server->Hold("ping");
+    Network().DoPingRPC();
+    RunUntil([&] { return server->Held("ping") == 1; });
+    Network().PerformManualLogin();
+    RunUntil([&] { return serverInitialized.size() == 2; });
+    server->Release("ping");
+    Settle();
+    EXPECT_EQ(sessionExpiries, 1);
+    EXPECT_TRUE(Network().IsLoggedIn());
+    EXPECT_EQ(server->Requests("login").size(), 2u);
+}
+
+TEST_F(PostSignIn, AnExpiryThatTheSessionOutlivedDoesNotSwallowTheNext)
+{
+    StartApp();
+    SignInWith("account-full");
+    Settle();
+    // Said expired, though the gateway still knows the session; the sign-in that this starts is never made.
+    server->Fault(
+        "ping", "reply",
+        R"({"error": {"component": 0, "errorcode": 1074003968, "errorname": "ERR_AUTHENTICATION_REQUIRED"}})");
+    Network().DoPingRPC();
+    RunUntil([&] { return sessionExpiries == 1; });
+    Network().DoPingRPC(); // answered under the same session
+    RunUntil([&] { return server->Requests("ping").size() == 2; });
+    Settle();
+    server->Fault("ping", "expire");
+    Network().DoPingRPC();
+    RunUntil([&] { return server->Requests("ping").size() == 3; });
+    Settle();
+    EXPECT_EQ(sessionExpiries, 2);
+}
+
 TEST_F(PostSignIn, CardTeamDataThatLostTheConnectionIsAskedForAgainOnlyWhenNotOnItsWay)
 {
     StartApp();
