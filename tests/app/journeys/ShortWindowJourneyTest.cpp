@@ -41,6 +41,7 @@ TEST_F(ShortWindowJourney, HomeScrollsItsTilesOutFromUnderTheSignInButton)
     std::optional<std::string> address;
     EXPECT_TRUE(app->WaitFor([&] { return (address = browser.TakeAddress()).has_value(); }, 20));
     EXPECT_NE(address.value_or("").find("/news"), std::string::npos);
+    app->Wait(0.3); // a finger lifts between two buttons for longer than the app-wide lock holds
     // The button stays where it was and still signs in.
     SignInAndChoose();
     app->Absent("loginButton", 30);
