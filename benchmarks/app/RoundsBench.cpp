@@ -6,11 +6,44 @@
 
 namespace {
 
-/// Home, the profile, and back: the screens that home leads to.
+/// The franchise's introduction shows at its first visit only: it is paged through once before the rounds.
+constexpr const char* kFirstFranchiseVisit = R"(tap franchiseTile
+expect helpNextButton
+wait 1
+tap helpNextButton
+wait 1
+tap helpNextButton
+wait 1
+tap helpNextButton
+absent helpNextButton
+expect leagueList
+wait 1
+back
+expect korbitTile
+wait 1
+)";
+
+/// From home: the profile, the league list, and the card team's market and binder, each and back.
 constexpr const char* kRound = R"(tap profileButton
 expect profilePersonaName
 back
 absent profileScreen
+wait 0.3
+tap franchiseTile
+expect leagueList
+wait 1
+back
+expect korbitTile
+wait 0.3
+tap korbitTile
+expect browseList
+wait 2
+tap binderTab
+expect binderGrid
+wait 2
+back
+expect korbitTile
+wait 1
 )";
 
 std::string Rounds(int count)
@@ -27,7 +60,8 @@ int main()
 try {
     bench::Sandbox sandbox;
     // The waits mark where the memory is read; they are the only ones of their length.
-    auto play = bench::Play(sandbox, bench::kSignInSteps + Rounds(20) + "wait 3\n" + Rounds(180) + "wait 4\n");
+    auto play = bench::Play(sandbox, bench::kSignInSteps + std::string(kFirstFranchiseVisit) + Rounds(20) + "wait 3\n" +
+                                         Rounds(180) + "wait 4\n");
     double after20 = 0;
     double after200 = 0;
     const auto deadline = bench::Process::Clock::now() + std::chrono::minutes(10);

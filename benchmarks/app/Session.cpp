@@ -20,6 +20,12 @@ std::string MakeFolder()
 } // namespace
 
 const char* const kSignInSteps = R"(absent splash
+# What is new shows at a fresh profile's first start.
+expect whatsNewDoneButton
+wait 1
+tap whatsNewDoneButton
+absent whatsNewDoneButton
+wait 1
 tap loginButton
 browse account-full
 expect "Choose your player"
