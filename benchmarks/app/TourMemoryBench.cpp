@@ -11,14 +11,21 @@ try {
     constexpr int kRuns = 3;
     std::stringstream tour;
     tour << std::ifstream(TRELM_TOUR).rdbuf();
-    bench::Sandbox sandbox;
     std::vector<double> ours;
     std::vector<double> reference;
     for (int run = 0; run < kRuns; ++run) {
         reference.push_back(bench::ReferenceToFirstFrame().peakKilobytes);
-        const bench::Process::Usage played = bench::Play(sandbox, tour.str())->Wait();
+        // The tour spends coins, posts cards and redeems a set: each run needs a world of its own.
+        const bench::Sandbox sandbox;
+        auto play = bench::Play(sandbox, tour.str());
+        std::string failed;
+        const auto deadline = bench::Process::Clock::now() + std::chrono::minutes(10);
+        while (const auto line = play->ReadLine(deadline))
+            if (line->starts_with("FAILED"))
+                failed = *line;
+        const bench::Process::Usage played = play->Wait();
         if (played.exitCode != 0)
-            throw std::runtime_error("the tour failed");
+            throw std::runtime_error("the tour failed: " + failed);
         ours.push_back(played.peakKilobytes);
     }
     return bench::Report("tour-peak-memory", bench::Median(ours) / 1024, bench::Median(reference) / 1024, "MB", 4.0)
