@@ -13,34 +13,12 @@ void FilterBarBinder::OnChangeViewButtonClicked()
     engine::log::Info("Binder: Change View Button Clicked");
 }
 
-void FilterBarBinder::OnSortTypeButtonClicked()
+QStringList FilterBarBinder::SortTexts() const
 {
-    if (!loaderScreen())
-        return;
-    OpenSortChoice("L_Sort_By", TextsOf(ConstantData::SortTypeBinderMap), loaderScreen()->SortTypeIndex(),
-                   Guarded([this](int index) {
-                       if (!loaderScreen())
-                           return;
-                       loaderScreen()->SetSortTypeIndex(index);
-                       Reload();
-                   }));
+    return TextsOf(ConstantData::SortTypeBinderMap);
 }
 
-void FilterBarBinder::OnSortOrderingButtonClicked()
-{
-    if (!loaderScreen())
-        return;
-    OpenSortChoice("L_Order_By", TextsOf(ConstantData::SortOrderingMap), loaderScreen()->SortOrderIndex(),
-                   Guarded([this](int index) { UpdateSortOrder(index); }));
-}
-
-void FilterBarBinder::UpdateSortOrder(int index)
-{
-    FilterBarBase::UpdateSortOrder(index);
-    Reload();
-}
-
-void FilterBarBinder::Reload()
+void FilterBarBinder::OnSortChosen()
 {
     if (auto* binder = qobject_cast<BinderLoader*>(loaderScreen()))
         binder->RefreshScreen(true);

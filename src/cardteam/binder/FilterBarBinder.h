@@ -1,26 +1,22 @@
 #pragma once
 
-#include "cardteam/list/FilterBarBase.h"
+#include "cardteam/list/SortChoiceBar.h"
 
 namespace trelm {
 
 /// The binder's bar: five sort types and the two orders, each chosen from a popup, and each choice reloads the
 /// binder from its first page.
-class FilterBarBinder : public trelm::FilterBarBase {
+class FilterBarBinder : public trelm::SortChoiceBar {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using FilterBarBase::FilterBarBase;
+    using SortChoiceBar::SortChoiceBar;
 
 protected:
     void OnChangeViewButtonClicked() override;
-    void OnSortTypeButtonClicked() override;
-    void OnSortOrderingButtonClicked() override;
-    void UpdateSortOrder(int index) override;
-
-private:
-    void Reload();
+    QStringList SortTexts() const override;
+    void OnSortChosen() override;
 };
 
 } // namespace trelm

@@ -1,6 +1,7 @@
 #include "PacksCardGroup.h"
 
 #include "app/UIManager.h"
+#include "cardteam/list/RowTiles.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
@@ -14,10 +15,7 @@ const engine::Template kPackTemplate(":/Trelm/CardTeam/packs/PackCardView.qml");
 
 void PacksCardGroup::Start()
 {
-    for (QQuickItem* child : horizontalLayoutGroup()->childItems()) {
-        if (auto* tile = qobject_cast<PackCardTupple*>(child))
-            m_packCardTemplates.emplace_back(tile);
-    }
+    m_packCardTemplates = TilesOf<PackCardTupple>(horizontalLayoutGroup());
     if (m_packCardTemplates.empty()) {
         engine::log::Error("[PacksCardGroup] The row holds no pack tile.");
         return;
@@ -33,15 +31,9 @@ void PacksCardGroup::Start()
 void PacksCardGroup::UpdateTuple(const std::shared_ptr<PackCardRow>& data, int index)
 {
     m_index = index;
-    for (size_t column = 0; column < m_packCardTemplates.size(); ++column) {
-        PackCardTupple* tile = m_packCardTemplates[column];
-        if (!tile)
-            continue;
-        const bool present = data && column < data->packs.size() && data->packs[column];
-        tile->SetActive(present);
-        if (present)
-            tile->UpdateTuple(data->packs[column], index * int(m_packCardTemplates.size()) + int(column));
-    }
+    const int columns = int(m_packCardTemplates.size());
+    FillRowTiles(m_packCardTemplates, data ? &data->packs : nullptr,
+                 [index, columns](std::size_t column) { return index * columns + int(column); });
 }
 
 } // namespace trelm

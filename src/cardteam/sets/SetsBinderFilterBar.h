@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardteam/sets/SortChoiceBar.h"
+#include "cardteam/list/SortChoiceBar.h"
 
 namespace trelm {
 

@@ -1,10 +1,13 @@
 #include "cardteam/packs/CardTeamExchange.h"
 
 #include "cardteam/reward/RewardScreen.h"
+#include "cardteam/sets/SetCardGroup.h"
 #include "cardteam/sets/SetDetailLoader.h"
 #include "cardteam/sets/SetsBinderView.h"
 #include "cardteam/sets/SetsLoader.h"
 #include "cardteam/sets/SetsRedeemScreen.h"
+
+#include "engine/scene/Template.h"
 
 namespace trelm {
 namespace {
@@ -318,6 +321,43 @@ TEST_F(SetsTest, NoNextPageIsAskedForBeforeTheFirstIsShownAndTheLastPageEndsTheP
     sets->auctionGridScroll()->onLastIndexReached.Raise();
     EXPECT_EQ(Sent("Mobile_GetCardSetsPage").size(), pages.size()) << "nothing is left to ask for";
     EXPECT_EQ(int(sets->items().size()), total);
+}
+
+TEST_F(SetsTest, ASetRowShowsTheSetsItIsGivenAndIsFilledAgainAtItsOwnIndex)
+{
+    OpenSets();
+    const auto& items = sets->items();
+    ASSERT_GE(items.size(), 3u);
+    auto* row = engine::Template(":/Trelm/CardTeam/sets/SetCardGroupView.qml").Instantiate<SetCardGroup>(root);
+    ASSERT_TRUE(row);
+    driver->Settle();
+    const auto& tiles = row->setCards();
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_EQ(row->index(), -1);
+
+    const auto fill = [&](std::size_t first, std::size_t count, int index) {
+        auto data = std::make_shared<SetCardRow>();
+        data->sets.assign(items.begin() + std::ptrdiff_t(first), items.begin() + std::ptrdiff_t(first + count));
+        row->UpdateTuple(data, index);
+        driver->Settle();
+    };
+    const auto titleOf = [&](std::size_t column) { return tiles[column]->title()->property("text").toString(); };
+    const auto titleOfItem = [&](std::size_t item) { return items[item]->SlotData->cardSetData->StaticData.Title; };
+    fill(0, 3, 2);
+    EXPECT_EQ(row->index(), 2);
+    for (std::size_t column = 0; column < 3; ++column) {
+        EXPECT_TRUE(tiles[column]->isVisible());
+        EXPECT_EQ(titleOf(column), titleOfItem(column));
+    }
+    // A reused row filled at the same index shows its new sets, not its last ones.
+    fill(1, 1, 2);
+    EXPECT_EQ(titleOf(0), titleOfItem(1));
+    EXPECT_FALSE(tiles[1]->isVisible()) << "a column without a set shows nothing";
+    EXPECT_FALSE(tiles[2]->isVisible());
+    row->UpdateTuple(nullptr, 3);
+    driver->Settle();
+    EXPECT_EQ(row->index(), 3);
+    EXPECT_FALSE(tiles[0]->isVisible());
 }
 
 } // namespace

@@ -107,7 +107,10 @@ TEST_F(PostSignIn, ALostConnectionDuringTheFirstDataSignsNobodyOutAndRetryAsksAg
     StartApp();
     const std::pair<const char*, const char*> cases[] = {{"Mobile_EnterDrav", "Mobile_GetMyLeagues"},
                                                          {"Mobile_GetMyLeagues", "Mobile_EnterDrav"}};
-    for (const auto& [dropped, other] : cases) {
+    for (const auto& entry : cases) {
+        // Named, not bound: the lambdas below see them.
+        const char* dropped = entry.first;
+        const char* other = entry.second;
         SCOPED_TRACE(dropped);
         if (State() == STATE::LOGIN_SUCCESS) {
             Network().PerformLogout();

@@ -6,7 +6,7 @@
 
 namespace trelm {
 
-/// A sort bar of the sets area: the sort type and the order are each chosen from a popup, and each choice is
+/// A sort bar over a card list: the sort type and the order are each chosen from a popup, and each choice is
 /// handed to the derived bar, which sorts or reloads its screen.
 class SortChoiceBar : public trelm::FilterBarBase {
     Q_OBJECT
