@@ -41,7 +41,9 @@ TEST_F(ShortWindowJourney, HomeScrollsItsTilesOutFromUnderTheSignInButton)
     std::optional<std::string> address;
     EXPECT_TRUE(app->WaitFor([&] { return (address = browser.TakeAddress()).has_value(); }, 20));
     EXPECT_NE(address.value_or("").find("/news"), std::string::npos);
-    // The button stays where it was and still signs in.
+    // The button stays where it was and still signs in, once the tile's tap has let go of input: the address may
+    // come back within the quarter second that a tap holds it.
+    app->Wait(0.3);
     SignInAndChoose();
     app->Absent("loginButton", 30);
 }
