@@ -56,6 +56,11 @@ void ExpectInputWorks(Harness& run)
         app.Wait(2);
     }
     ASSERT_FALSE(app.Shows("popupTitle")) << "a popup would not close\n" << app.Look().toStdString();
+    // The cards won stay up, whatever Back does, until their OK is pressed.
+    if (app.Shows("rewardConfirm")) {
+        app.Tap("rewardConfirm");
+        app.Wait(2);
+    }
     // A list that reloads as it comes back holds Back under its overlay: a person waits for it.
     for (int back = 0; back < 4 && !app.Shows("homeScreen"); ++back) {
         app.WaitFor([&] { return !run.IsLoading(); }, 10);

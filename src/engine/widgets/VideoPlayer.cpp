@@ -1,7 +1,7 @@
 #include "engine/widgets/VideoPlayer.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/Routine.h"
 
 #include <QFileInfo>
 #include <QMediaPlayer>
@@ -40,8 +40,6 @@ QUrl ClipUrl(const QString& path)
 VideoPlayer::VideoPlayer(QQuickItem* parent) : QQuickItem(parent), m_frames(std::make_unique<Frames>())
 {
     setFlag(ItemHasContents);
-    m_watchdog.setSingleShot(true);
-    connect(&m_watchdog, &QTimer::timeout, this, [this] { End("the player stopped answering"); });
 }
 
 VideoPlayer::~VideoPlayer()
@@ -71,6 +69,9 @@ void VideoPlayer::Prepare(const QString& path)
     m_isPrepared = false;
     m_isPlaying = false;
     m_hasEnded = false;
+    m_allowance = m_stallSeconds;
+    m_isWatched = false;
+    m_watchdog.Stop();
     m_player = new QMediaPlayer(this);
     m_player->setVideoOutput(m_sink);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &VideoPlayer::OnStatus);
@@ -157,14 +158,22 @@ void VideoPlayer::OnStatus()
 
 void VideoPlayer::Watch()
 {
-    if (m_hasEnded || (m_isPrepared && !m_isPlaying)) {
-        m_watchdog.stop();
+    // Frame time that the backend let pass without moving the clip on is taken from the allowance: a stall while
+    // loading and one while playing share it, so that stalls cannot add up past it.
+    const double now = clock::Time();
+    const double position = m_player ? static_cast<double>(m_player->position()) / 1000 : 0;
+    if (m_isWatched)
+        m_allowance -= std::max(0.0, now - m_watchedSince - std::max(0.0, position - m_watchedFrom));
+    m_watchdog.Stop();
+    m_isWatched = !m_hasEnded && !(m_isPrepared && !m_isPlaying);
+    if (!m_isWatched)
         return;
-    }
-    double bound = m_stallSeconds;
+    m_watchedSince = now;
+    m_watchedFrom = position;
+    double bound = std::max(0.0, m_allowance);
     if (m_isPrepared)
-        bound += std::max<qint64>(0, m_player->duration() - m_player->position()) / 1000.0;
-    m_watchdog.start(static_cast<int>(bound * 1000));
+        bound += static_cast<double>(std::max<qint64>(0, m_player->duration() - m_player->position())) / 1000;
+    m_watchdog = After(this, bound, [this] { End("the player stopped answering"); });
 }
 
 void VideoPlayer::End(const QString& reason)
@@ -173,7 +182,7 @@ void VideoPlayer::End(const QString& reason)
         return;
     m_hasEnded = true;
     m_isPlaying = false;
-    m_watchdog.stop();
+    Watch();
     if (!reason.isEmpty())
         log::Warning("[VideoPlayer] {0} cannot be played: {1}", m_path.isEmpty() ? QString("a clip") : m_path, reason);
     // Raised a frame later, so that a caller that prepares and then listens still hears it.

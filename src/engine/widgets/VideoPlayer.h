@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 
 #include <QImage>
 #include <QQuickItem>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -17,12 +17,14 @@ namespace engine {
 
 /// Plays a video clip into its own box, letterboxed on opaque black: prepare, then play, then the end. Until the
 /// clip's first frame has come, the box shows the poster, when it has one.
-/// The media backend loads at the first Prepare; playback runs in real time inside it, whatever the frame clock.
+/// The media backend loads at the first Prepare; playback runs in real time inside it, whatever the frame clock, but
+/// how long the clip may take is measured on the frame clock, so that a stepped test waits a bounded number of frames.
 class VideoPlayer : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    /// How long, in real seconds, the backend may leave a clip unloaded, or run past its length, before the clip
-    /// counts as ended: a clip that neither plays nor fails must not leave its caller waiting.
+    /// How long, in seconds of frame time, the backend may leave a clip unloaded or stalled, in all, before the clip
+    /// counts as ended: a clip that neither plays nor fails must not leave its caller waiting. A clip thus ends at
+    /// the latest its length and this allowance after it was prepared and played.
     Q_PROPERTY(double stallSeconds MEMBER m_stallSeconds)
     /// A still of the clip's first frame, a path as for `Prepare`: the media backend takes a moment to load a clip
     /// and decode its first frame, and the box would be black meanwhile.
@@ -70,8 +72,13 @@ private:
     QMediaPlayer* m_player = nullptr;
     QVideoSink* m_sink = nullptr;
     QString m_path;
-    QTimer m_watchdog;
+    RoutineHandle m_watchdog;
     double m_stallSeconds = 5;
+    /// What is left of the clip's allowance, and since when, and from which position, it is being watched.
+    double m_allowance = 0;
+    bool m_isWatched = false;
+    double m_watchedSince = 0;
+    double m_watchedFrom = 0;
     bool m_crop = false;
     int m_clip = 0; // counts Prepare calls, so that a late call of an earlier clip does nothing
     bool m_isPrepared = false;

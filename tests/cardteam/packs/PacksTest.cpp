@@ -11,9 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace trelm {
 namespace {
@@ -73,16 +71,11 @@ protected:
         driver->Tap(QString("packTile[%1]").arg(found - list.begin() + 1));
     }
 
-    /// The clip plays in real time inside the media backend, so frames are pumped until it has ended.
+    /// The clip plays in real time inside the media backend; its player ends it, on the frame clock, at the latest
+    /// its length and a stall allowance after it was prepared.
     void WaitForTheClip()
     {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (packs->IsVideoPlaying() && elapsed.elapsed() < 20'000) {
-            driver->Wait(1.0 / 60);
-            QThread::msleep(4);
-        }
-        ASSERT_FALSE(packs->IsVideoPlaying()) << "the clip never ended";
+        ASSERT_TRUE(driver->WaitFor([this] { return !packs->IsVideoPlaying(); }, 10)) << "the clip never ended";
         driver->Settle();
     }
 

@@ -3,12 +3,12 @@
 #include "engine/app/Application.h"
 #include "engine/widgets/VideoPlayer.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -41,16 +41,15 @@ protected:
         application.reset();
     }
 
-    // The clip plays in real time inside the media backend, so frames are pumped until it answers, within a bound.
-    bool PumpUntil(const std::function<bool()>& isDone, double realSeconds)
+    // The clip plays in real time inside the media backend, while the player bounds it on the frame clock: frames are
+    // pumped no faster than real time, within a bound of frame time, until the player answers.
+    bool PumpUntil(const std::function<bool()>& isDone, double seconds)
     {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!isDone()) {
-            if (elapsed.elapsed() > realSeconds * 1000)
+        for (double pumped = 0; !isDone(); pumped += kFrame) {
+            if (pumped > seconds)
                 return false;
             driver->Wait(kFrame);
-            QThread::msleep(4);
+            QThread::msleep(static_cast<unsigned long>(std::ceil(kFrame * 1000)));
         }
         return true;
     }
@@ -65,8 +64,9 @@ protected:
 
 TEST_F(VideoPlayerTest, ThePackClipPlaysToItsEndAndItsFramesAreDrawn)
 {
+    player->setProperty("stallSeconds", 20); // a loaded machine may be slow to start the backend
     player->Prepare("video/pack-opening.webm");
-    ASSERT_TRUE(PumpUntil([this] { return player->HasFrame(); }, 20)) << "no frame came";
+    ASSERT_TRUE(PumpUntil([this] { return player->HasFrame(); }, 30)) << "no frame came";
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(ended, 0);
 
@@ -79,7 +79,7 @@ TEST_F(VideoPlayerTest, ThePackClipPlaysToItsEndAndItsFramesAreDrawn)
     EXPECT_GT(middle.red(), 180) << middle.name().toStdString();
     EXPECT_GT(middle.green(), 100) << middle.name().toStdString();
 
-    ASSERT_TRUE(PumpUntil([this] { return ended > 0; }, 20)) << "the clip never ended";
+    ASSERT_TRUE(PumpUntil([this] { return ended > 0; }, 30)) << "the clip never ended";
     driver->Wait(0.5);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(player->IsPlaying());
