@@ -9,7 +9,8 @@ Item {
     readonly property bool hasBars: modelData.fill !== undefined
 
     width: parent ? parent.width : 0
-    height: hasBars ? Theme.touch : Theme.touch * 0.75
+    // The bar sits just under its name, and the room below it parts the row from the next.
+    height: hasBars ? name.height + Theme.gap * 3 + Theme.grid : Theme.touch * 0.75
 
     Label {
         objectName: "attributeValue"
@@ -20,6 +21,7 @@ Item {
         color: Theme.text
     }
     Label {
+        id: name
         objectName: "attributeName"
         anchors.horizontalCenter: row.isCompared ? parent.horizontalCenter : undefined
         x: row.isCompared ? 0 : 120
@@ -41,8 +43,7 @@ Item {
     // Bars: one under the whole row, or one a side growing from the middle.
     Item {
         visible: row.hasBars
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.gap / 2
+        y: name.height + Theme.gap
         width: parent.width
         height: Theme.grid
         Rectangle {

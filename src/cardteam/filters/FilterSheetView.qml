@@ -106,6 +106,19 @@ FilterUIBuilder {
             leftPadding: Theme.margin
         }
     }
+    // A fade at the edge that the strip scrolls on to, so that the tabs beyond it are not missed.
+    Rectangle {
+        anchors.right: tabStrip.right
+        anchors.top: tabStrip.top
+        anchors.bottom: tabStrip.bottom
+        width: Theme.touch
+        visible: tabStrip.contentX + tabStrip.width < tabStrip.contentWidth - 1
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 1; color: Theme.background }
+        }
+    }
     Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
@@ -122,6 +135,7 @@ FilterUIBuilder {
         anchors.top: tabStrip.bottom
         anchors.bottom: footer.top
         anchors.topMargin: Theme.gap * 3
+        anchors.bottomMargin: Theme.margin
         contentWidth: width
         contentHeight: sections.height
         clip: true
@@ -131,6 +145,15 @@ FilterUIBuilder {
             x: Theme.margin
             width: scroll.width - Theme.margin * 2
         }
+    }
+    // The sections scroll under this line, clear of the buttons.
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: scroll.bottom
+        height: 2
+        color: Theme.divider
+        visible: scroll.contentHeight > scroll.height
     }
 
     // The last filters applied here, over the sections while the name is being typed.

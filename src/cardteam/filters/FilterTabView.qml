@@ -2,10 +2,11 @@ import QtQuick
 import Trelm.Engine
 import Trelm.CardTeam
 
-// A tab of the filter sheet, underlined while chosen, with a red dot while one of its filters is on.
+// A tab of the filter sheet, underlined while chosen, with a red dot while one of its filters is on; as wide as its
+// name, so that no name is cut short.
 FilterTabButton {
     id: tab
-    width: 240
+    width: Math.max(Theme.touch, name.implicitWidth + Theme.gap * 4)
     height: Theme.touch
     tabNameText: name
     tabButton: button

@@ -3,11 +3,11 @@ import Trelm.Engine
 import Trelm.Ui
 import Trelm.CardTeam
 
-// An unopened pack: a foil wrapper with its picture, sealed at the top, and its name beneath.
+// An unopened pack: a foil wrapper with its picture, sealed at the top, and its name beneath, on up to two lines.
 PackCardTupple {
     id: tile
     width: 300
-    height: 470
+    height: 520
     packImage: picture
     packNameText: name
     nimbButton: handler
@@ -84,6 +84,9 @@ PackCardTupple {
         anchors.top: button.bottom
         anchors.topMargin: Theme.gap
         horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.9
         font: Theme.bodyStrong
         color: Theme.text
     }

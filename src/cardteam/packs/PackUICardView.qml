@@ -145,6 +145,9 @@ PackUICard {
                     anchors.bottom: parent.bottom
                     anchors.margins: Theme.gap * 2
                     horizontalAlignment: Text.AlignHCenter
+                    // A long name shrinks to fit the wrapper before it is cut short.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 24
                     font: Theme.bodyStrong
                     color: "white"
                 }
