@@ -83,8 +83,12 @@ void PersonaSelectionPopup::SetClosingLocked(bool locked)
         button->SetInteractable(!locked);
     if (crossBtn())
         crossBtn()->setVisible(!locked);
-    if (dragGesture())
+    // Drags reach the sheet through the UI manager, not through its own item: the gesture itself is held, so that a
+    // choice that cannot be closed is not dragged off the screen and left there.
+    if (dragGesture()) {
         dragGesture()->setEnabled(!locked);
+        dragGesture()->SetCanUseGesture(!locked);
+    }
 }
 
 void PersonaSelectionPopup::OnClick_Close()

@@ -112,6 +112,22 @@ TEST_F(SignInJourney, TheProfileChangesThePersonaAndTheSameOneAgainNeedsNoReques
     EXPECT_EQ(server.Requests("persona-code").size(), codes + 1);
 }
 
+TEST_F(SignInJourney, TheFirstChoiceOfAPersonaCannotBeDraggedAwayAndLeftOffTheScreen)
+{
+    app->Tap("loginButton");
+    ChooseOnThePage("account-full");
+    app->Expect("\"Choose your player\"", 30);
+    app->Wait(1); // the sheet slides in
+    app->Drag("\"Choose your player\"", 0, 1500);
+    app->Wait(1);
+    // Still where it was, and still the way on: before, the sheet stayed below the screen and its window took every
+    // tap on home.
+    app->Tap("personaRow");
+    app->Tap("confirmPersonaButton");
+    app->Absent("\"Choose your player\"", 30);
+    app->Absent("loginButton", 30);
+}
+
 TEST_F(SignInJourney, AFailedConfirmationClosesThePersonaChoiceSoThatTheReasonShows)
 {
     server.Fault("persona-code", "status", "500");
