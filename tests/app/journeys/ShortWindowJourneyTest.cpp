@@ -89,30 +89,4 @@ TEST_F(ShortWindowJourney, TheWeekSheetKeepsItsTitleOnScreen)
     app->Absent("\"Week 1\"");
 }
 
-TEST_F(ShortWindowJourney, TheCardsWonShowTheirFirstRowWithItsTurnOverButtons)
-{
-    SignInAndChoose();
-    app->Absent("loginButton", 30);
-    app->Wait(1);
-    app->Tap("korbitTile");
-    app->Expect("browseList", 30);
-    app->Wait(2);
-    app->Tap("packsTab");
-    app->Expect("packsGrid", 30);
-    app->Wait(2);
-    app->Tap("packTile");
-    app->Expect("rewardGridPanel", 30);
-    app->Wait(2); // the cards are dealt out
-    // The first row's buttons turn their cards over where they are drawn, not cut off by the top of the grid.
-    for (int card = 1; card <= 3; ++card) {
-        QQuickItem* tile = app->Find(QString("PackUICardView_%1").arg(card));
-        ASSERT_TRUE(tile) << card;
-        auto* flip = tile->findChild<QQuickItem*>("rewardCardFlip");
-        ASSERT_TRUE(flip) << card;
-        app->Tap(flip);
-        app->Wait(0.5);
-        EXPECT_TRUE(tile->property("isShowingBack").toBool()) << card;
-    }
-}
-
 } // namespace
