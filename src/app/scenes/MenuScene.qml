@@ -45,7 +45,8 @@ UIManager {
 
     CardTeamScreensView {
         id: cardTeam
-        anchors.top: topBar.bottom
+        // The cards won take the whole window while the top bar is put away.
+        anchors.top: topBar.visible ? topBar.bottom : parent.top
         anchors.bottom: parent.bottom
         width: parent.width
         visible: false

@@ -5,8 +5,8 @@ import Trelm.CardTeam
 // An auction as a grid cell: the card, then its current bid, buy-now price and time left.
 AuctionCard {
     id: cell
-    width: 316
-    height: 640
+    width: 300
+    height: 620
     playerCard: card
     auctionTimeText: timeLeft.text
     auctionTimeIcon: timeLeft.icon

@@ -29,6 +29,7 @@ PlayerInfoScreen {
                                       : screen.showBinderPanel ? binderPanel : null
 
     ScrollView {
+        id: scroll
         anchors.fill: parent
         anchors.bottomMargin: screen.bottomPanel ? screen.bottomPanel.height : 0
         contentHeight: info.height + Theme.margin
@@ -44,8 +45,9 @@ PlayerInfoScreen {
                 id: card
                 objectName: "detailCard"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 420
-                height: 588
+                // Whole above the action panel in a short window, down to two thirds of its size.
+                height: Math.max(392, Math.min(588, scroll.height - Theme.gap))
+                width: height * 420 / 588
             }
             Grid {
                 width: parent.width

@@ -205,12 +205,15 @@ PackUICard {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.rightMargin: -Theme.gap * 3
-        anchors.topMargin: -Theme.gap * 3
+        // The disc sits just inside the top edge: a grid's first row starts at the top of what it shows, which
+        // would cut off a disc that stood out above the card.
+        anchors.topMargin: -(height - disc.height) / 2 + Theme.gap / 4
         width: Theme.touch
         height: Theme.touch
         onClicked: tile.OnClick_Flip()
 
         Rectangle {
+            id: disc
             anchors.centerIn: parent
             width: 60
             height: width

@@ -7,7 +7,7 @@ import Trelm.CardTeam
 SetCard {
     id: tile
     width: 996
-    height: 340
+    height: 380
     playerCardRef: face
     packImage: packPicture
     title: titleLabel
@@ -55,7 +55,8 @@ SetCard {
             anchors.right: parent.right
             anchors.rightMargin: Theme.gap * 3
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.gap
+            // Room for a title, two lines of description, the badges and the progress within the tile.
+            spacing: Theme.gap * 0.75
 
             Label {
                 id: titleLabel

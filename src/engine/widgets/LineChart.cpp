@@ -92,12 +92,79 @@ QRectF LineChart::PlotArea() const
                   height() - metrics.height() * 3.8);
 }
 
-QPointF LineChart::PointAt(int index, const QRectF& area, double low, double high) const
+LineChart::Scale LineChart::ValueScale() const
+{
+    if (m_values.isEmpty())
+        return {};
+    const auto [least, most] = std::ranges::minmax(m_values);
+    // A little room above and below, so that the line never runs along an edge.
+    const double pad = std::max((most - least) * 0.15, std::max(std::abs(most) * 0.05, 1.0));
+    const double from = std::max(0.0, least - pad);
+    const double to = most + pad;
+    double step = RoundStep((to - from) / kGridLines);
+    double low = std::floor(from / step) * step;
+    while (low + step * kGridLines < to) {
+        step = RoundStep(step * 1.01);
+        low = std::floor(from / step) * step;
+    }
+    return {low, low + step * kGridLines};
+}
+
+QPointF LineChart::PointAt(int index, const QRectF& area, const Scale& scale) const
 {
     const int count = Count();
     const double x = count == 1 ? area.center().x() : area.left() + area.width() * index / (count - 1);
-    const double share = high > low ? (m_values[index] - low) / (high - low) : 0.5;
+    const double share = scale.high > scale.low ? (m_values[index] - scale.low) / (scale.high - scale.low) : 0.5;
     return {x, area.bottom() - area.height() * share};
+}
+
+QPointF LineChart::PointPosition(int index) const
+{
+    return PointAt(index, PlotArea(), ValueScale());
+}
+
+double LineChart::Stroke() const
+{
+    return std::max(2.0, QFontMetricsF(m_font).height() / 8);
+}
+
+QRectF LineChart::TooltipBox() const
+{
+    if (m_values.isEmpty())
+        return {};
+    const QFontMetricsF metrics(m_font);
+    const QRectF area = PlotArea();
+    const Scale scale = ValueScale();
+    const QPointF chosen = PointAt(ChosenIndex(), area, scale);
+    const QSizeF size(metrics.horizontalAdvance(TooltipText()) + metrics.height(), metrics.height() * 1.4);
+    const double left = std::clamp(chosen.x() - size.width() / 2, 0.0, std::max(0.0, width() - size.width()));
+
+    // How high and how low the line and its dots run under the box's width.
+    const double dot = Stroke() * 1.6;
+    double top = chosen.y();
+    double bottom = chosen.y();
+    for (int i = 0; i + 1 < Count(); ++i) {
+        const QPointF from = PointAt(i, area, scale);
+        const QPointF to = PointAt(i + 1, area, scale);
+        const double start = std::max(from.x(), left - dot);
+        const double end = std::min(to.x(), left + size.width() + dot);
+        if (start > end)
+            continue;
+        const auto yAt = [&from, &to](double x) {
+            return to.x() > from.x() ? from.y() + (to.y() - from.y()) * (x - from.x()) / (to.x() - from.x()) : from.y();
+        };
+        top = std::min({top, yAt(start), yAt(end)});
+        bottom = std::max({bottom, yAt(start), yAt(end)});
+    }
+    const double gap = dot + Stroke() * 2;
+    // Above the point where there is room, else below it, within the plot.
+    const QRectF above(QPointF(left, top - gap - size.height()), size);
+    if (above.top() >= 0)
+        return above;
+    const QRectF below(QPointF(left, bottom + gap), size);
+    if (below.bottom() <= area.bottom())
+        return below;
+    return above.translated(0, -above.top());
 }
 
 void LineChart::paint(QPainter* painter)
@@ -109,23 +176,7 @@ void LineChart::paint(QPainter* painter)
     painter->setFont(m_font);
     const QFontMetricsF metrics(m_font);
 
-    double low = 0;
-    double high = 1;
-    if (!m_values.isEmpty()) {
-        const auto [least, most] = std::ranges::minmax(m_values);
-        // A little room above and below, so that the line never runs along an edge.
-        const double pad = std::max((most - least) * 0.15, std::max(std::abs(most) * 0.05, 1.0));
-        const double from = std::max(0.0, least - pad);
-        const double to = most + pad;
-        double step = RoundStep((to - from) / kGridLines);
-        low = std::floor(from / step) * step;
-        while (low + step * kGridLines < to) {
-            step = RoundStep(step * 1.01);
-            low = std::floor(from / step) * step;
-        }
-        high = low + step * kGridLines;
-    }
-
+    const Scale scale = ValueScale();
     for (int line = 0; line <= kGridLines; ++line) {
         const double y = area.bottom() - area.height() * line / kGridLines;
         painter->setPen(QPen(m_gridColor, std::max(1.0, metrics.height() / 24), Qt::DashLine));
@@ -133,14 +184,14 @@ void LineChart::paint(QPainter* painter)
         painter->setPen(m_labelColor);
         const QRectF labelBox(0, y - metrics.height() / 2, area.left() - metrics.height() * 0.4, metrics.height());
         painter->drawText(labelBox, Qt::AlignRight | Qt::AlignVCenter,
-                          FormatN0(low + (high - low) * line / kGridLines));
+                          FormatN0(scale.low + (scale.high - scale.low) * line / kGridLines));
     }
     if (m_values.isEmpty())
         return;
 
     QPainterPath line;
     for (int i = 0; i < Count(); ++i) {
-        const QPointF point = PointAt(i, area, low, high);
+        const QPointF point = PointAt(i, area, scale);
         i == 0 ? line.moveTo(point) : line.lineTo(point);
         if (i < m_labels.size()) {
             painter->setPen(m_labelColor);
@@ -150,8 +201,8 @@ void LineChart::paint(QPainter* painter)
         }
     }
     QPainterPath below = line;
-    below.lineTo(PointAt(Count() - 1, area, low, high).x(), area.bottom());
-    below.lineTo(PointAt(0, area, low, high).x(), area.bottom());
+    below.lineTo(PointAt(Count() - 1, area, scale).x(), area.bottom());
+    below.lineTo(PointAt(0, area, scale).x(), area.bottom());
     below.closeSubpath();
     QLinearGradient fade(0, area.top(), 0, area.bottom());
     QColor top = m_lineColor;
@@ -162,26 +213,21 @@ void LineChart::paint(QPainter* painter)
     fade.setColorAt(1, bottom);
     painter->fillPath(below, fade);
 
-    const double stroke = std::max(2.0, metrics.height() / 8);
+    const double stroke = Stroke();
     painter->setPen(QPen(m_lineColor, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter->drawPath(line);
     painter->setBrush(m_lineColor);
     for (int i = 0; i < Count(); ++i)
-        painter->drawEllipse(PointAt(i, area, low, high), stroke * 1.6, stroke * 1.6);
+        painter->drawEllipse(PointAt(i, area, scale), stroke * 1.6, stroke * 1.6);
 
     if (!m_isTooltipShown)
         return;
-    const QPointF chosen = PointAt(ChosenIndex(), area, low, high);
-    const QString text = TooltipText();
-    const QSizeF size(metrics.horizontalAdvance(text) + metrics.height(), metrics.height() * 1.4);
-    QRectF box(QPointF(chosen.x() - size.width() / 2, chosen.y() - size.height() - stroke * 3), size);
-    box.moveLeft(std::clamp(box.left(), 0.0, width() - box.width()));
-    box.moveTop(std::max(0.0, box.top()));
+    const QRectF box = TooltipBox();
     painter->setPen(Qt::NoPen);
     painter->setBrush(m_tooltipColor);
-    painter->drawRoundedRect(box, size.height() / 2, size.height() / 2);
+    painter->drawRoundedRect(box, box.height() / 2, box.height() / 2);
     painter->setPen(m_tooltipTextColor);
-    painter->drawText(box, Qt::AlignCenter, text);
+    painter->drawText(box, Qt::AlignCenter, TooltipText());
 }
 
 void LineChart::mousePressEvent(QMouseEvent* event)

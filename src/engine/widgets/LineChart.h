@@ -35,6 +35,10 @@ public:
     /// The last point until a tap chooses another.
     int ChosenIndex() const { return m_chosen < 0 ? Count() - 1 : m_chosen; }
     QString TooltipText() const;
+    /// Where a point is drawn, in the chart's own coordinates.
+    QPointF PointPosition(int index) const;
+    /// Where the tooltip is drawn: above or below its point, clear of the line and inside the chart.
+    QRectF TooltipBox() const;
 
     /// Fades the chart in from clear.
     void PlayFadeIn(double seconds = 0.35);
@@ -50,8 +54,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    /// The values at the bottom and the top of the plot: round amounts with a little room around the line.
+    struct Scale {
+        double low = 0;
+        double high = 1;
+    };
+
     QRectF PlotArea() const;
-    QPointF PointAt(int index, const QRectF& area, double low, double high) const;
+    Scale ValueScale() const;
+    QPointF PointAt(int index, const QRectF& area, const Scale& scale) const;
+    double Stroke() const;
     void SetTooltipShown(bool shown);
 
     QList<double> m_values;

@@ -51,6 +51,7 @@ protected:
         engine::Application::Options options;
         options.isStepped = true;
         options.windowSize = windowSize;
+        options.steppedStartUnixMilliseconds = startUnixMilliseconds;
         application = std::make_unique<engine::Application>(options);
         QString error;
         ASSERT_TRUE(trelm::BootApp(home.filePath("config.json"), &error)) << error.toStdString();
@@ -107,6 +108,8 @@ protected:
 
     /// In logical pixels, set before `Start`.
     QSize windowSize{405, 877};
+    /// Where wall time starts on the stepped clock, set before `Start`.
+    qint64 startUnixMilliseconds = engine::Application::Options{}.steppedStartUnixMilliseconds;
     bool isSplashAwaited = true;
     bool isWhatsNewClosed = true;
     QTemporaryDir home;

@@ -1,5 +1,6 @@
 #include "cardteam/journeys/AuctionJourney.h"
 
+#include "app/popups/PopupManager.h"
 #include "cardteam/auctions/PlaceBidPopup.h"
 #include "cardteam/list/BusyOverlay.h"
 

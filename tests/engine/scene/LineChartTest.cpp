@@ -57,4 +57,44 @@ TEST_F(LineChartTest, TheTooltipShowsTheChosenPointAsAWholeAmount)
     EXPECT_EQ(chart->ChosenIndex(), 0);
 }
 
+TEST_F(LineChartTest, TheTooltipStandsClearOfTheLineInsideTheChart)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<double> values;
+        bool isMiddleTapped; // else the last point, as before any tap
+    };
+    const Case cases[] = {
+        {"falling into the last point at the edge",
+         {50900, 52400, 56600, 62300, 61800, 57700, 55000, 55100, 51400},
+         false},
+        {"rising to the top", {100, 200, 400, 800}, false},
+        {"a peak in the middle", {10, 90, 10}, true},
+        {"a dip in the middle", {90, 10, 90}, true},
+        {"one sale", {500}, false},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        chart->ClearData();
+        Fill(item.values);
+        chart->ShowTooltip("{c}");
+        if (item.isMiddleTapped) {
+            driver->Tap("chart");
+            ASSERT_EQ(chart->ChosenIndex(), 1);
+        }
+        const QRectF box = chart->TooltipBox();
+        EXPECT_TRUE(QRectF(0, 0, chart->width(), chart->height()).contains(box)) << "the box is inside the chart";
+        // Along every segment, widened by the stroke.
+        const QRectF clear = box.adjusted(-3, -3, 3, 3);
+        for (int i = 0; i < chart->Count(); ++i) {
+            const QPointF from = chart->PointPosition(i);
+            const QPointF to = chart->PointPosition(std::min(i + 1, chart->Count() - 1));
+            for (int step = 0; step <= 50; ++step)
+                ASSERT_FALSE(clear.contains(from + (to - from) * step / 50.0))
+                    << "the line runs under the box at " << i;
+        }
+    }
+    ShotBoth("tooltip");
+}
+
 } // namespace

@@ -1,0 +1,65 @@
+#include "cardteam/journeys/AuctionJourney.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+/// The card-team screens in a tablet-shaped window: the canvas stays 1080 units wide, so the pages are much shorter
+/// than on a phone.
+class CardTeamShortWindowJourney : public AuctionJourney {
+protected:
+    CardTeamShortWindowJourney() { windowSize = {768, 1024}; }
+
+    QRectF Box(const QString& target) const
+    {
+        const QQuickItem* item = app->Find(target);
+        EXPECT_TRUE(item) << target.toStdString();
+        return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    }
+};
+
+TEST_F(CardTeamShortWindowJourney, TheScreensKeepWhatTheyShowInsideTheirPlaces)
+{
+    // An auction's card stands whole above the bid panel.
+    app->Tap("auctionBid[1]");
+    app->Expect("detailCard");
+    app->Wait(1);
+    EXPECT_LE(Box("detailCard").bottom(), Box("bidPanel").top());
+    app->Back();
+    app->Expect("browseList");
+    app->Wait(2);
+
+    // The market's grid of three fits the width.
+    app->Tap("browseView");
+    app->Wait(2);
+    EXPECT_LE(Box("AuctionCardGridView_3").right(), application->Window().width());
+
+    // A set with two lines of description and a badge keeps its title and progress within its tile.
+    app->Tap("setsTab");
+    app->Expect("setsGrid");
+    app->Wait(2);
+    EXPECT_GE(Box("setTitle").top(), Box("setTile").top());
+    EXPECT_LE(Box("setProgress").bottom(), Box("setTile").bottom());
+}
+
+TEST_F(CardTeamShortWindowJourney, TheCardsWonShowTheirFirstRowWithItsTurnOverButtons)
+{
+    app->Tap("packsTab");
+    app->Expect("packsGrid", 30);
+    app->Wait(2);
+    app->Tap("packTile");
+    app->Expect("rewardGridPanel", 30);
+    app->Wait(2); // the cards are dealt out
+    // The first row's buttons turn their cards over where they are drawn, not cut off by the top of the grid.
+    for (int card = 1; card <= 3; ++card) {
+        QQuickItem* tile = app->Find(QString("PackUICardView_%1").arg(card));
+        ASSERT_TRUE(tile) << card;
+        auto* flip = tile->findChild<QQuickItem*>("rewardCardFlip");
+        ASSERT_TRUE(flip) << card;
+        app->Tap(flip);
+        app->Wait(0.5);
+        EXPECT_TRUE(tile->property("isShowingBack").toBool()) << card;
+    }
+}
+
+} // namespace
