@@ -7,6 +7,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
+#include "gateway/client/RequestLog.h"
 #include "ui/layout/ImageExtensions.h"
 
 #include <QDir>
@@ -180,7 +181,7 @@ QString GetSingleLineStackTrace(const QString& stackTrace)
 
 QString MakeJsonReadyForCSV(const QString& text)
 {
-    return '"' + QString(text).replace("\"", "\"\"") + '"';
+    return trelm::MakeJsonReadyForCSV(text); // the request log's, which the gateway keeps below the app
 }
 
 double RoundToDecimal(double number, int decimalPlaces)

@@ -11,11 +11,28 @@ qint64 NowSeconds()
     return engine::clock::UnixMilliseconds() / 1000;
 }
 
+/// Gives the kept copy of the text when it is equal, else keeps this one.
+const QString& Share(QString& kept, const QString& text)
+{
+    if (kept != text)
+        kept = text;
+    return kept;
+}
+
 } // namespace
 
 QString MakeJsonReadyForCSV(const QString& text)
 {
-    return '"' + QString(text).replace('"', "\"\"") + '"';
+    QString field;
+    field.reserve(text.size() + text.count('"') + 2);
+    field += '"';
+    for (const QChar letter : text) {
+        field += letter;
+        if (letter == '"')
+            field += letter;
+    }
+    field += '"';
+    return field;
 }
 
 std::size_t RequestLog::Open(NetworkConfig::NetworkAPIs api, EStateKey currentState)
@@ -32,8 +49,9 @@ std::size_t RequestLog::Open(NetworkConfig::NetworkAPIs api, EStateKey currentSt
 void RequestLog::Describe(std::size_t row, const QString& url, const QString& headers, const QString& body)
 {
     auto& entry = m_rows.at(row);
-    entry.url = url;
-    entry.headers = MakeJsonReadyForCSV(headers);
+    Shared& last = m_lastTexts[entry.networkAPI];
+    entry.url = Share(last.url, url);
+    entry.headers = Share(last.headers, MakeJsonReadyForCSV(headers));
     entry.body = MakeJsonReadyForCSV(body);
     changed.Raise();
 }

@@ -3,11 +3,15 @@
 #include "engine/core/Event.h"
 #include "gateway/protocol/NetworkConfig.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace trelm {
 
 /// The log of every gateway command sent in this run, one row a send, for diagnosis. No row holds a session id.
+///
+/// It is never trimmed, so a row costs little: a command's rows share one copy of an address or headers text that
+/// did not change since its last send, and no text keeps spare room.
 class RequestLog {
 public:
     using Row = NetworkConfig::NetworkDetails;
@@ -28,7 +32,14 @@ public:
     QByteArray ToCsv() const;
 
 private:
+    /// The texts of a command's last described row, which the next row shares when they are equal.
+    struct Shared {
+        QString url;
+        QString headers;
+    };
+
     std::vector<Row> m_rows;
+    std::unordered_map<NetworkConfig::NetworkAPIs, Shared> m_lastTexts;
 };
 
 /// The text as one CSV field: in double quotes, every inner double quote doubled.
