@@ -8,7 +8,8 @@
 #include <functional>
 
 /// Team crests and colours from the app's assets, and card pictures from the content servers, cached in memory and on
-/// disk. Main thread only; pictures are decoded elsewhere. A null image is "none".
+/// disk. Main thread only; pictures from disk and the network are decoded elsewhere, while one kept in memory as its
+/// bytes alone is decoded again in the call that asks for it. A null image is "none".
 namespace trelm::AssetManager {
 
 /// Empties the memory cache and loads the team images.
