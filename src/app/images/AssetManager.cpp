@@ -108,6 +108,8 @@ Decoded Decode(const QByteArray& bytes)
     Decoded decoded{QImage::fromData(bytes), {}};
     if (!decoded.image.isNull())
         decoded.png = PngOf(bytes, decoded.image);
+    // A download's body grew as it came and has room to spare; the cache keeps its bytes for the whole run.
+    decoded.png.squeeze();
     return decoded;
 }
 
@@ -245,6 +247,16 @@ engine::Routine LoadTextureCoroutineViaCDN(QString cdnPath, qint64 cardID, QStri
     const auto loaded = [result] { return result->has_value(); };
     co_await engine::Until(loaded);
     texture = **result;
+}
+
+QImage GetLoadedTexture(const QString& imagePath)
+{
+    const ReferenceParts parts = SplitReference(imagePath);
+    for (const QString& part : {parts.serverPath, parts.swap}) {
+        if (!part.isNull() && cache.Contains(GetCacheID(part)))
+            return cache.Find(GetCacheID(part));
+    }
+    return {};
 }
 
 void DownloadAndCacheTextureAsync(const QString& imagePath, qint64 cardID, const QString& type,

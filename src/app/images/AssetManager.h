@@ -35,6 +35,10 @@ void LoadTextureAsyncViaCDN(const QString& imagePath, qint64 cardID, const QStri
 /// The same for a routine to await; the picture is put into `texture`.
 engine::Routine LoadTextureCoroutineViaCDN(QString cdnPath, qint64 cardID, QString type, QImage& texture);
 
+/// The picture of a reference as it was loaded in this run, from memory alone: by its content-server path, or failing
+/// that by its swap reference; none when neither was loaded.
+QImage GetLoadedTexture(const QString& imagePath);
+
 /// Downloads one part of a reference, whatever the caches hold.
 void DownloadAndCacheTextureAsync(const QString& imagePath, qint64 cardID, const QString& type,
                                   std::function<void(const QImage&)> onComplete);

@@ -32,10 +32,11 @@ Picture::Picture(QQuickItem* parent) : QQuickItem(parent)
 
 void Picture::SetSource(const QString& source)
 {
-    if (source == m_source && m_image.isNull())
+    if (source == m_source && !m_recall && m_image.isNull())
         return;
     m_source = source;
     m_image = {};
+    m_recall = {};
     m_isDirty = true;
     update();
     Q_EMIT sourceChanged();
@@ -44,7 +45,13 @@ void Picture::SetSource(const QString& source)
 
 void Picture::SetImage(const QImage& image)
 {
-    m_image = image;
+    SetImage(image, {});
+}
+
+void Picture::SetImage(const QImage& image, Recall recall)
+{
+    m_recall = image.isNull() ? Recall() : std::move(recall);
+    m_image = KeepsImage() ? image : QImage();
     if (!m_source.isEmpty()) {
         m_source.clear();
         Q_EMIT sourceChanged();
@@ -88,6 +95,14 @@ void Picture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometr
     }
 }
 
+void Picture::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    const bool isLeaving = change == ItemSceneChange && !value.window;
+    if (m_recall && (isLeaving || (change == ItemVisibleHasChanged && !KeepsImage())))
+        m_image = {};
+}
+
 void Picture::SetSaturation(double saturation)
 {
     saturation = std::clamp(saturation, 0.0, 1.0);
@@ -118,9 +133,8 @@ void Desaturate(QImage& picture, double saturation)
 
 } // namespace
 
-QImage Picture::Rendered(QSize pixels) const
+QImage Picture::Rendered(QImage picture, QSize pixels) const
 {
-    QImage picture = m_image;
     if (picture.isNull() && !m_source.isEmpty()) {
         const QString path = AssetPath(m_source);
         if (path.endsWith(".svg", Qt::CaseInsensitive)) {
@@ -140,6 +154,15 @@ QImage Picture::Rendered(QSize pixels) const
     }
     if (picture.isNull())
         return {};
+    if (m_recall && !pixels.isEmpty()) {
+        // Only the drawing is kept: at the size it is drawn, it costs a small part of the whole picture.
+        const Qt::AspectRatioMode mode = m_fillMode == Fit    ? Qt::KeepAspectRatio
+                                         : m_fillMode == Crop ? Qt::KeepAspectRatioByExpanding
+                                                              : Qt::IgnoreAspectRatio;
+        const QSize drawn = picture.size().scaled(pixels, mode).boundedTo(picture.size()).expandedTo({1, 1});
+        if (drawn != picture.size())
+            picture = picture.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     if (m_tint.alpha() > 0) {
         picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&picture);
@@ -168,7 +191,11 @@ QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     }
     if (m_isDirty) {
         m_isDirty = false;
-        const QImage picture = Rendered((size() * pixelsPerUnit).toSize());
+        // The software renderer draws on the main thread, or asks for nodes while it waits: a recall is safe here.
+        const QImage picture =
+            Rendered(m_image.isNull() && m_recall ? m_recall() : m_image, (size() * pixelsPerUnit).toSize());
+        if (m_recall)
+            m_image = {};
         if (picture.isNull()) {
             delete imageNode;
             return nullptr;
