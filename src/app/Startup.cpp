@@ -24,7 +24,7 @@ void PrepareProcess(bool offscreen)
     // Pictures, their drawings and the media frames are large blocks, let go as views close or refill: each is mapped
     // on its own and given back when freed. Left to itself, the allocator raises this bound to the largest block
     // freed and keeps later ones in its heaps, which then hold tens of megabytes that nothing uses.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
     // The software renderer draws the same on every machine, with or without a graphics driver.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }

@@ -15,6 +15,7 @@ QImage PictureCache::Insert(qint64 id, const QByteArray& png, const QImage& deco
         entry.decoded = decoded;
     }
     entry.lastUse = ++m_uses;
+    ++entry.uses;
     QImage shown = entry.decoded;
     Trim();
     return shown;
@@ -29,6 +30,7 @@ QImage PictureCache::Find(qint64 id)
     if (entry.decoded.isNull())
         entry.decoded = QImage::fromData(entry.png);
     entry.lastUse = ++m_uses;
+    ++entry.uses;
     QImage shown = entry.decoded;
     Trim();
     return shown;
@@ -62,7 +64,9 @@ void PictureCache::Trim()
     }
     if (spareBytes <= kSpareBytes)
         return;
-    std::sort(spare.begin(), spare.end(), [](const Entry* a, const Entry* b) { return a->lastUse < b->lastUse; });
+    std::sort(spare.begin(), spare.end(), [](const Entry* a, const Entry* b) {
+        return std::pair(a->uses, a->lastUse) < std::pair(b->uses, b->lastUse);
+    });
     for (Entry* entry : spare) {
         if (spareBytes <= kSpareBytes)
             break;

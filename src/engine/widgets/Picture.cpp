@@ -37,6 +37,7 @@ void Picture::SetSource(const QString& source)
     m_source = source;
     m_image = {};
     m_recall = {};
+    m_drawing = {};
     m_isDirty = true;
     update();
     Q_EMIT sourceChanged();
@@ -52,6 +53,7 @@ void Picture::SetImage(const QImage& image, Recall recall)
 {
     m_recall = image.isNull() ? Recall() : std::move(recall);
     m_image = KeepsImage() ? image : QImage();
+    m_drawing = {};
     if (!m_source.isEmpty()) {
         m_source.clear();
         Q_EMIT sourceChanged();
@@ -71,6 +73,7 @@ void Picture::SetFillMode(FillMode mode)
     if (mode == m_fillMode)
         return;
     m_fillMode = mode;
+    m_drawing = {};
     m_isDirty = true;
     update();
     Q_EMIT fillModeChanged();
@@ -81,6 +84,7 @@ void Picture::SetTint(const QColor& tint)
     if (tint == m_tint)
         return;
     m_tint = tint;
+    m_drawing = {};
     m_isDirty = true;
     update();
     Q_EMIT tintChanged();
@@ -109,6 +113,7 @@ void Picture::SetSaturation(double saturation)
     if (saturation == m_saturation)
         return;
     m_saturation = saturation;
+    m_drawing = {};
     m_isDirty = true;
     update();
     Q_EMIT saturationChanged();
@@ -191,11 +196,18 @@ QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     }
     if (m_isDirty) {
         m_isDirty = false;
-        // The software renderer draws on the main thread, or asks for nodes while it waits: a recall is safe here.
-        const QImage picture =
-            Rendered(m_image.isNull() && m_recall ? m_recall() : m_image, (size() * pixelsPerUnit).toSize());
-        if (m_recall)
-            m_image = {};
+        const QSize pixels = (size() * pixelsPerUnit).toSize();
+        QImage picture = m_drawing;
+        if (m_drawing.isNull() || m_drawnAt != pixels) {
+            // The software renderer draws on the main thread, or asks for nodes while it waits: a recall is safe
+            // here.
+            picture = Rendered(m_image.isNull() && m_recall ? m_recall() : m_image, pixels);
+            if (m_recall) {
+                m_image = {};
+                m_drawing = picture;
+                m_drawnAt = pixels;
+            }
+        }
         if (picture.isNull()) {
             delete imageNode;
             return nullptr;

@@ -60,12 +60,17 @@ TEST_F(PictureTest, ARecalledPictureKeepsOnlyItsDrawingAndIsRecalledToDrawAnew)
     EXPECT_EQ(ColourAt({150, 360}), QColor(Qt::blue));
     EXPECT_EQ(recalls, 1) << "a new size draws the picture anew";
 
-    // A hidden one keeps nothing but its drawing, even when it is given a picture while hidden.
-    picture->setVisible(false);
-    picture->SetImage(QImage(source), Counted());
-    EXPECT_TRUE(picture->Image().isNull());
-    picture->setVisible(true);
+    // Out of the window and back, as a list's row goes, it shows its drawing again without a recall.
+    QQuickItem* parent = picture->parentItem();
+    picture->setParentItem(nullptr);
+    driver->Wait(0.1);
+    picture->setParentItem(parent);
     EXPECT_EQ(ColourAt({150, 360}), QColor(Qt::blue));
+    EXPECT_EQ(recalls, 1);
+
+    picture->setProperty("saturation", 0.0);
+    const QColor grey = ColourAt({150, 360});
+    EXPECT_EQ(grey.red(), grey.blue()) << "a new look draws anew";
     EXPECT_EQ(recalls, 2);
 
     picture->SetImage(source);
