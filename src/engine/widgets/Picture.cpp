@@ -102,9 +102,18 @@ void Picture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometr
 void Picture::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
+    if (!m_recall)
+        return;
     const bool isLeaving = change == ItemSceneChange && !value.window;
-    if (m_recall && (isLeaving || (change == ItemVisibleHasChanged && !KeepsImage())))
+    if (isLeaving || (change == ItemVisibleHasChanged && !KeepsImage()))
         m_image = {};
+    if (change == ItemVisibleHasChanged) {
+        // A hidden one gives up its drawing too, and is drawn again, recalled, when it shows.
+        if (!isVisible())
+            m_drawing = {};
+        m_isDirty = true;
+        update();
+    }
 }
 
 void Picture::SetSaturation(double saturation)
@@ -182,7 +191,7 @@ QImage Picture::Rendered(QImage picture, QSize pixels) const
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
     auto* imageNode = static_cast<QSGImageNode*>(node);
-    if (width() <= 0 || height() <= 0 || !HasImage()) {
+    if (width() <= 0 || height() <= 0 || !HasImage() || (m_recall && !isVisible())) {
         delete imageNode;
         return nullptr;
     }

@@ -34,9 +34,9 @@ public:
     void SetSource(const QString& source);
     void SetImage(const QImage& image);
     /// Shows an image that can be had again at any time: the item keeps only its drawing, at the size drawn, and
-    /// recalls the image when it must draw it at another size, tint or saturation; until it is drawn, it keeps the
-    /// image only while it shows in a window. For large pictures that are kept elsewhere, such as the app's cached
-    /// ones.
+    /// recalls the image when it must draw it at another size, tint or saturation, or after it was hidden, which
+    /// gives up the drawing too; until it is drawn, it keeps the image only while it shows in a window. For large
+    /// pictures that are kept elsewhere, such as the app's cached ones.
     void SetImage(const QImage& image, Recall recall);
     /// The image set; for one that can be recalled, only until it is drawn or hidden.
     const QImage& Image() const { return m_image; }
@@ -71,7 +71,7 @@ private:
     QImage m_image;
     Recall m_recall;
     /// A recalled picture's drawing and the size in pixels it was drawn at, kept for a node made again (the item
-    /// back in a window, say), so that only a new size or look recalls the picture.
+    /// back in a window, say), so that only a new size or look, or a hidden spell, recalls the picture.
     QImage m_drawing;
     QSize m_drawnAt;
     FillMode m_fillMode = Fit;

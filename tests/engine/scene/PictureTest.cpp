@@ -73,6 +73,14 @@ TEST_F(PictureTest, ARecalledPictureKeepsOnlyItsDrawingAndIsRecalledToDrawAnew)
     EXPECT_EQ(grey.red(), grey.blue()) << "a new look draws anew";
     EXPECT_EQ(recalls, 2);
 
+    // A hidden one gives up its drawing as well, and is recalled when it shows again.
+    picture->setVisible(false);
+    ColourAt({150, 360});
+    EXPECT_EQ(recalls, 2);
+    picture->setVisible(true);
+    EXPECT_EQ(ColourAt({150, 360}), grey);
+    EXPECT_EQ(recalls, 3);
+
     picture->SetImage(source);
     driver->Wait(0.1);
     EXPECT_EQ(picture->Image().cacheKey(), source.cacheKey()) << "a picture that cannot be recalled is kept";
