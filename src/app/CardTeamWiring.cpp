@@ -70,6 +70,7 @@ void FillCardTeamHooks()
     UICard::SetPictureLoader([](const QString& reference, qint64 id, UICard::PictureDone done) {
         AssetManager::LoadTextureAsyncViaCDN(reference, id, "playerCard", std::move(done));
     });
+    UICard::SetPictureRecall(&AssetManager::GetLoadedTexture);
     UICard::SetCrestLookup([](qint64 teamId) { return AssetManager::GetTeamImage(teamId); });
     AuctionCard::SetPersonaLookup([] {
         const NetworkManager* network = NetworkManager::Instance();

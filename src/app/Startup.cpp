@@ -6,6 +6,8 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <malloc.h>
+
 namespace trelm {
 
 void PrepareProcess(bool offscreen)
@@ -19,6 +21,10 @@ void PrepareProcess(bool offscreen)
         // One thread draws, so that a stepped frame is drawn before the step returns.
         qputenv("QSG_RENDER_LOOP", "basic");
     }
+    // Pictures, their drawings and the media frames are large blocks, let go as views close or refill: each is mapped
+    // on its own and given back when freed. Left to itself, the allocator raises this bound to the largest block
+    // freed and keeps later ones in its heaps, which then hold tens of megabytes that nothing uses.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
     // The software renderer draws the same on every machine, with or without a graphics driver.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }

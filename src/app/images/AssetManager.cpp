@@ -1,6 +1,7 @@
 #include "app/images/AssetManager.h"
 
 #include "app/images/CardImageUrl.h"
+#include "app/images/PictureCache.h"
 #include "app/utility/ConstantData.h"
 
 #include "engine/core/Jobs.h"
@@ -11,7 +12,6 @@
 #include "gateway/protocol/EncryptionUtil.h"
 #include "gateway/remote/Telemetry.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -42,8 +42,9 @@ const QString kNoTeamIcon = "teams/no-team.svg";
 const QColor kNoTeamLeft{0x5b, 0x64, 0x72};
 const QColor kNoTeamRight{0x2e, 0x34, 0x3d};
 
-QHash<qint64, QImage> cache;
-QHash<qint64, QImage> cacheNotSavedToDisk;
+PictureCache cache;
+/// The PNG files of the pictures downloaded since the last save, shared with the cache.
+QHash<qint64, QByteArray> cacheNotSavedToDisk;
 std::optional<TeamImagesData> teamImagesData;
 
 /// Owns the downloads, which outlive every view that asked for them.
@@ -96,37 +97,60 @@ void ReportFailure(const QString& address, const QString& why, qint64 cardID, co
     Telemetry::SendCDNImageErrorEvent(address, cardID, type);
 }
 
+/// A picture decoded from its file or download, with the PNG file that the cache keeps of it.
+struct Decoded {
+    QImage image;
+    QByteArray png;
+};
+
+Decoded Decode(const QByteArray& bytes)
+{
+    Decoded decoded{QImage::fromData(bytes), {}};
+    if (!decoded.image.isNull())
+        decoded.png = PngOf(bytes, decoded.image);
+    // A download's body grew as it came and has room to spare; the cache keeps its bytes for the whole run.
+    decoded.png.squeeze();
+    return decoded;
+}
+
 /// Decodes the cache file on a pool thread; `done` gets a null image for a missing or undecodable file.
-void ReadCacheFileInBackground(qint64 id, std::function<void(const QImage&)> done)
+void ReadCacheFileInBackground(qint64 id, std::function<void(const Decoded&)> done)
 {
     const QString path = GetCacheFilePath(id);
     engine::jobs::RunInBackground([path, done = std::move(done)]() -> engine::jobs::Job {
         const std::optional<QByteArray> bytes = engine::files::Read(path);
-        QImage image = bytes ? QImage::fromData(*bytes) : QImage();
-        return [image = std::move(image), done] { done(image); };
+        Decoded decoded = bytes ? Decode(*bytes) : Decoded();
+        return [decoded = std::move(decoded), done] { done(decoded); };
     });
+}
+
+void WritePng(qint64 cacheID, const QByteArray& png)
+{
+    QString error = "the picture cannot be encoded";
+    if (png.isEmpty() || !engine::files::WriteAtomically(GetCacheFilePath(cacheID), png, &error))
+        engine::log::Error("[AssetManager] Failed to save texture to cache: {0}", error);
 }
 
 /// One part of a reference, from memory, the cache file or the network, in that order.
 void LoadPart(const QString& path, qint64 cardID, const QString& type, std::function<void(const QImage&)> done)
 {
     const qint64 id = GetCacheID(path);
-    if (const auto found = cache.constFind(id); found != cache.cend()) {
+    if (cache.Contains(id)) {
         engine::log::Info("[AssetManager] Loaded texture from cache: {0}", path);
-        done(*found);
+        done(cache.Find(id));
         return;
     }
     if (!QFileInfo::exists(GetCacheFilePath(id))) {
         DownloadAndCacheTextureAsync(path, cardID, type, std::move(done));
         return;
     }
-    ReadCacheFileInBackground(id, [id, path, cardID, type, done](const QImage& image) {
-        if (image.isNull()) {
+    ReadCacheFileInBackground(id, [id, path, cardID, type, done](const Decoded& decoded) {
+        if (decoded.image.isNull()) {
             engine::log::Warning("[AssetManager] Unreadable cache file, downloading again: {0}", path);
             DownloadAndCacheTextureAsync(path, cardID, type, done);
             return;
         }
-        cache.insert(id, image);
+        const QImage image = cache.Insert(id, decoded.png, decoded.image);
         engine::log::Info("[AssetManager] Loaded texture from cache: {0}", path);
         done(image);
     });
@@ -136,7 +160,7 @@ void LoadPart(const QString& path, qint64 cardID, const QString& type, std::func
 
 void Initialize()
 {
-    cache.clear();
+    cache.Clear();
     cacheNotSavedToDisk.clear();
     QDir().mkpath(ConstantData::ImageCachePath());
     InitializeTeamImages();
@@ -225,6 +249,16 @@ engine::Routine LoadTextureCoroutineViaCDN(QString cdnPath, qint64 cardID, QStri
     texture = **result;
 }
 
+QImage GetLoadedTexture(const QString& imagePath)
+{
+    const ReferenceParts parts = SplitReference(imagePath);
+    for (const QString& part : {parts.serverPath, parts.swap}) {
+        if (!part.isNull() && cache.Contains(GetCacheID(part)))
+            return cache.Find(GetCacheID(part));
+    }
+    return {};
+}
+
 void DownloadAndCacheTextureAsync(const QString& imagePath, qint64 cardID, const QString& type,
                                   std::function<void(const QImage&)> onComplete)
 {
@@ -247,15 +281,15 @@ void DownloadAndCacheTextureAsync(const QString& imagePath, qint64 cardID, const
                 return;
             }
             engine::jobs::RunInBackground([=, body = response.body]() -> engine::jobs::Job {
-                QImage image = QImage::fromData(body);
-                return [=, image = std::move(image)] {
-                    if (image.isNull()) {
+                Decoded decoded = Decode(body);
+                return [=, decoded = std::move(decoded)] {
+                    if (decoded.image.isNull()) {
                         ReportFailure(address, "the picture cannot be decoded", cardID, type);
                         onComplete({});
                         return;
                     }
-                    cache.insert(id, image);
-                    cacheNotSavedToDisk.insert(id, image);
+                    const QImage image = cache.Insert(id, decoded.png, decoded.image);
+                    cacheNotSavedToDisk.insert(id, decoded.png);
                     onComplete(image);
                 };
             });
@@ -265,21 +299,19 @@ void DownloadAndCacheTextureAsync(const QString& imagePath, qint64 cardID, const
 QImage GetFileFromCache(const QString& relativePath)
 {
     const qint64 id = GetCacheID(relativePath);
-    if (const auto found = cache.constFind(id); found != cache.cend())
-        return *found;
+    if (cache.Contains(id))
+        return cache.Find(id);
     const std::optional<QByteArray> bytes = engine::files::Read(GetCacheFilePath(id));
     if (!bytes)
         return {};
-    QImage image = QImage::fromData(*bytes);
-    if (!image.isNull())
-        cache.insert(id, image);
-    return image;
+    const Decoded decoded = Decode(*bytes);
+    return decoded.image.isNull() ? QImage() : cache.Insert(id, decoded.png, decoded.image);
 }
 
 void SaveCachedFilesToDisk()
 {
     for (auto entry = cacheNotSavedToDisk.cbegin(); entry != cacheNotSavedToDisk.cend(); ++entry)
-        SaveFileToCache(entry.key(), entry.value());
+        WritePng(entry.key(), entry.value());
     cacheNotSavedToDisk.clear();
 }
 
@@ -289,12 +321,7 @@ void SaveFileToCache(qint64 cacheID, const QImage& texture)
         engine::log::Error("[AssetManager] Attempted to save a null texture to cache.");
         return;
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QString error = "the picture cannot be encoded";
-    if (!texture.save(&buffer, "PNG") || !engine::files::WriteAtomically(GetCacheFilePath(cacheID), png, &error))
-        engine::log::Error("[AssetManager] Failed to save texture to cache: {0}", error);
+    WritePng(cacheID, PngOf({}, texture));
 }
 
 qint64 GetCacheID(const QString& relativePath)

@@ -8,7 +8,8 @@
 #include <functional>
 
 /// Team crests and colours from the app's assets, and card pictures from the content servers, cached in memory and on
-/// disk. Main thread only; pictures are decoded elsewhere. A null image is "none".
+/// disk. Main thread only; pictures from disk and the network are decoded elsewhere, while one kept in memory as its
+/// bytes alone is decoded again in the call that asks for it. A null image is "none".
 namespace trelm::AssetManager {
 
 /// Empties the memory cache and loads the team images.
@@ -33,6 +34,10 @@ void LoadTextureAsyncViaCDN(const QString& imagePath, qint64 cardID, const QStri
                             TextureLoadedDelegate onComplete);
 /// The same for a routine to await; the picture is put into `texture`.
 engine::Routine LoadTextureCoroutineViaCDN(QString cdnPath, qint64 cardID, QString type, QImage& texture);
+
+/// The picture of a reference as it was loaded in this run, from memory alone: by its content-server path, or failing
+/// that by its swap reference; none when neither was loaded.
+QImage GetLoadedTexture(const QString& imagePath);
 
 /// Downloads one part of a reference, whatever the caches hold.
 void DownloadAndCacheTextureAsync(const QString& imagePath, qint64 cardID, const QString& type,

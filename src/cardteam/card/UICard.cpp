@@ -19,6 +19,12 @@ UICard::PictureLoader& Loader()
     return loader;
 }
 
+UICard::PictureRecall& Recall()
+{
+    static UICard::PictureRecall recall;
+    return recall;
+}
+
 UICard::CrestLookup& Crests()
 {
     static UICard::CrestLookup lookup;
@@ -44,6 +50,11 @@ void UICard::SetPictureLoader(PictureLoader loader)
     Loader() = std::move(loader);
 }
 
+void UICard::SetPictureRecall(PictureRecall recall)
+{
+    Recall() = std::move(recall);
+}
+
 void UICard::SetCrestLookup(CrestLookup lookup)
 {
     Crests() = std::move(lookup);
@@ -52,6 +63,15 @@ void UICard::SetCrestLookup(CrestLookup lookup)
 void UICard::LoadPicture(const QString& reference, qint64 id, PictureDone done)
 {
     Load(reference, id, std::move(done));
+}
+
+void UICard::ShowPicture(engine::Picture* target, const QImage& picture, const QString& reference)
+{
+    if (reference.isEmpty() || !Recall()) {
+        target->SetImage(picture);
+        return;
+    }
+    target->SetImage(picture, [recall = Recall(), reference] { return recall(reference); });
 }
 
 QString UICard::CrestOf(qint64 teamId)
@@ -150,20 +170,20 @@ void UICard::LoadPictures()
 {
     // The three are put on together, once all have been reported, as one picture.
     struct Join {
+        std::array<QString, 3> references;
         std::array<QImage, 3> pictures;
         int pending = 3;
     };
-    const auto join = std::make_shared<Join>();
     const PlayerCard& card = *m_playerCard;
-    const std::array<QString, 3> references{card.MainImage,
-                                            card.GetUIDataString(UIAttribute::UIATTRIBUTE_BACK_BACKGROUND_IMAGE),
-                                            card.GetUIDataString(UIAttribute::UIATTRIBUTE_FRONT_FOREGROUND_IMAGE)};
+    const auto join = std::make_shared<Join>(
+        Join{{card.MainImage, card.GetUIDataString(UIAttribute::UIATTRIBUTE_BACK_BACKGROUND_IMAGE),
+              card.GetUIDataString(UIAttribute::UIATTRIBUTE_FRONT_FOREGROUND_IMAGE)}});
     const quint64 fill = m_fill;
-    for (size_t slot = 0; slot < references.size(); ++slot) {
-        Load(references[slot], card.CardId, Guarded([this, join, slot, fill](const QImage& picture, qint64) {
+    for (size_t slot = 0; slot < join->references.size(); ++slot) {
+        Load(join->references[slot], card.CardId, Guarded([this, join, slot, fill](const QImage& picture, qint64) {
                  join->pictures[slot] = picture;
                  if (--join->pending == 0 && fill == m_fill)
-                     SetTextures(join->pictures[0], join->pictures[1], join->pictures[2]);
+                     SetTextures(join->pictures[0], join->pictures[1], join->pictures[2], join->references);
              }));
     }
 }
@@ -174,10 +194,11 @@ void UICard::LoadStamp()
         return;
     const trelm::Program& program = *m_playerCard->Program;
     const quint64 fill = m_fill;
-    Load(program.StampImage, program.ProgramId, Guarded([this, fill](const QImage& picture, qint64) {
+    Load(program.StampImage, program.ProgramId,
+         Guarded([this, fill, stamp = program.StampImage](const QImage& picture, qint64) {
              if (fill != m_fill || picture.isNull())
                  return;
-             stampLogo()->SetImage(picture);
+             ShowPicture(stampLogo(), picture, stamp);
              stampLogo()->setVisible(true);
          }));
 }
@@ -201,12 +222,13 @@ void UICard::SetText()
                         engine::Format("Auctionable: {0}\n", flag(m_playerCard->IsAuctionable)));
 }
 
-void UICard::SetTextures(const QImage& player, const QImage& background, const QImage& frame)
+void UICard::SetTextures(const QImage& player, const QImage& background, const QImage& frame,
+                         const std::array<QString, 3>& references)
 {
     if (!player.isNull())
-        characterImage()->SetImage(player);
-    cardBackgroundImage()->SetImage(background);
-    cardFrameImage()->SetImage(frame);
+        ShowPicture(characterImage(), player, references[0]);
+    ShowPicture(cardBackgroundImage(), background, references[1]);
+    ShowPicture(cardFrameImage(), frame, references[2]);
 }
 
 } // namespace trelm

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <array>
 #include <functional>
 
 namespace trelm {
@@ -43,14 +44,21 @@ public:
     /// Reports a picture, or a null image, with the id it was asked for; exactly once.
     using PictureDone = std::function<void(const QImage& picture, qint64 id)>;
     using PictureLoader = std::function<void(const QString& reference, qint64 id, PictureDone done)>;
+    /// A picture that the loader gave earlier in the run, again, from memory; a null image when it has none.
+    using PictureRecall = std::function<QImage(const QString& reference)>;
     /// The crest's asset path for a team; empty when it has none.
     using CrestLookup = std::function<QString(qint64 teamId)>;
 
     /// Set once by the app before any card is shown.
     static void SetPictureLoader(PictureLoader loader);
+    /// Without one, a shown picture stays whole in every view that shows it.
+    static void SetPictureRecall(PictureRecall recall);
     static void SetCrestLookup(CrestLookup lookup);
     /// Loads one picture through the app's loader; an empty reference, or a result for another id, reports none.
     static void LoadPicture(const QString& reference, qint64 id, PictureDone done);
+    /// Shows a loaded picture of the reference in the target, which, when the app can recall it, keeps only its
+    /// drawing and asks the app for the picture again when it must draw anew.
+    static void ShowPicture(engine::Picture* target, const QImage& picture, const QString& reference);
     /// The team's crest through the app's lookup; empty when it has none.
     static QString CrestOf(qint64 teamId);
 
@@ -61,8 +69,10 @@ public:
     void SetBinderCardData(const std::shared_ptr<PlayerCard>& card);
     /// Back to the template's look, bound to nothing.
     void ResetCard();
-    /// Puts the three composite pictures on; a missing figure leaves the template's.
-    void SetTextures(const QImage& player, const QImage& background, const QImage& frame);
+    /// Puts the three composite pictures on, loaded for those references (none: not to be recalled); a missing
+    /// figure leaves the template's.
+    void SetTextures(const QImage& player, const QImage& background, const QImage& frame,
+                     const std::array<QString, 3>& references = {});
     /// Writes the debug text; a change of the flag shows at the next fill.
     void SetText();
 

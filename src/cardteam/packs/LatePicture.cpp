@@ -18,14 +18,14 @@ void LatePicture::Load(const QObject* owner, engine::Picture* target, const QStr
 {
     Forget(target);
     UICard::LoadPicture(reference, id,
-                        engine::Guarded(owner, [this, target = QPointer(target), failure,
+                        engine::Guarded(owner, [this, target = QPointer(target), failure, reference,
                                                 fill = m_fill](const QImage& picture, qint64) {
                             if (fill != m_fill || !target)
                                 return;
                             if (picture.isNull())
                                 engine::log::Error("{0}", failure);
                             else
-                                target->SetImage(picture);
+                                UICard::ShowPicture(target, picture, reference);
                         }));
 }
 

@@ -32,10 +32,12 @@ Picture::Picture(QQuickItem* parent) : QQuickItem(parent)
 
 void Picture::SetSource(const QString& source)
 {
-    if (source == m_source && m_image.isNull())
+    if (source == m_source && !m_recall && m_image.isNull())
         return;
     m_source = source;
     m_image = {};
+    m_recall = {};
+    m_drawing = {};
     m_isDirty = true;
     update();
     Q_EMIT sourceChanged();
@@ -44,7 +46,14 @@ void Picture::SetSource(const QString& source)
 
 void Picture::SetImage(const QImage& image)
 {
-    m_image = image;
+    SetImage(image, {});
+}
+
+void Picture::SetImage(const QImage& image, Recall recall)
+{
+    m_recall = image.isNull() ? Recall() : std::move(recall);
+    m_image = KeepsImage() ? image : QImage();
+    m_drawing = {};
     if (!m_source.isEmpty()) {
         m_source.clear();
         Q_EMIT sourceChanged();
@@ -64,6 +73,7 @@ void Picture::SetFillMode(FillMode mode)
     if (mode == m_fillMode)
         return;
     m_fillMode = mode;
+    m_drawing = {};
     m_isDirty = true;
     update();
     Q_EMIT fillModeChanged();
@@ -74,6 +84,7 @@ void Picture::SetTint(const QColor& tint)
     if (tint == m_tint)
         return;
     m_tint = tint;
+    m_drawing = {};
     m_isDirty = true;
     update();
     Q_EMIT tintChanged();
@@ -88,12 +99,30 @@ void Picture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometr
     }
 }
 
+void Picture::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (!m_recall)
+        return;
+    const bool isLeaving = change == ItemSceneChange && !value.window;
+    if (isLeaving || (change == ItemVisibleHasChanged && !KeepsImage()))
+        m_image = {};
+    if (change == ItemVisibleHasChanged) {
+        // A hidden one gives up its drawing too, and is drawn again, recalled, when it shows.
+        if (!isVisible())
+            m_drawing = {};
+        m_isDirty = true;
+        update();
+    }
+}
+
 void Picture::SetSaturation(double saturation)
 {
     saturation = std::clamp(saturation, 0.0, 1.0);
     if (saturation == m_saturation)
         return;
     m_saturation = saturation;
+    m_drawing = {};
     m_isDirty = true;
     update();
     Q_EMIT saturationChanged();
@@ -118,9 +147,8 @@ void Desaturate(QImage& picture, double saturation)
 
 } // namespace
 
-QImage Picture::Rendered(QSize pixels) const
+QImage Picture::Rendered(QImage picture, QSize pixels) const
 {
-    QImage picture = m_image;
     if (picture.isNull() && !m_source.isEmpty()) {
         const QString path = AssetPath(m_source);
         if (path.endsWith(".svg", Qt::CaseInsensitive)) {
@@ -140,6 +168,15 @@ QImage Picture::Rendered(QSize pixels) const
     }
     if (picture.isNull())
         return {};
+    if (m_recall && !pixels.isEmpty()) {
+        // Only the drawing is kept: at the size it is drawn, it costs a small part of the whole picture.
+        const Qt::AspectRatioMode mode = m_fillMode == Fit    ? Qt::KeepAspectRatio
+                                         : m_fillMode == Crop ? Qt::KeepAspectRatioByExpanding
+                                                              : Qt::IgnoreAspectRatio;
+        const QSize drawn = picture.size().scaled(pixels, mode).boundedTo(picture.size()).expandedTo({1, 1});
+        if (drawn != picture.size())
+            picture = picture.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     if (m_tint.alpha() > 0) {
         picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&picture);
@@ -154,7 +191,7 @@ QImage Picture::Rendered(QSize pixels) const
 QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
     auto* imageNode = static_cast<QSGImageNode*>(node);
-    if (width() <= 0 || height() <= 0 || !HasImage()) {
+    if (width() <= 0 || height() <= 0 || !HasImage() || (m_recall && !isVisible())) {
         delete imageNode;
         return nullptr;
     }
@@ -168,7 +205,18 @@ QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     }
     if (m_isDirty) {
         m_isDirty = false;
-        const QImage picture = Rendered((size() * pixelsPerUnit).toSize());
+        const QSize pixels = (size() * pixelsPerUnit).toSize();
+        QImage picture = m_drawing;
+        if (m_drawing.isNull() || m_drawnAt != pixels) {
+            // The software renderer draws on the main thread, or asks for nodes while it waits: a recall is safe
+            // here.
+            picture = Rendered(m_image.isNull() && m_recall ? m_recall() : m_image, pixels);
+            if (m_recall) {
+                m_image = {};
+                m_drawing = picture;
+                m_drawnAt = pixels;
+            }
+        }
         if (picture.isNull()) {
             delete imageNode;
             return nullptr;

@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace engine {
 
 /// A picture: an asset by path (PNG or SVG, drawn sharp at any size) or an image in memory, optionally tinted.
@@ -23,14 +25,22 @@ class Picture : public QQuickItem {
 public:
     enum FillMode { Stretch, Fit, Crop };
     Q_ENUM(FillMode)
+    /// Gives an image shown with `SetImage` again; a null image when it can no longer be had.
+    using Recall = std::function<QImage()>;
 
     explicit Picture(QQuickItem* parent = nullptr);
 
     QString Source() const { return m_source; }
     void SetSource(const QString& source);
     void SetImage(const QImage& image);
+    /// Shows an image that can be had again at any time: the item keeps only its drawing, at the size drawn, and
+    /// recalls the image when it must draw it at another size, tint or saturation, or after it was hidden, which
+    /// gives up the drawing too; until it is drawn, it keeps the image only while it shows in a window. For large
+    /// pictures that are kept elsewhere, such as the app's cached ones.
+    void SetImage(const QImage& image, Recall recall);
+    /// The image set; for one that can be recalled, only until it is drawn or hidden.
     const QImage& Image() const { return m_image; }
-    bool HasImage() const { return !m_image.isNull() || !m_source.isEmpty(); }
+    bool HasImage() const { return !m_image.isNull() || m_recall || !m_source.isEmpty(); }
     void Clear();
 
     FillMode GetFillMode() const { return m_fillMode; }
@@ -50,12 +60,20 @@ Q_SIGNALS:
 protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    QImage Rendered(QSize pixels) const;
+    QImage Rendered(QImage picture, QSize pixels) const;
+    /// Whether the image set is kept until it is drawn: always, unless it can be recalled and nothing shows it.
+    bool KeepsImage() const { return !m_recall || (window() && isVisible()); }
 
     QString m_source;
     QImage m_image;
+    Recall m_recall;
+    /// A recalled picture's drawing and the size in pixels it was drawn at, kept for a node made again (the item
+    /// back in a window, say), so that only a new size or look, or a hidden spell, recalls the picture.
+    QImage m_drawing;
+    QSize m_drawnAt;
     FillMode m_fillMode = Fit;
     QColor m_tint = Qt::transparent;
     double m_saturation = 1;

@@ -53,13 +53,21 @@ VideoPlayer::~VideoPlayer()
     m_player = nullptr;
 }
 
+void VideoPlayer::ReleasePlayer()
+{
+    // An ended clip has nothing more to give, while its pipeline holds its decoder and a pool of frames (tens of
+    // megabytes): the player goes, once it is out of the call that told of the end. The last frame stays shown.
+    if (!m_player)
+        return;
+    m_player->disconnect(this);
+    m_player->deleteLater();
+    m_player = nullptr;
+}
+
 void VideoPlayer::Prepare(const QString& path)
 {
     // A player a clip: the backend may still report on an earlier clip, and only a new player cannot hear it.
-    if (m_player) {
-        m_player->disconnect(this);
-        delete m_player;
-    }
+    ReleasePlayer();
     if (!m_sink) {
         m_sink = new QVideoSink(this);
         connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoPlayer::Receive, Qt::DirectConnection);
@@ -183,6 +191,7 @@ void VideoPlayer::End(const QString& reason)
     m_hasEnded = true;
     m_isPlaying = false;
     Watch();
+    ReleasePlayer();
     if (!reason.isEmpty())
         log::Warning("[VideoPlayer] {0} cannot be played: {1}", m_path.isEmpty() ? QString("a clip") : m_path, reason);
     // Raised a frame later, so that a caller that prepares and then listens still hears it.

@@ -67,6 +67,7 @@ private:
     void OnStatus();
     void Watch();
     void End(const QString& reason);
+    void ReleasePlayer();
     void Receive(const QVideoFrame& frame);
 
     QMediaPlayer* m_player = nullptr;

@@ -83,6 +83,10 @@ TEST_F(VideoPlayerTest, ThePackClipPlaysToItsEndAndItsFramesAreDrawn)
     driver->Wait(0.5);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(player->IsPlaying());
+    // The ended clip's pipeline, with its decoder and frames, has gone; its last frame still shows.
+    for (const QObject* child : player->findChildren<QObject*>())
+        EXPECT_FALSE(child->inherits("QMediaPlayer"));
+    EXPECT_TRUE(player->HasFrame());
 }
 
 TEST_F(VideoPlayerTest, AClipThatCannotPlayEndsAtOnce)

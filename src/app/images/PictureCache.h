@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+
+namespace trelm {
+
+/// The pictures loaded in a run, kept until cleared: each as its PNG bytes, a fifth or less of its pixels, and as one
+/// decoded copy while anything shows it, which every caller shares. Decoded copies that nothing else holds are let go,
+/// the longest unused first, once they add up to more than a small reserve; such a picture is decoded again from its
+/// bytes when next asked for: those asked for the fewest times go first (a card's figure before the frame that many
+/// cards share), and of those the longest unused. Main thread only.
+class PictureCache {
+public:
+    /// How many bytes of decoded pictures that nothing shows are kept, so that a row scrolled back into view or a
+    /// screen opened again does not decode them again.
+    static constexpr qsizetype kSpareBytes = 12 * 1024 * 1024;
+
+    /// Keeps the picture under the id, replacing any other. `png` is its PNG file, `decoded` its pixels. Gives the
+    /// copy to show: the one already kept when the same picture was kept before, so that pictures loaded twice at
+    /// once are held once.
+    QImage Insert(qint64 id, const QByteArray& png, const QImage& decoded);
+    bool Contains(qint64 id) const { return m_entries.contains(id); }
+    /// The picture, decoded again when no copy is kept; null when it is not kept, or its bytes cannot be decoded.
+    QImage Find(qint64 id);
+    /// The PNG file of a kept picture; empty when it is not kept.
+    QByteArray Png(qint64 id) const;
+    void Clear() { m_entries.clear(); }
+
+    /// The bytes of decoded pictures that the cache holds, shown or not.
+    qsizetype DecodedBytes() const;
+
+private:
+    struct Entry {
+        QByteArray png;
+        QImage decoded;
+        quint64 lastUse = 0;
+        quint64 uses = 0;
+    };
+
+    /// Lets go of the decoded copies that only the cache holds, beyond the reserve.
+    void Trim();
+
+    QHash<qint64, Entry> m_entries;
+    quint64 m_uses = 0;
+};
+
+/// The PNG file of a picture: the bytes themselves when they are one, else the picture encoded; empty when neither
+/// can be had.
+QByteArray PngOf(const QByteArray& bytes, const QImage& decoded);
+
+} // namespace trelm
