@@ -214,8 +214,8 @@ void NetworkManager::SetInternetAvailability(bool availability, std::function<vo
     SuspendMandatoryRPCs();
     m_startupDataInFlight.clear();
     CallShell(Hooks().hideLoadingScreen);
-    if (!CallShell(Hooks().isNoInternetPopupOnTop, false))
-        CallShell(Hooks().openNoInternetPopup, std::move(callback));
+    // With the popup up already, only its Retry is shared: a request that waits on it must not be forgotten.
+    CallShell(Hooks().openNoInternetPopup, std::move(callback));
     if (m_loggedIn)
         CancelRepeatingAction();
 }
