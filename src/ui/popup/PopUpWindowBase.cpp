@@ -58,8 +58,13 @@ void PopUpWindowBase::OnDragHandler(const DragGestureData& dragData)
 
 void PopUpWindowBase::OnGestureComplete(SwipeDirection direction)
 {
-    if (direction == SwipeDirection::Down && !m_isClosing)
-        OnClick_Close();
+    if (direction != SwipeDirection::Down || m_isClosing)
+        return;
+    OnClick_Close();
+    // A window that stays (its choice is the way on) comes back up: left below the screen, it would still take
+    // every tap.
+    if (!m_isClosing)
+        On();
 }
 
 void PopUpWindowBase::SetPanelOffset(double offset)
