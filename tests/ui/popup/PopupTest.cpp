@@ -172,6 +172,22 @@ TEST_F(PopupTest, ASheetThatMayNotCloseComesBackUpAfterADragDown)
     EXPECT_TRUE(driver->Shows("popupTitle"));
 }
 
+TEST_F(PopupTest, ADragWhileTheSheetSlidesInLeavesItToArriveInItsPlace)
+{
+    QPointer<PopUpWindowBase> window =
+        stack.Open("GenericPopupView.qml", std::make_shared<GenericPopupData>("Trade offer", "A new bid came in."));
+    driver->Wait(0.1);
+    ASSERT_GT(window->PanelOffset(), 1) << "the sheet is still on its way in";
+    // A finger pushes it up, as the gesture tracker reports: y grows upwards.
+    for (const double up : {0.0, 150.0, 300.0})
+        window->OnDragHandler({.delta = {0, up}, .isDragging = true});
+    window->OnDragHandler({.delta = {0, 300}});
+    Slide();
+    // Stopped halfway, it glided back there: below its place, the window taking taps and its buttons out of reach.
+    EXPECT_NEAR(window->PanelOffset(), 0, 1);
+    EXPECT_EQ(stack.closes, 0);
+}
+
 TEST_F(PopupTest, AButtonPopupHandsItsWindowToTheActionThatDecides)
 {
     auto request = std::make_shared<trelm::GenericButtonPopupData>();
