@@ -47,8 +47,18 @@ VideoPlayer::~VideoPlayer()
     // The backend's threads may still hand over a frame until its pipeline is down.
     if (m_sink)
         m_sink->disconnect(this);
-    if (m_player)
-        m_player->disconnect(this);
+    DropPlayer();
+}
+
+void VideoPlayer::DropPlayer()
+{
+    if (!m_player)
+        return;
+    m_player->disconnect(this);
+    // The GStreamer backend, deleted with a clip loaded, hears its decoder's pads go while it is half taken apart, and
+    // crashes: the clip is let go first, while the player is whole.
+    m_player->stop();
+    m_player->setSource(QUrl());
     delete m_player;
     m_player = nullptr;
 }
@@ -56,10 +66,7 @@ VideoPlayer::~VideoPlayer()
 void VideoPlayer::Prepare(const QString& path)
 {
     // A player a clip: the backend may still report on an earlier clip, and only a new player cannot hear it.
-    if (m_player) {
-        m_player->disconnect(this);
-        delete m_player;
-    }
+    DropPlayer();
     if (!m_sink) {
         m_sink = new QVideoSink(this);
         connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoPlayer::Receive, Qt::DirectConnection);

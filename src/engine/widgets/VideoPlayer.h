@@ -65,6 +65,7 @@ protected:
 
 private:
     void OnStatus();
+    void DropPlayer();
     void Watch();
     void End(const QString& reason);
     void Receive(const QVideoFrame& frame);
