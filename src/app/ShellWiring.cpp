@@ -9,7 +9,7 @@
 #include "app/utility/Version.h"
 
 #include "gateway/client/ShellHooks.h"
-#include "ui/popup/PopUpWindowBase.h"
+#include "ui/popup/NoInternetPopup.h"
 #include "ui/toast/ToastManager.h"
 
 namespace trelm {
@@ -47,16 +47,17 @@ void FillShellHooks()
         });
     };
     hooks.openNoInternetPopup = [](std::function<void()> retry) {
-        WithPopups([&](PopupManager& popups) { popups.OpenPopUp(std::make_shared<NoInternetPopupData>(retry)); });
+        WithPopups([&](PopupManager& popups) {
+            // One popup speaks for a lost connection; whatever failed while it is up waits on its Retry too.
+            if (auto* shown = qobject_cast<NoInternetPopup*>(popups.currentActivePopup()))
+                shown->JoinRetry(std::move(retry));
+            else
+                popups.OpenPopUp(std::make_shared<NoInternetPopupData>(std::move(retry)));
+        });
     };
     hooks.isPopupShowing = [] {
         const PopupManager* popups = PopupManager::Instance();
         return popups && popups->IsPopupShowing();
-    };
-    hooks.isNoInternetPopupOnTop = [] {
-        const PopupManager* popups = PopupManager::Instance();
-        const PopUpWindowBase* top = popups ? popups->currentActivePopup() : nullptr;
-        return top && top->PopupType() == EPopupType::NoInternetPopup;
     };
     hooks.showToast = [](const QString& message, ToastType type) {
         if (ToastManager* toasts = ToastManager::Instance())

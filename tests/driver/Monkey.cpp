@@ -26,6 +26,9 @@ constexpr std::array kFaults = {Fault{"status", "500"}, Fault{"drop", ""},      
 
 /// The bound within which a busy overlay must go, past any request's delay.
 constexpr double kOverlayBound = 40;
+/// Steps in a row on a screen that offers no named control before the monkey asks whether it is dead; a splash
+/// passes in far fewer.
+constexpr int kNothingNamedSteps = 40;
 
 /// The control by its own name, or by the nearest named item around it.
 std::string NameOf(const QQuickItem* control)
@@ -35,6 +38,23 @@ std::string NameOf(const QQuickItem* control)
             return (each == control ? "" : "in ") + each->objectName().toStdString();
     }
     return control->metaObject()->className();
+}
+
+/// Whether a person could reach some named control: a button, a tab, a field. A screen that offers only unnamed
+/// surfaces (a splash, a scrim, or a sheet left over every control) gives them nothing to do.
+bool OffersSomethingNamed(const Driver& driver)
+{
+    const QList<QQuickItem*> controls = driver.Controls();
+    return std::any_of(controls.begin(), controls.end(),
+                       [](const QQuickItem* control) { return !control->objectName().isEmpty(); });
+}
+
+std::string Reachable(const Driver& driver)
+{
+    std::string names;
+    for (const QQuickItem* control : driver.Controls())
+        names += (names.empty() ? "" : ", ") + NameOf(control);
+    return names.empty() ? "nothing" : names;
 }
 
 void Step(Driver*& driver, ScriptHost& host, std::mt19937& random, std::ostream& out)
@@ -91,6 +111,7 @@ int PlayMonkey(Driver& first, ScriptHost& host, std::uint32_t seed, int steps, s
 {
     Driver* driver = &first;
     std::mt19937 random(seed);
+    int nothingNamed = 0;
     for (int step = 1; step <= steps; ++step) {
         try {
             if (driver->HasQuit()) {
@@ -108,7 +129,14 @@ int PlayMonkey(Driver& first, ScriptHost& host, std::uint32_t seed, int steps, s
                 return !driver->Shows("loader");
             };
             if (!driver->WaitFor(isClear, kOverlayBound))
-                throw Failure("the busy overlay stayed up");
+                throw Failure("the busy overlay stayed up\nOn screen:\n" + driver->Look().toStdString());
+            // A dead screen passes every other check. One that waits for a reply, or for the person at the browser,
+            // comes to life within the overlay's bound.
+            nothingNamed = OffersSomethingNamed(*driver) ? 0 : nothingNamed + 1;
+            const auto isAlive = [&] { return isClear() && OffersSomethingNamed(*driver); };
+            if (nothingNamed >= kNothingNamedSteps && !driver->WaitFor(isAlive, kOverlayBound))
+                throw Failure("nothing on screen can be reached; a tap lands only on " + Reachable(*driver) +
+                              "\nOn screen:\n" + driver->Look().toStdString());
         } catch (const std::exception& failure) {
             out << "FAILED: monkey seed " << seed << " at step " << step << ": " << failure.what() << '\n';
             return step;

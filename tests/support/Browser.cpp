@@ -59,15 +59,19 @@ Page Follow(const std::string& address, const std::string& linkId)
 
 Page FollowPatiently(const std::string& address, const std::string& linkId)
 {
+    // Faults that lay in wait may strike several loads in a row; a person reloads a few times before giving up.
+    constexpr int kTries = 5;
     const auto failed = [](const Page& page) { return page.status < 200 || page.status >= 400; };
     auto page = Visit(address);
-    if (page.Link(linkId).empty())
+    for (int tries = 1; tries < kTries && page.Link(linkId).empty(); ++tries)
         page = Visit(address);
     const auto link = page.Link(linkId);
     if (link.empty())
         return page;
     auto last = Visit(link);
-    return failed(last) ? Visit(link) : last;
+    for (int tries = 1; tries < kTries && failed(last); ++tries)
+        last = Visit(link);
+    return last;
 }
 
 Browser::Browser()

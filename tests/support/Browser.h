@@ -20,7 +20,7 @@ struct Page {
 Page Visit(const std::string& address);
 /// Loads the address and follows its link with that id. Gives the first page when that has no such link.
 Page Follow(const std::string& address, const std::string& linkId);
-/// The same, as a person does it: a page that failed to load, or led nowhere, is loaded once more.
+/// The same, as a person does it: a page that failed to load, or led nowhere, is loaded again, a few times.
 Page FollowPatiently(const std::string& address, const std::string& linkId);
 
 /// Stands in for the system browser: while it lives, `BROWSER` names a script that only notes the address.

@@ -4,6 +4,7 @@
 #include "gateway/client/NetworkManager.h"
 #include "gateway/protocol/NetworkError.h"
 
+#include "ui/popup/NoInternetPopup.h"
 #include "ui/popup/PopUpWindowBase.h"
 
 #include "engine/core/Log.h"
@@ -148,6 +149,11 @@ bool PopupManager::IsForcedBlockPopupShowing() const
     if (IsSelectedPopupOpened(EPopupType::PersonaSelectionPopup)) {
         const GameManager* game = GameManager::Instance();
         return !game || game->CurrentStateKey() != EStateKey::ProfileScreen;
+    }
+    // Something waits on the no-internet popup's Retry; closing it otherwise would leave that waiting for ever.
+    if (IsSelectedPopupOpened(EPopupType::NoInternetPopup)) {
+        const auto* shown = qobject_cast<const NoInternetPopup*>(currentActivePopup());
+        return shown && shown->HoldsRetry();
     }
     return IsSelectedPopupOpened(EPopupType::WhatsNewPopup);
 }

@@ -73,7 +73,14 @@ void PersonaSelectionPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
     if (m_currentPersonaId.isEmpty())
         return;
     titleText()->SetKey("L_Update_Persona");
-    SetClosingLocked(false);
+    // Held on home too: a sheet dragged down there, and refused its close, would lie off screen over every control.
+    SetClosingLocked(!MayCloseHere());
+}
+
+bool PersonaSelectionPopup::MayCloseHere()
+{
+    const GameManager* game = GameManager::Instance();
+    return game && game->CurrentStateKey() != EStateKey::None && game->CurrentStateKey() != EStateKey::Menu;
 }
 
 void PersonaSelectionPopup::SetClosingLocked(bool locked)
@@ -93,9 +100,7 @@ void PersonaSelectionPopup::SetClosingLocked(bool locked)
 
 void PersonaSelectionPopup::OnClick_Close()
 {
-    // Neither on the home page nor before the first screen: the choice there is the way on.
-    const GameManager* game = GameManager::Instance();
-    if (isLocked() || !game || game->CurrentStateKey() == EStateKey::None || game->CurrentStateKey() == EStateKey::Menu)
+    if (isLocked() || !MayCloseHere())
         return;
     PopUpWindowBase::OnClick_Close();
 }

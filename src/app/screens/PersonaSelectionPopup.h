@@ -45,6 +45,8 @@ protected:
 
 private:
     void SetClosingLocked(bool locked);
+    /// Neither on the home page nor before the first screen: the choice there is the way on.
+    static bool MayCloseHere();
     void ShowToastAndClose(const QString& key, bool isSuccess);
     /// The profile page, beneath, shows the new persona at once.
     void ShowOnProfile() const;

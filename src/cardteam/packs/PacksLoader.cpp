@@ -87,6 +87,10 @@ void PacksLoader::OnClickPackCard(const std::shared_ptr<PackCard>& packCard, int
 
     videoPlayer()->Clear(); // no frame of an earlier opening may show
     packOpeningVideoTemplate()->setVisible(true);
+    // An opening that failed stopped its clip, which never ended: its handlers would hear this clip's end first, and
+    // take this opening's with them.
+    videoPlayer()->onPrepared.Remove(this);
+    videoPlayer()->onEnded.Remove(this);
     videoPlayer()->onPrepared.Add(this, [this] {
         videoPlayer()->onPrepared.Remove(this);
         videoPlayer()->Play();

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 
@@ -47,10 +48,13 @@ VideoPlayer::~VideoPlayer()
     // The backend's threads may still hand over a frame until its pipeline is down.
     if (m_sink)
         m_sink->disconnect(this);
+    DropPlayer();
+}
+
+void VideoPlayer::DropPlayer()
+{
     if (m_player)
-        m_player->disconnect(this);
-    delete m_player;
-    m_player = nullptr;
+        Discard(Detach());
 }
 
 void VideoPlayer::ReleasePlayer()
@@ -59,15 +63,29 @@ void VideoPlayer::ReleasePlayer()
     // megabytes): the player goes, once it is out of the call that told of the end. The last frame stays shown.
     if (!m_player)
         return;
+    QMediaPlayer* player = Detach();
+    QMetaObject::invokeMethod(player, [player] { Discard(player); }, Qt::QueuedConnection);
+}
+
+QMediaPlayer* VideoPlayer::Detach()
+{
     m_player->disconnect(this);
-    m_player->deleteLater();
-    m_player = nullptr;
+    return std::exchange(m_player, nullptr);
+}
+
+void VideoPlayer::Discard(QMediaPlayer* player)
+{
+    // The GStreamer backend, deleted with a clip loaded, hears its decoder's pads go while it is half taken apart, and
+    // crashes: the clip is let go first, while the player is whole.
+    player->stop();
+    player->setSource(QUrl());
+    delete player;
 }
 
 void VideoPlayer::Prepare(const QString& path)
 {
     // A player a clip: the backend may still report on an earlier clip, and only a new player cannot hear it.
-    ReleasePlayer();
+    DropPlayer();
     if (!m_sink) {
         m_sink = new QVideoSink(this);
         connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoPlayer::Receive, Qt::DirectConnection);

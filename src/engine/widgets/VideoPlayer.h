@@ -65,9 +65,12 @@ protected:
 
 private:
     void OnStatus();
+    void DropPlayer();
     void Watch();
     void End(const QString& reason);
     void ReleasePlayer();
+    QMediaPlayer* Detach();
+    static void Discard(QMediaPlayer* player);
     void Receive(const QVideoFrame& frame);
 
     QMediaPlayer* m_player = nullptr;

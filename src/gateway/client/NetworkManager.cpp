@@ -214,8 +214,8 @@ void NetworkManager::SetInternetAvailability(bool availability, std::function<vo
     SuspendMandatoryRPCs();
     m_startupDataInFlight.clear();
     CallShell(Hooks().hideLoadingScreen);
-    if (!CallShell(Hooks().isNoInternetPopupOnTop, false))
-        CallShell(Hooks().openNoInternetPopup, std::move(callback));
+    // With the popup up already, only its Retry is shared: a request that waits on it must not be forgotten.
+    CallShell(Hooks().openNoInternetPopup, std::move(callback));
     if (m_loggedIn)
         CancelRepeatingAction();
 }
@@ -337,7 +337,9 @@ void NetworkManager::OnApplicationPause(bool paused)
     const double seconds =
         std::exchange(m_applicationPauseTime, std::nullopt)->msecsTo(engine::clock::UtcNow()) / 1000.0;
     engine::log::Info("[NetworkManager] Application resumed after {0} seconds", seconds);
-    if (seconds < s_environment->Settings->HeartbeatInterval) {
+    // An expired session is being renewed by a sign-in of its own, which may wait on the no-internet popup's Retry:
+    // a ping would only expire into that sign-in, and no callback would lift the overlay over the Retry.
+    if (seconds < s_environment->Settings->HeartbeatInterval || m_isSessionExpiring) {
         CallShell(Hooks().updateTimer, int(seconds));
         return;
     }

@@ -29,10 +29,9 @@ struct ShellHooks {
     std::function<void()> hideLoadingScreen;
     /// Opened at once, never queued.
     std::function<void(const GenericPopupRequest&)> openGenericPopup;
-    /// The retry action may be empty.
+    /// The retry action may be empty. With the no-internet popup on top already, the retry joins that one's.
     std::function<void(std::function<void()> retry)> openNoInternetPopup;
     std::function<bool()> isPopupShowing;
-    std::function<bool()> isNoInternetPopupOnTop;
     /// `message` is a localisation key.
     std::function<void(const QString& message, ToastType type)> showToast;
     std::function<void(ExitToRootReason reason)> exitToRoot;

@@ -4,12 +4,39 @@
 #include "engine/core/Format.h"
 #include "engine/storage/StringTable.h"
 
+#include <utility>
+
 namespace trelm {
 
 void NoInternetPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
 {
     PopUpWindowBase::OnPopupOpen(popUpData);
     m_popupData = std::dynamic_pointer_cast<NoInternetPopupData>(popUpData);
+}
+
+void NoInternetPopup::JoinRetry(std::function<void()> retry)
+{
+    if (!retry || !m_popupData)
+        return;
+    if (!m_popupData->retryAction) {
+        m_popupData->retryAction = std::move(retry);
+        return;
+    }
+    m_popupData->retryAction = [first = std::move(m_popupData->retryAction), second = std::move(retry)] {
+        first();
+        second();
+    };
+}
+
+bool NoInternetPopup::HoldsRetry() const
+{
+    return m_popupData && m_popupData->retryAction;
+}
+
+void NoInternetPopup::OnDragHandler(const DragGestureData& dragData)
+{
+    if (!HoldsRetry())
+        PopUpWindowBase::OnDragHandler(dragData);
 }
 
 void NoInternetPopup::Start()
@@ -54,9 +81,11 @@ void NoInternetPopup::RefreshLabel()
 
 void NoInternetPopup::OnRetry()
 {
-    if (m_popupData && m_popupData->retryAction)
-        m_popupData->retryAction();
+    // Closed first: a retry that fails again at once opens a popup of its own rather than joining this closing one.
+    auto retry = m_popupData ? std::exchange(m_popupData->retryAction, {}) : std::function<void()>();
     OnClick_Close();
+    if (retry)
+        retry();
 }
 
 } // namespace trelm

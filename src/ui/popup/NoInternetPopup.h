@@ -19,6 +19,11 @@ public:
     using PopUpWindowBase::PopUpWindowBase;
 
     void OnPopupOpen(std::shared_ptr<PopUpData> popUpData) override;
+    /// Another request that failed while this popup is up waits on the same Retry.
+    void JoinRetry(std::function<void()> retry);
+    /// Whether something waits on Retry: then only Retry closes the popup, not Back nor a drag.
+    bool HoldsRetry() const;
+    void OnDragHandler(const DragGestureData& dragData) override;
 
 protected:
     void Start() override;

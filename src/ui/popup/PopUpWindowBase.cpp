@@ -50,16 +50,21 @@ void PopUpWindowBase::OnSwipeHandler(const SwipeGestureData& gestureData)
 
 void PopUpWindowBase::OnDragHandler(const DragGestureData& dragData)
 {
-    if (m_isClosing)
-        return; // the sheet is on its way out; the finger no longer holds it
+    if (m_isClosing || m_isSliding)
+        return; // the sheet is on its way out, or not yet in; the finger does not hold it
     if (dragGesture() && dragGesture()->CanUse())
         dragGesture()->OnDragHandler(dragData);
 }
 
 void PopUpWindowBase::OnGestureComplete(SwipeDirection direction)
 {
-    if (direction == SwipeDirection::Down && !m_isClosing)
-        OnClick_Close();
+    if (direction != SwipeDirection::Down || m_isClosing)
+        return;
+    OnClick_Close();
+    // A window that stays (its choice is the way on) comes back up: left below the screen, it would still take
+    // every tap.
+    if (!m_isClosing)
+        On();
 }
 
 void PopUpWindowBase::SetPanelOffset(double offset)
@@ -77,9 +82,13 @@ void PopUpWindowBase::On()
         return;
     switch (m_animationType) {
     case EPopUpAnimationType::OnFromBottom:
+        m_isSliding = true;
         engine::Tween::Property(this, "panelOffset", 0, m_onAnimationDuration)
             .SetEase(engine::OutBack(m_amplitude))
-            .OnComplete([this] { OnAnimationComplete(); });
+            .OnComplete([this] {
+                m_isSliding = false;
+                OnAnimationComplete();
+            });
         return;
     case EPopUpAnimationType::PivotInOut:
     case EPopUpAnimationType::CenterInOut:
@@ -100,6 +109,7 @@ void PopUpWindowBase::Off()
         return;
     // From here on the window takes no input: a second tap would repeat its action or reach the window beneath.
     SetClosing(true);
+    m_isSliding = false;
     engine::Tween::KillAll(this);
     engine::Tween::KillAll(panel);
     if (m_animationType == EPopUpAnimationType::OnFromBottom) {

@@ -75,6 +75,8 @@ private:
 
     EPopupType m_popupType{};
     double m_panelOffset = 0;
+    /// The panel is sliding in: a drag now would stop it halfway, and glide back there, below its place.
+    bool m_isSliding = false;
 };
 
 } // namespace trelm

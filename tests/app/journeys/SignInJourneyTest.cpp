@@ -227,6 +227,31 @@ TEST_F(SignInJourney, AConnectionLostDuringTheFirstDataIsRetriedAndSignsNobodyOu
     EXPECT_FALSE(app->Shows("\"You have been signed out\""));
 }
 
+TEST_F(SignInJourney, OneRetryServesEveryRequestThatLostTheConnectionAndOnlyRetryClosesThePopup)
+{
+    server.Fault("persona-list", "drop*");
+    app->Tap("loginButton");
+    ChooseOnThePage("account-full");
+    app->Expect("retryButton", 30);
+    const auto dropped = server.Requests("persona-list").size();
+    server.Fault("persona-list", "clear");
+    // Another request loses the connection while the popup is up, as the heartbeat's or the remote settings' may.
+    int otherRetries = 0;
+    trelm::Hooks().openNoInternetPopup([&otherRetries] { ++otherRetries; });
+    app->Wait(1);
+
+    // Both wait on Retry: neither Back nor pulling the sheet down may close the popup and forget them.
+    app->Back();
+    app->Drag("popupTitle", 0, 900);
+    app->Wait(1);
+    ASSERT_TRUE(app->Shows("retryButton")) << app->Look().toStdString();
+    app->Wait(7); // the retry counts down first
+    app->Tap("retryButton");
+    app->Expect("\"Choose your player\"", 30);
+    EXPECT_EQ(otherRetries, 1);
+    EXPECT_EQ(server.Requests("persona-list").size(), dropped + 1);
+}
+
 TEST_F(SignInJourney, CardTeamDataThatLostTheConnectionIsAskedForAgainWhenTheCardTeamIsEntered)
 {
     server.Fault("Mobile_GetStaticInfo", "drop");

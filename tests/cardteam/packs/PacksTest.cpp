@@ -269,6 +269,23 @@ TEST_F(PacksTest, EveryFailedOpeningGivesTapsBackAndShowsThePacksAgain)
     ExpectTheCardsInTheBinder(6);
 }
 
+TEST_F(PacksTest, AnOpeningAfterAFailedOneWithTheRealClipStillEndsInItsCards)
+{
+    OpenPacks(true);
+    immediate = {Api::openPack};
+    faults[Api::openPack] = Fault::Failure;
+    TapPack("Starter Pack");
+    driver->Settle();
+    EXPECT_FALSE(packs->IsVideoPlaying()); // the clip was stopped, not played to its end
+    DismissPopup();
+    driver->Expect("packTile");
+
+    immediate.clear();
+    TapPack("Gold Pack");
+    WaitForTheClip();
+    ExpectTheCardsInTheBinder(6);
+}
+
 TEST_F(PacksTest, APackInsideThePackShowsItsNameAndPictureAndNoFace)
 {
     OpenPacks();

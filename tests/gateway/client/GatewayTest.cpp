@@ -55,13 +55,20 @@ GatewayTest::GatewayTest()
     hooks.showLoadingScreen = [this](const QString&) { shell.loading = true; };
     hooks.hideLoadingScreen = [this] { shell.loading = false; };
     hooks.openGenericPopup = [this](const GenericPopupRequest& popup) { shell.popups.push_back(popup); };
+    // As the app's popup does: one speaks for a lost connection, and its Retry runs whatever failed while it is up.
     hooks.openNoInternetPopup = [this](std::function<void()> retry) {
-        ++shell.noInternetPopups;
-        shell.noInternetOnTop = true;
-        shell.retry = std::move(retry);
+        if (!shell.noInternetOnTop) {
+            ++shell.noInternetPopups;
+            shell.noInternetOnTop = true;
+            shell.retry = std::move(retry);
+        } else if (retry) {
+            shell.retry = shell.retry ? [first = shell.retry, retry] {
+                first();
+                retry();
+            } : retry;
+        }
     };
     hooks.isPopupShowing = [] { return false; };
-    hooks.isNoInternetPopupOnTop = [this] { return shell.noInternetOnTop; };
     hooks.showToast = [this](const QString& text, ToastType type) { shell.toasts.emplace_back(text, type); };
     hooks.exitToRoot = [this](ExitToRootReason reason) { shell.exits.push_back(reason); };
     hooks.currentStateKey = [] { return EStateKey::Menu; };

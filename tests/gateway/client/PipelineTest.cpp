@@ -207,6 +207,17 @@ TEST_F(Pipeline, AResumeCatchesUpTheTimersOrPingsAfterAnInterval)
     EXPECT_TRUE(shell.loading);
     RunUntil([&] { return sessionExpiries == 1; });
     EXPECT_EQ(server->Requests("ping").size(), 1u);
+
+    // The sign-in that renews the session lost its connection and waits on Retry: a resume leaves it be, rather
+    // than ping into the same expiry and keep the overlay over the popup.
+    Network().SetInternetAvailability(false, [] {});
+    application->SetPaused(true);
+    engine::clock::AdvanceWallTime(120);
+    application->SetPaused(false);
+    Settle();
+    EXPECT_FALSE(shell.loading);
+    EXPECT_EQ(server->Requests("ping").size(), 1u);
+    EXPECT_THAT(shell.timers, ::testing::ElementsAre(59, 120));
 }
 
 TEST_F(Pipeline, WithoutReadableSettingsACommandFailsAsAServerError)

@@ -4,6 +4,7 @@
 #include "ui/gestures/GestureManager.h"
 #include "ui/popup/GenericFilterPopup.h"
 #include "ui/popup/GenericPopup.h"
+#include "ui/popup/NoInternetPopup.h"
 #include "ui/popup/PopupHost.h"
 #include "ui/popup/SelectionPopup.h"
 
@@ -35,7 +36,7 @@ public:
     void ClosePopUp(bool /*showNextPopup*/) override
     {
         ++closes;
-        if (windows.isEmpty())
+        if (windows.isEmpty() || refuses)
             return;
         const QPointer<PopUpWindowBase> top = windows.takeLast();
         if (top)
@@ -44,6 +45,8 @@ public:
 
     QList<QPointer<PopUpWindowBase>> windows;
     int closes = 0;
+    /// As a choice that is the way on refuses: the window stays.
+    bool refuses = false;
 
 private:
     QQuickItem* m_parent;
@@ -153,6 +156,38 @@ TEST_F(PopupTest, ASheetDraggedDownFarEnoughClosesAndOtherwiseGlidesBack)
     EXPECT_TRUE(window.isNull());
 }
 
+TEST_F(PopupTest, ASheetThatMayNotCloseComesBackUpAfterADragDown)
+{
+    stack.refuses = true;
+    QPointer<PopUpWindowBase> window =
+        stack.Open("GenericPopupView.qml", std::make_shared<GenericPopupData>("Trade offer", "A new bid came in."));
+    Slide();
+    const double sheet = driver->Find("popupTitle")->parentItem()->parentItem()->height();
+    driver->Drag("popupTitle", 0, sheet * 0.45);
+    Slide();
+    // Left below the screen, the window would take every tap and show nothing.
+    EXPECT_EQ(stack.closes, 1);
+    EXPECT_FALSE(window->isClosing());
+    EXPECT_NEAR(window->PanelOffset(), 0, 1);
+    EXPECT_TRUE(driver->Shows("popupTitle"));
+}
+
+TEST_F(PopupTest, ADragWhileTheSheetSlidesInLeavesItToArriveInItsPlace)
+{
+    QPointer<PopUpWindowBase> window =
+        stack.Open("GenericPopupView.qml", std::make_shared<GenericPopupData>("Trade offer", "A new bid came in."));
+    driver->Wait(0.1);
+    ASSERT_GT(window->PanelOffset(), 1) << "the sheet is still on its way in";
+    // A finger pushes it up, as the gesture tracker reports: y grows upwards.
+    for (const double up : {0.0, 150.0, 300.0})
+        window->OnDragHandler({.delta = {0, up}, .isDragging = true});
+    window->OnDragHandler({.delta = {0, 300}});
+    Slide();
+    // Stopped halfway, it glided back there: below its place, the window taking taps and its buttons out of reach.
+    EXPECT_NEAR(window->PanelOffset(), 0, 1);
+    EXPECT_EQ(stack.closes, 0);
+}
+
 TEST_F(PopupTest, AButtonPopupHandsItsWindowToTheActionThatDecides)
 {
     auto request = std::make_shared<trelm::GenericButtonPopupData>();
@@ -225,6 +260,27 @@ TEST_F(PopupTest, RetryUnlocksAfterItsCountdown)
     driver->Tap("retryButton");
     driver->Tap("retryButton"); // the window is already closing
     EXPECT_EQ(retries, 1);
+    EXPECT_EQ(stack.closes, 1);
+}
+
+TEST_F(PopupTest, WhatWaitsOnRetryClosesTheWindowOnlyThroughItAndEveryJoinedRetryRuns)
+{
+    int first = 0;
+    int joined = 0;
+    auto* window = qobject_cast<trelm::NoInternetPopup*>(
+        stack.Open("NoInternetPopupView.qml", std::make_shared<trelm::NoInternetPopupData>([&] { ++first; })));
+    ASSERT_TRUE(window);
+    window->JoinRetry([&] { ++joined; }); // a second request lost the connection while the popup was up
+    Slide();
+    driver->Drag("popupTitle", 0, driver->Find("popupTitle")->parentItem()->parentItem()->height() * 0.45);
+    Slide();
+    EXPECT_EQ(stack.closes, 0);
+    EXPECT_NEAR(window->PanelOffset(), 0, 1);
+
+    driver->Wait(6);
+    driver->Tap("retryButton");
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(joined, 1);
     EXPECT_EQ(stack.closes, 1);
 }
 
