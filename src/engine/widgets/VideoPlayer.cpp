@@ -64,7 +64,8 @@ void VideoPlayer::ReleasePlayer()
     if (!m_player)
         return;
     QMediaPlayer* player = Detach();
-    QMetaObject::invokeMethod(player, [player] { Discard(player); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        player, [player] { Discard(player); }, Qt::QueuedConnection);
 }
 
 QMediaPlayer* VideoPlayer::Detach()
