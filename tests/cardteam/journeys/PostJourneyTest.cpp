@@ -185,8 +185,8 @@ TEST_F(PostJourney, WithoutDurationsNothingCanBePosted)
     app->Tap("increaseDurationButton");
     app->Tap("decreaseDurationButton");
     EXPECT_EQ(Shown("durationText"), "INVALID INDEX");
-    EXPECT_FALSE(app->Find("postAuctionButton")->isEnabled());
-    app->Tap("postAuctionButton");
+    EXPECT_THROW(app->Tap("postAuctionButton"), driver::Failure); // disabled, so a person cannot tap it
+    app->Settle();
     EXPECT_TRUE(bodies.empty());
 }
 
