@@ -49,11 +49,17 @@ protected:
         driver->Settle();
     }
 
-    /// Scrolls the grid to its end, as a person would, until no further page comes.
-    void PageToTheEnd()
+    /// Scrolls the grid to its end, as a person would, by drags or by the wheel, until no further page comes.
+    void PageToTheEnd(bool byWheel = false)
     {
         for (int guard = 0; guard < 100; ++guard) {
-            driver->Drag("binderGridScroll", 0, -20000);
+            if (byWheel) {
+                // A turn of the wheel goes so far; it turns on until the next page is asked for, or no further.
+                for (int turn = 0; turn < 10 && held.empty(); ++turn)
+                    driver->Wheel("binderGridScroll", 4000);
+            } else {
+                driver->Drag("binderGridScroll", 0, -20000);
+            }
             driver->Settle();
             if (held.empty())
                 return;
@@ -107,6 +113,25 @@ TEST_F(BinderTest, PagingReachesTheEndOfTheBinderOnceEachAndTheLastRowIsReachabl
     const QRectF shown = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
     EXPECT_LE(shown.bottom(), application->Canvas().height() + 0.5);
     EXPECT_TRUE(last->isVisible());
+}
+
+TEST_F(BinderTest, TheWheelPagesTheBinderToItsEndAsADragDoes)
+{
+    UICard::SetPictureLoader([](const QString&, qint64 id, UICard::PictureDone done) { done(QImage(), id); });
+    BinderLoader* binder = OpenBinder();
+    ServeOne();
+    const int total = binder->binderData().Total;
+    ASSERT_GT(total, 30);
+
+    PageToTheEnd(true);
+    std::vector<int> offsets;
+    for (const auto& body : sent)
+        offsets.push_back(body["offset"].get<int>());
+    ASSERT_GE(offsets.size(), 3u) << "more than one page follows the first";
+    EXPECT_EQ(offsets[1], 15);
+    EXPECT_EQ(offsets[2], 30);
+    EXPECT_EQ(binder->offset(), total);
+    EXPECT_EQ(Grid(binder)->Count(), total);
 }
 
 TEST_F(BinderTest, EachSortSendsItsCodeAndDescendingIsNotAscendingReversed)
