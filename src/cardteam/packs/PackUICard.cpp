@@ -56,22 +56,22 @@ void PackUICard::UpdateTuple(const std::shared_ptr<PlayerCard>& cardData, int /*
             m_backPicture.Load(this, cardBackImage(), back, cardData->CardId, "Failed to load card frame image");
     }
 
-    if (cardData->playerCardActionType == PlayerCardActionType::Selection) {
-        SetIsCardRevealed(false);
-        SetCurrentState(false);
-        SetupAdditionalInfo();
-    } else {
-        SetIsCardRevealed(true);
-        SetCurrentState(false);
-    }
+    SetupAdditionalInfo();
+    SetIsCardRevealed(cardData->playerCardActionType != PlayerCardActionType::Selection);
+    SetCurrentState(false);
 }
 
 void PackUICard::SetupAdditionalInfo()
 {
+    // A card on offer is picked by a tap; a card won opens its detail, as any card tile does.
     if (!std::exchange(m_isBound, true))
         cardButton()->AddClickListener(this, [this] {
-            if (m_playerCard && m_playerCard->playerCardActionType == PlayerCardActionType::Selection)
+            if (!m_playerCard)
+                return;
+            if (m_playerCard->playerCardActionType == PlayerCardActionType::Selection)
                 OnSelected();
+            else if (m_playerCard->playerCardActionType == PlayerCardActionType::PlayerDetail && !isNestedPack())
+                card()->OnSelected();
         });
 }
 

@@ -52,7 +52,8 @@ void DynamicScroll::Initialize(Items data, const engine::Template& prefab, MakeT
             engine::Destroy(tuple);
         m_tuplePool.clear();
         m_spare.clear();
-        m_hasTemplateSize = false;
+        // A fitted cell size outlasts the template: the screen fits its grid before it fills it.
+        m_hasTemplateSize = m_hasFittedCells;
     }
     m_prefab = prefab;
     m_make = std::move(make);
@@ -273,6 +274,7 @@ void DynamicScroll::SetGridLayout(const Utility::GridLayout& layout)
     m_tupleWidth = layout.cellSize.width();
     m_tupleHeight = layout.cellSize.height();
     m_hasTemplateSize = true;
+    m_hasFittedCells = true;
     m_columnCount = std::max(layout.columnCount, 1);
     m_columnSpacing = layout.spacingX;
     m_tupleSpacing = layout.spacingY;

@@ -234,6 +234,8 @@ private:
     bool m_canPlaySpreadAnimation = false;
     bool m_isResizePending = false;
     bool m_hasTemplateSize = false;
+    /// The cells take the size of a fitted layout rather than the template's.
+    bool m_hasFittedCells = false;
     /// Set once a pull has asked for its reload; a new press clears it.
     bool m_isRefreshSpent = false;
     double m_lastVerticalPosition = 0;
