@@ -27,9 +27,9 @@ void PackUICard::UpdateTuple(const std::shared_ptr<PlayerCard>& cardData, int /*
         return;
     }
     // A reused tile starts over: no flip, reveal, pick or picture of the card it showed before.
+    AbandonReveal();
     m_flipSequence.Kill();
     m_isFlipping = false;
-    m_isRequesting = false;
     StopAllCoroutines();
     SetFlipAngle(0);
     SetIsShowingBack(false);
@@ -59,6 +59,20 @@ void PackUICard::UpdateTuple(const std::shared_ptr<PlayerCard>& cardData, int /*
     SetupAdditionalInfo();
     SetIsCardRevealed(cardData->playerCardActionType != PlayerCardActionType::Selection);
     SetCurrentState(false);
+}
+
+void PackUICard::OnDestroy()
+{
+    AbandonReveal();
+}
+
+void PackUICard::AbandonReveal()
+{
+    // The reveal held every tap back until it ended; one cut short must give them back itself, as its answer and
+    // its end will reach nobody.
+    if (std::exchange(m_isRequesting, false) || isRevealing())
+        cardteam::ToggleInput(true);
+    SetIsRevealing(false);
 }
 
 void PackUICard::SetupAdditionalInfo()
