@@ -79,7 +79,7 @@ void BinderLoader::OnEnterBinder(const StateAdditionalData& data)
     RefreshScreen(true);
 }
 
-void BinderLoader::RefreshScreen(bool doRPC)
+void BinderLoader::RefreshScreen(bool doRPC, const StateAdditionalData& /*data*/)
 {
     ++m_generation;
     m_isPaging = false;

@@ -212,6 +212,11 @@ PackUICard {
         height: Theme.touch
         onClicked: tile.OnClick_Flip()
 
+        NimbButtonHandler {
+            buttonTag: flip.objectName
+            androidHaptic: 0
+        }
+
         Rectangle {
             id: disc
             anchors.centerIn: parent
