@@ -1,5 +1,6 @@
 #include "cardteam/SandboxCardTeam.h"
 
+#include "cardteam/binder/BinderCardGroup.h"
 #include "cardteam/binder/BinderLoader.h"
 #include "cardteam/list/FilterBarBase.h"
 #include "gateway/records/cardteam/DeckPageSortType.h"
@@ -7,6 +8,7 @@
 #include "ui/list/DynamicScroll.h"
 
 #include "engine/core/Numbers.h"
+#include "engine/scene/Template.h"
 
 namespace trelm {
 namespace {
@@ -132,6 +134,37 @@ TEST_F(BinderTest, TheWheelPagesTheBinderToItsEndAsADragDoes)
     EXPECT_EQ(offsets[2], 30);
     EXPECT_EQ(binder->offset(), total);
     EXPECT_EQ(Grid(binder)->Count(), total);
+}
+
+TEST_F(BinderTest, ACardRowShowsTheCardsItIsGivenAndHidesTheRest)
+{
+    BinderLoader* binder = OpenBinder();
+    ServeOne();
+    const auto& deck = binder->binderData().Deck;
+    ASSERT_GE(deck.size(), 5u);
+    auto* row =
+        engine::Template(":/Trelm/CardTeam/binder/BinderCardGroupView.qml").Instantiate<BinderCardGroup>(binder);
+    ASSERT_TRUE(row);
+    driver->Settle();
+    const auto& tiles = row->binderCards();
+    ASSERT_EQ(tiles.size(), 3u);
+
+    const auto fill = [&](std::size_t from, std::size_t count, int index) {
+        auto data = std::make_shared<BinderCardRow>();
+        data->cards.assign(deck.begin() + std::ptrdiff_t(from), deck.begin() + std::ptrdiff_t(from + count));
+        row->UpdateTuple(data, index);
+        driver->Settle();
+    };
+    fill(0, 2, 3);
+    EXPECT_EQ(row->index(), 3);
+    EXPECT_EQ(tiles[0]->playerCard(), deck[0]);
+    EXPECT_EQ(tiles[1]->playerCard(), deck[1]);
+    EXPECT_FALSE(tiles[2]->isVisible()) << "a column without a card shows nothing";
+    // The same row again with other cards, as a reused row is: it shows them, not what it held.
+    fill(2, 3, 3);
+    EXPECT_EQ(tiles[0]->playerCard(), deck[2]);
+    EXPECT_TRUE(tiles[2]->isVisible());
+    EXPECT_EQ(tiles[2]->playerCard(), deck[4]);
 }
 
 TEST_F(BinderTest, EachSortSendsItsCodeAndDescendingIsNotAscendingReversed)
