@@ -60,6 +60,15 @@ FilterUIBuilder {
             anchors.verticalCenter: parent.verticalCenter
             icon: "icons/back.svg"
         }
+        Label {
+            anchors.left: closeButton.right
+            anchors.leftMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !sheet.isNameSearchOffered
+            key: "L_Filters"
+            font: Theme.title
+            color: Theme.text
+        }
         // A list whose request carries no item name offers no search: only its recent filters.
         IconButton {
             id: recentOpen

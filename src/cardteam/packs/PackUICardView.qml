@@ -206,8 +206,8 @@ PackUICard {
         // card of a row, or be cut off at the edge of the grid.
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.rightMargin: -(width - disc.width) / 2 + Theme.gap * 1.5
-        anchors.topMargin: -(height - disc.height) / 2 + Theme.gap * 1.5
+        anchors.rightMargin: -(width - disc.width) / 2 + Theme.gap / 2
+        anchors.topMargin: -(height - disc.height) / 2 + Theme.gap / 2
         width: Theme.touch
         height: Theme.touch
         onClicked: tile.OnClick_Flip()
@@ -219,6 +219,7 @@ PackUICard {
 
         Rectangle {
             id: disc
+            objectName: "rewardCardFlipDisc"
             anchors.centerIn: parent
             width: 60
             height: width

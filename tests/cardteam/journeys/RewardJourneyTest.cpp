@@ -73,7 +73,7 @@ TEST_F(RewardJourney, TheCardsWonFillTheGridByTheirNumberAndTurnOverWithinThemse
         EXPECT_GT(tiles[0].width(), grid.width() * share * 0.9);
         EXPECT_NEAR((left + right) / 2, grid.center().x(), 2) << "the cards stand in the middle";
         for (int i = 1; i <= int(each.cards); ++i) {
-            const QRectF flip = Scene(QString("rewardCardFlip[%1]").arg(i));
+            const QRectF flip = Scene(QString("rewardCardFlipDisc[%1]").arg(i));
             EXPECT_TRUE(tiles[std::size_t(i - 1)].contains(flip)) << "the turn-over button sits within its card";
         }
         app->Tap("rewardConfirm");
