@@ -52,9 +52,8 @@ void AuctionCard::UpdateTuple(const std::shared_ptr<AuctionDetail>& auction, int
     SetPositionLine(title.isEmpty() ? position : title + " - " + position);
     SetBidCountText(QString::number(auction->NumberOfBids));
     SetBidText(engine::FormatN0(auction->CurrentBid));
-    // An auction without a buy-now price offers none, rather than a buy-now for nothing.
-    SetBuyNowText(auction->BuyoutPrice > 0 ? engine::FormatN0(auction->BuyoutPrice) : QString("—"));
-    ShowTimeLeft();
+    SetBuyNowText(engine::FormatN0(auction->BuyoutPrice));
+    Utility::FormatTextComponentForTimeString(auctionTimeIcon(), auctionTimeText(), auction->SecondsRemaining);
     AttachTimerUpdate();
     ShowStanding();
 }
@@ -80,25 +79,6 @@ void AuctionCard::ShowStanding()
     const bool isOver = IsOver(m_auction->AuctionStatus);
     SetStanding(isWinning ? Winning : Losing);
     SetStandingKey(isWinning ? (isOver ? "L_won" : "L_winning") : (isOver ? "L_lost" : "L_losing"));
-}
-
-void AuctionCard::ShowTimeLeft()
-{
-    const bool isEnded =
-        m_auction->SecondsRemaining <= 0 || m_auction->AuctionStatus != AuctionStatus::AUCTIONSTATUS_ACTIVE;
-    SetIsEnded(isEnded);
-    if (!isEnded) {
-        Utility::FormatTextComponentForTimeString(auctionTimeIcon(), auctionTimeText(), m_auction->SecondsRemaining);
-        return;
-    }
-    // An auction over says how it ended, in a quiet colour, instead of a countdown at zero.
-    const AuctionStatus status = m_auction->AuctionStatus;
-    auctionTimeText()->SetKey(status == AuctionStatus::AUCTIONSTATUS_BUYOUT      ? "L_auction_sold"
-                              : status == AuctionStatus::AUCTIONSTATUS_CANCELLED ? "L_auction_cancelled"
-                                                                                 : "L_auction_ended");
-    const QColor quiet = Utility::GetColorFromHex("#9AA4B5");
-    auctionTimeText()->setColor(quiet);
-    auctionTimeIcon()->SetTint(quiet);
 }
 
 void AuctionCard::OnEnable()
@@ -143,7 +123,7 @@ void AuctionCard::UpdateAuctionTime()
     }
     engine::log::Info("Auction expired, removing timer update listener.");
     DetachTimerUpdate();
-    ShowTimeLeft();
+    auctionTimeText()->SetText("0");
     // An ended auction of the player's own lists stays, to show how it ended.
     if (m_auction->auctionType == AuctionType::Browse)
         SetActive(false);

@@ -20,8 +20,6 @@ class AuctionCard : public trelm::DynamicScrollTupleBase {
     SCENE_STATE(QString, bidText, SetBidText)
     SCENE_STATE(QString, buyNowText, SetBuyNowText)
     SCENE_STATE(QString, bidCountText, SetBidCountText)
-    /// The auction is over: its time reads how it ended.
-    SCENE_STATE(bool, isEnded, SetIsEnded, false)
     /// None, Winning or Losing; only on the list of the player's bids.
     SCENE_STATE(int, standing, SetStanding, 0)
     SCENE_STATE(QString, standingKey, SetStandingKey)
@@ -52,8 +50,6 @@ private:
     void DetachTimerUpdate();
     void OnTimerUpdate(int seconds);
     void UpdateAuctionTime();
-    /// The countdown, or how the auction ended once it is over.
-    void ShowTimeLeft();
     void ShowStanding();
 
     std::shared_ptr<AuctionDetail> m_auction;

@@ -130,7 +130,7 @@ AuctionCard {
         Column {
             width: (details.width - Theme.gap * 2) / 2
             Label {
-                key: row.isEnded ? "L_auction_status" : "L_time_left"
+                key: "L_time_left"
                 font: Theme.caption
                 color: Theme.textMuted
             }

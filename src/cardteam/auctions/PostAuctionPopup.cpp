@@ -137,7 +137,6 @@ void PostAuctionPopup::ShowBuyout()
 {
     buyNowText()->SetText(m_body.Buyout ? QString::number(*m_body.Buyout) : QString());
     SetBuyNowInvalid(false);
-    SetBuyNowBelowStart(false);
 }
 
 void PostAuctionPopup::IncreaseDuration()
@@ -237,15 +236,10 @@ void PostAuctionPopup::PostAuction()
     quint64 buyout = 0;
     const Parsed startBid = Parse(startingBidText(), "StartBid", body.StartBid);
     const Parsed buyNow = isBuyNowOn ? Parse(buyNowText(), "Buyout", buyout) : Parsed::Number;
-    // A buy-now price below the starting bid could never be met by a bid; the gateway refuses it, so the sheet
-    // asks for it again rather than post it.
-    const bool isBuyNowBelowStart =
-        buyNow != Parsed::NotANumber && startBid != Parsed::NotANumber && isBuyNowOn && buyout < body.StartBid;
     SetStartBidInvalid(startBid == Parsed::NotANumber);
-    SetBuyNowInvalid(buyNow == Parsed::NotANumber || isBuyNowBelowStart);
-    SetBuyNowBelowStart(isBuyNowBelowStart);
+    SetBuyNowInvalid(buyNow == Parsed::NotANumber);
     // A price the player left empty or unreadable is asked for again, never made up.
-    if (startBid == Parsed::NotANumber || buyNow == Parsed::NotANumber || isBuyNowBelowStart)
+    if (startBid == Parsed::NotANumber || buyNow == Parsed::NotANumber)
         return;
     body.Buyout = isBuyNowOn ? std::optional<quint64>(buyout) : std::nullopt;
     m_body = body;

@@ -45,8 +45,6 @@ class PostAuctionPopup : public trelm::PopUpWindowBase {
     /// A price field that holds no number when the player posts.
     SCENE_STATE(bool, isStartBidInvalid, SetStartBidInvalid, false)
     SCENE_STATE(bool, isBuyNowInvalid, SetBuyNowInvalid, false)
-    /// The buy-now price is below the starting bid, which no bid could then reach.
-    SCENE_STATE(bool, isBuyNowBelowStart, SetBuyNowBelowStart, false)
 
 public:
     using OnPosted = std::function<void(const PostAuction_PostBody&)>;

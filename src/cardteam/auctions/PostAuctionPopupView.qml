@@ -168,7 +168,7 @@ PostAuctionPopup {
             objectName: "postPriceHint"
             visible: window.isStartBidInvalid || window.isBuyNowInvalid
             width: parent.width
-            key: window.isBuyNowBelowStart ? "L_post_buy_now_below_start" : "L_post_price_needed"
+            key: "L_post_price_needed"
             font: Theme.caption
             color: Theme.danger
         }

@@ -156,13 +156,7 @@ TEST_F(PostJourney, AnEmptyOrUnreadablePriceIsAskedForAgainAndAPriceSetByTheShee
     Press("postAuctionButton");
     EXPECT_TRUE(app->Shows("postPriceHint"));
     EXPECT_EQ(Shown("buyNowText"), "abc") << "kept as typed, never replaced by a price of the sheet's";
-    // A buy-now below the starting bid is asked for again, not left for the gateway to refuse.
-    Enter("buyNowText", "900");
-    Press("postAuctionButton");
-    EXPECT_TRUE(app->Shows("\"Buy now must be at least the starting bid\""));
-    EXPECT_EQ(Shown("buyNowText"), "900");
     EXPECT_TRUE(bodies.empty());
-    EXPECT_TRUE(server.Requests("Mobile_PostAuction").empty());
 
     // Typing stops at the largest price's seven digits; a step beyond them shows whole.
     Enter("startingBidText", "99999999");
