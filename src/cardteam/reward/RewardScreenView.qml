@@ -240,7 +240,7 @@ RewardScreen {
                 id: slider
                 objectName: "rewardPickSlider"
                 width: parent.width
-                label: "Slide to pick"
+                key: "L_slide_to_pick"
             }
             Item {
                 id: nextRoundHolder
