@@ -46,4 +46,6 @@ CustomSlider {
             }
         }
     }
+    // The slide is the slider's own, never a swipe of the screen.
+    IgnoreGesture {}
 }

@@ -21,6 +21,21 @@ protected:
         app->Wait(2); // the tiles slide in
     }
 
+    /// From home to the to-do of the first league, paging through the introduction.
+    void OpenFirstLeague()
+    {
+        app->Tap("franchiseTile");
+        app->Expect("leagueList", 30);
+        app->Wait(1);
+        for (int page = 0; page < 3 && app->Shows("helpNextButton"); ++page) {
+            app->Tap("helpNextButton");
+            app->Wait(1);
+        }
+        app->Tap("leagueCardButton");
+        app->Expect("toDoCard", 30);
+        app->Wait(1);
+    }
+
     QString Title() const { return app->Find("titleText")->property("text").toString(); }
 
     /// Log lines written since the mark.
@@ -33,16 +48,7 @@ protected:
 
 TEST_F(GestureJourney, SwipesOverTheToDoAndTheMembersTurnTheTabAndOpenNothing)
 {
-    app->Tap("franchiseTile");
-    app->Expect("leagueList", 30);
-    app->Wait(1);
-    for (int page = 0; page < 3 && app->Shows("helpNextButton"); ++page) {
-        app->Tap("helpNextButton");
-        app->Wait(1);
-    }
-    app->Tap("leagueCardButton");
-    app->Expect("toDoCard", 30);
-    app->Wait(1);
+    OpenFirstLeague();
     const QString title = Title();
     const qsizetype mark = lines.size();
 
@@ -63,6 +69,20 @@ TEST_F(GestureJourney, SwipesOverTheToDoAndTheMembersTurnTheTabAndOpenNothing)
     app->Wait(1);
     app->Tap("memberButton[2]");
     app->Expect("memberHeader");
+}
+
+TEST_F(GestureJourney, SlidingTheAutoPilotWeeksDownAndAcrossLeavesTheSheetInPlace)
+{
+    OpenFirstLeague();
+    app->Tap("toggleAutoPilotButton");
+    app->Expect("autoPilotSlider");
+    app->Wait(1);
+    const QString weeks = app->Find("autoPilotWeeksText")->property("text").toString();
+
+    app->Drag("autoPilotSlider", 200, 400);
+    app->Wait(1);
+    EXPECT_TRUE(app->Shows("autoPilotSlider")) << "the slide closed the sheet";
+    EXPECT_NE(app->Find("autoPilotWeeksText")->property("text").toString(), weeks);
 }
 
 TEST_F(GestureJourney, AShortTugOnTheBidWindowPlacesNoBidAndATapDoes)
