@@ -21,16 +21,10 @@ protected:
         app->Wait(2); // the tiles slide in
     }
 
-    /// From home to the to-do of the first league, paging through the introduction.
+    /// From home to the to-do of the first league.
     void OpenFirstLeague()
     {
-        app->Tap("franchiseTile");
-        app->Expect("leagueList", 30);
-        app->Wait(1);
-        for (int page = 0; page < 3 && app->Shows("helpNextButton"); ++page) {
-            app->Tap("helpNextButton");
-            app->Wait(1);
-        }
+        OpenFranchise();
         app->Tap("leagueCardButton");
         app->Expect("toDoCard", 30);
         app->Wait(1);
