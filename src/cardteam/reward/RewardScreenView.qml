@@ -204,6 +204,8 @@ RewardScreen {
                 id: carouselContent
                 anchors.fill: parent
             }
+            // Browsing the cards is the carousel's drag, never a swipe of the screen.
+            IgnoreGesture {}
         }
         // The swipe hint arrows, played as a card begins its reveal.
         Repeater {

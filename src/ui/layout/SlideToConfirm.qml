@@ -50,4 +50,6 @@ CustomSlider {
             }
         }
     }
+    // The slide is the slider's own, never a swipe of the screen.
+    IgnoreGesture {}
 }
