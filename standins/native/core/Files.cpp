@@ -1,5 +1,7 @@
 #include "native/core/Files.h"
 
+#include "native/core/Errors.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -64,6 +66,12 @@ std::string Escape(std::string_view name)
             fileName += fmt::format("%{:02X}", byte);
     }
     return fileName;
+}
+
+void RequireFileName(std::string_view name, std::string_view what)
+{
+    if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string_view("/\\\0", 3)) != name.npos)
+        throw Failure(Code::INVALID_ARGUMENT, fmt::format("The {} is no name for a file", what));
 }
 
 std::string Unescape(std::string_view fileName)

@@ -14,6 +14,10 @@ std::filesystem::path ConfigFolder();
 
 /// Any non-empty text as one file name: it cannot leave its folder, and no two texts give the same.
 std::string Escape(std::string_view name);
+
+/// Throws `Failure(INVALID_ARGUMENT)` for a name that, taken as a path, would leave its folder: one with a separator
+/// or a null byte, ".", ".." and the empty name. Such a name is refused rather than stored under an escaped one.
+void RequireFileName(std::string_view name, std::string_view what);
 std::string Unescape(std::string_view fileName);
 
 /// Absent when the file cannot be read.
