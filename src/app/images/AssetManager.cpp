@@ -24,6 +24,8 @@ namespace {
 
 constexpr auto kServerMarker = "$_VELK_GS_CDN_$";
 constexpr auto kSwapPrefix = "kqimage:";
+/// A card picture is a few hundred kilobytes; a larger answer, compressed or not, is refused as it arrives.
+constexpr qsizetype kMaxPictureBytes = 8 << 20;
 
 /// A team of the packaged team table, as far as pictures and colours go.
 struct TeamImagePair {
@@ -271,6 +273,7 @@ void DownloadAndCacheTextureAsync(const QString& imagePath, qint64 cardID, const
     }
     engine::http::Request request;
     request.url = address;
+    request.maxBodyBytes = kMaxPictureBytes;
     engine::http::Send(
         &Downloads(), request, [id, address, cardID, type, onComplete](const engine::http::Response& response) {
             if (!response.Succeeded() || response.status < 200 || response.status > 299) {

@@ -15,7 +15,7 @@ struct Answer {
     bool Done() const { return success || error; }
 };
 
-TEST_F(AccountClient, CatchesTheRedirectOnlyWhenAskedEvenWhereItsPageCannotLoad)
+TEST_F(AccountClient, CatchesTheRedirectOnlyWhenAskedAndFollowsNoOther)
 {
     StartSignedIn();
     auto& client = *AuthNetworkManager::Instance();
@@ -36,14 +36,16 @@ TEST_F(AccountClient, CatchesTheRedirectOnlyWhenAskedEvenWhereItsPageCannotLoad)
     ASSERT_TRUE(answer.success);
     EXPECT_TRUE(answer.success->startsWith(redirect + "?code="));
 
-    // Without a redirect address the client follows it, to a page that nobody serves.
+    // Without a redirect address the request fails there: it carries a token, so it follows no redirect.
     answer = {};
     client.GetRequest(
         address, [&](const QString& text) { answer.success = text; },
         [&](const QString& text) { answer.error = text; });
-    RunUntil([&] { return bool(shell.retry); });
+    RunUntil([&] { return answer.Done(); });
+    ASSERT_TRUE(answer.error);
+    EXPECT_THAT(answer.error->toStdString(), ::testing::Not(::testing::HasSubstr("code=")));
     Settle();
-    EXPECT_FALSE(answer.Done());
+    EXPECT_FALSE(shell.retry);
 }
 
 TEST_F(AccountClient, AFailureCarriesTheErrorAndTheReplyWhenThereIsOne)
