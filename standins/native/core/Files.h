@@ -20,6 +20,10 @@ std::string Escape(std::string_view name);
 void RequireFileName(std::string_view name, std::string_view what);
 std::string Unescape(std::string_view fileName);
 
+/// This install's own secret: drawn at first use and kept in a file of the user's alone, so no other install can
+/// open what is sealed with it. Throws `Failure` when it can be neither read nor made.
+std::string InstallKey();
+
 /// Absent when the file cannot be read.
 velk::Text Read(const std::filesystem::path& file);
 
