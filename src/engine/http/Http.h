@@ -25,6 +25,8 @@ using Headers = OrderedMap<QString, QString>;
 inline constexpr qsizetype kDefaultMaxBodyBytes = 4 << 20;
 /// The answers of all requests together, held in memory while they arrive.
 inline constexpr qsizetype kMaxBytesInFlight = 96 << 20;
+/// The longest that a whole exchange takes when the request says nothing else: room for a large upload.
+inline constexpr int kDefaultTotalSeconds = 600;
 
 struct Request {
     QString url;
@@ -39,6 +41,8 @@ struct Request {
     int inactivitySeconds = 0;
     /// An answer longer than this, as sent or once decompressed, is a data-processing error.
     qsizetype maxBodyBytes = kDefaultMaxBodyBytes;
+    /// An exchange that takes longer, however steadily the peer trickles, is a connection error.
+    int totalSeconds = kDefaultTotalSeconds;
 };
 
 NAMED_ENUM(Result, InProgress, Success, ConnectionError, ProtocolError, DataProcessingError);

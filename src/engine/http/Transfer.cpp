@@ -44,6 +44,8 @@ Transfer::Transfer(CURLM* multi, Request request, const QString& extraCaFile)
     curl_easy_setopt(m_handle, CURLOPT_CONNECTTIMEOUT, patience);
     curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_TIME, patience);
+    // A byte now and then keeps the low-speed check quiet; this ends the exchange all the same.
+    curl_easy_setopt(m_handle, CURLOPT_TIMEOUT, static_cast<long>(m_request.totalSeconds));
     curl_easy_setopt(m_handle, CURLOPT_MAXAGE_CONN, kMaxIdleSeconds);
     // Refused at its Content-Length, before a byte of it is kept; `OnData` counts what decompression makes of it.
     curl_easy_setopt(m_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_request.maxBodyBytes));

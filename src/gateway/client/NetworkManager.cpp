@@ -23,6 +23,8 @@ constexpr auto kCdnEpochKey = "CdnEpoch";
 constexpr auto kDefaultCdnEpoch = "1761996311";
 /// Far above the largest page of static data; what is more is refused, not held in memory several times over.
 constexpr qsizetype kMaxReplyBytes = 32 << 20;
+/// A command's reply is small: one that takes longer, a byte at a time, ends as a lost connection.
+constexpr int kMaxReplySeconds = 60;
 
 } // namespace
 
@@ -395,7 +397,11 @@ std::optional<NetworkManager::Prepared> NetworkManager::Prepare(NetworkConfig::N
     if (engine::log::IsEnabled())
         engine::log::Info("[NetworkManager] Sending POST JSON request to: " + address->loggable +
                           " with body: " + QString::fromUtf8(*posted));
-    return Prepared{{.url = address->url, .headers = headers, .body = *posted, .maxBodyBytes = kMaxReplyBytes},
+    return Prepared{{.url = address->url,
+                     .headers = headers,
+                     .body = *posted,
+                     .maxBodyBytes = kMaxReplyBytes,
+                     .totalSeconds = kMaxReplySeconds},
                     address->loggable,
                     *posted};
 }

@@ -222,6 +222,25 @@ TEST(Http, AnAnswerOverItsCapFailsWithoutBeingKept)
     EXPECT_EQ(Fetch({.url = serving.Url("/chunked")}).result, Result::DataProcessingError) << "the usual cap";
 }
 
+// A byte now and then satisfies any low-speed check; the whole exchange still ends at its limit.
+TEST(Http, ATricklingPeerIsGivenUpAtTheTotalLimit)
+{
+    httplib::Server server;
+    server.Get("/drip", [](const auto&, auto& reply) {
+        reply.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+            if (offset > 300) // half a minute: far past the test's limit
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return sink.write(" ", 1);
+        });
+    });
+    const Serving serving(server);
+
+    const auto response = Fetch({.url = serving.Url("/drip"), .inactivitySeconds = 1, .totalSeconds = 1});
+    EXPECT_EQ(response.result, Result::ConnectionError);
+    EXPECT_LT(response.body.size(), 300) << "given up long before the peer would have stopped";
+}
+
 TEST(Http, TrustsOnlyKnownCertificates)
 {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
