@@ -93,7 +93,8 @@ void Transfer::SetHeaders()
 size_t Transfer::OnData(char* data, size_t size, size_t count, void* self)
 {
     auto& transfer = *static_cast<Transfer*>(self);
-    const auto bytes = static_cast<qsizetype>(size * count);
+    const size_t given = size * count; // libcurl gives at most its buffer, far below any cap
+    const auto bytes = static_cast<qsizetype>(given);
     if (transfer.m_received.size() + bytes > transfer.m_request.maxBodyBytes ||
         bytesInFlight + bytes > kMaxBytesInFlight) {
         transfer.m_isOversize = true;
@@ -101,7 +102,7 @@ size_t Transfer::OnData(char* data, size_t size, size_t count, void* self)
     }
     transfer.m_received.append(data, bytes);
     bytesInFlight += bytes;
-    return static_cast<size_t>(bytes);
+    return given;
 }
 
 // When a reused connection dies without an answer, libcurl sends the request again on a new one. The peer may have
