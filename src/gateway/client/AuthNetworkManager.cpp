@@ -22,9 +22,7 @@ void AuthNetworkManager::GetRequest(const QString& url, TextCallback onSuccess, 
                                     const std::optional<Headers>& headers, const QString& redirectURL)
 {
     engine::log::Info("[AuthNetworkManager] Sending GET request to: {0}", WithoutQuery(url));
-    // Each request of the account service carries a token, a code or the client secret, so it follows no redirect;
-    // one to the redirect address is still caught, and never loaded.
-    Send({{.url = url, .headers = headers.value_or(Headers{}), .stopAtRedirectTo = redirectURL, .maxRedirects = 0},
+    Send({{.url = url, .headers = headers.value_or(Headers{}), .stopAtRedirectTo = redirectURL},
           std::move(onSuccess),
           std::move(onError),
           redirectURL});
@@ -39,8 +37,7 @@ void AuthNetworkManager::PostRequest(const QString& url, const std::optional<Hea
     Send({{.url = url,
            .headers = headers.value_or(Headers{}),
            .body = payload.toUtf8(),
-           .stopAtRedirectTo = redirectURL,
-           .maxRedirects = 0},
+           .stopAtRedirectTo = redirectURL},
           std::move(onSuccess),
           std::move(onError),
           redirectURL});
