@@ -54,7 +54,7 @@ std::string Key(std::uint32_t user, std::string_view fact)
 
 void Log(Hub& hub, const std::string& message)
 {
-    hub.Service<Logging>().Write("velk.authentication", Logging::Level::INFO, "Sign-in", message);
+    hub.Service<Logging>().Write("VelkAuthentication", Logging::Level::INFO, "Sign-in", message);
 }
 
 std::string Base64Url(std::string_view bytes)

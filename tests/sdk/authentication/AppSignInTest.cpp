@@ -131,6 +131,26 @@ TEST_F(AppSignIn, ALoginWhileSignedInSaysSoAndLogoutIsSafeAtAnyTime)
     EXPECT_THAT(std::get<1>(AppLogin("")), IsError(foundation::FoundationError::Code::INVALID_STATUS));
 }
 
+// The samples tune the library's log by its own name, as they do the foundation's.
+TEST_F(AppSignIn, TheSignInLogsUnderTheLibrarysNameAndHeedsItsThreshold)
+{
+    using Level = foundation::ILoggingService::LogLevel;
+    const auto logging = hub->getLoggingService();
+    logging->setThresholdLogLevel(Level::VERBOSE);
+    logging->setThresholdLogLevel(std::string("VelkAuthentication"), Level::ERR);
+    logging->enableFileLogging(true);
+    logging->enableConsoleLogging(false);
+    ASSERT_EQ(std::get<1>(AppLogin("account-full")), std::nullopt);
+    EXPECT_THAT(EverythingOnDisk(), Not(HasSubstr("is signed in")));
+
+    logging->setThresholdLogLevel(std::string("VelkAuthentication"), Level::INFO);
+    support::Reports<AuthenticationService::Response, foundation::Error> loggedOut;
+    service->logout(0, loggedOut.InGroup(396));
+    ASSERT_TRUE(std::get<0>(Await(loggedOut))->success);
+    ASSERT_EQ(std::get<1>(AppLogin("account-full")), std::nullopt);
+    EXPECT_THAT(EverythingOnDisk(), HasSubstr("[VelkAuthentication] Sign-in: User"));
+}
+
 TEST_F(AppSignIn, NoTokenOrSecretIsInTheClearOnDiskOrInTheLog)
 {
     const auto logging = hub->getLoggingService();
