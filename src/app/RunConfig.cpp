@@ -47,10 +47,10 @@ bool Fail(QString* error, const QString& reason)
 
 bool Load(const QString& path, QString* error)
 {
-    const std::optional<QByteArray> text = engine::files::Read(path, error);
-    if (!text)
-        return false;
     QString reason;
+    const std::optional<QByteArray> text = engine::files::Read(path, &reason);
+    if (!text)
+        return Fail(error, "the configuration " + path + " cannot be read: " + reason);
     std::optional<trelm::Environment> environment = engine::json::Parse<trelm::Environment>(*text, &reason);
     const std::optional<Peers> peers = engine::json::Parse<Peers>(*text, &reason);
     if (!environment || !peers)
@@ -59,9 +59,10 @@ bool Load(const QString& path, QString* error)
         return Fail(error, "the configuration lacks the settings, the remote services or the account service");
 
     // The SDK's libraries take their account service from a file of their own.
-    if (!engine::files::WriteAtomically(engine::paths::Configuration() + "/velk.conf",
-                                        "AccountService=" + peers->AccountService.toUtf8() + '\n', error))
-        return false;
+    const QString folder = engine::paths::Configuration();
+    if (!engine::files::WriteAtomically(folder + "/velk.conf",
+                                        "AccountService=" + peers->AccountService.toUtf8() + '\n', &reason))
+        return Fail(error, "the configuration folder " + folder + " cannot be written: " + reason);
     const ServiceAddresses& services = *peers->RemoteServices;
     PyreManager::SetServiceAddresses({services.RemoteConfig, services.Analytics, services.CrashReports});
     if (!peers->StorePage.isEmpty())

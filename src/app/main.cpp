@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     engine::log::SetEnabled(false);
     QString error;
     if (!trelm::BootApp(qEnvironmentVariable("TRELM_CONFIG"), &error)) {
-        std::cerr << "trelm: TRELM_CONFIG names no readable configuration: " << error.toStdString() << '\n';
+        std::cerr << "trelm: " << error.toStdString() << '\n';
         return 2;
     }
     application.Show();

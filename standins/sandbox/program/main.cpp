@@ -7,14 +7,17 @@ int main(int argc, char** argv)
 try {
     int port = 0;
     std::string configFile;
+    std::string tokenFile;
     for (int i = 1; i < argc; i += 2) {
         const std::string_view option = argv[i];
         if (i + 1 < argc && option == "--port") {
             port = std::stoi(argv[i + 1]);
         } else if (i + 1 < argc && option == "--write-config") {
             configFile = argv[i + 1];
+        } else if (i + 1 < argc && option == "--write-control-token") {
+            tokenFile = argv[i + 1];
         } else {
-            std::cerr << "usage: trelm-sandbox [--port N] [--write-config FILE]\n";
+            std::cerr << "usage: trelm-sandbox [--port N] [--write-config FILE] [--write-control-token FILE]\n";
             return 2;
         }
     }
@@ -27,10 +30,13 @@ try {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     const sandbox::Server server(port);
-    std::cout << "Sandbox at " << server.Origin() << "; leagues can be exported to " << server.ExportAddress()
-              << std::endl;
+    // The files first: the address line tells a waiting script that they are there.
+    if (!tokenFile.empty())
+        server.WriteControlToken(tokenFile);
     if (!configFile.empty())
         server.WriteConfig(configFile);
+    std::cout << "Sandbox at " << server.Origin() << "; leagues can be exported to " << server.ExportAddress()
+              << std::endl;
     int received = 0;
     sigwait(&endings, &received);
 } catch (const std::exception& error) {
