@@ -29,6 +29,8 @@ struct Request {
     int maxRedirects = 10;
     /// A peer that stays silent for this long is a connection error.
     int inactivitySeconds = 60;
+    /// Offers every encoding that the client can decode in `Accept-Encoding`; when false that header is not sent.
+    bool acceptsCompression = true;
 };
 
 NAMED_ENUM(Result, InProgress, Success, ConnectionError, ProtocolError, DataProcessingError);
