@@ -66,6 +66,12 @@ void FillShellHooks()
     hooks.exitToRoot = [](ExitToRootReason reason) {
         WithGame([&](GameManager& game) { game.ExitToRoot(GameManager::EExitToRootOption(int(reason))); });
     };
+    hooks.showServerError = [](const NetworkError& error) {
+        WithPopups([&](PopupManager& popups) { popups.DisplayServerErrorPopup(error); });
+    };
+    hooks.exitToRootWithError = [](const NetworkError& error) {
+        WithGame([&](GameManager& game) { game.ExitToRoot(GameManager::EExitToRootOption::NetworkError, error); });
+    };
     hooks.currentStateKey = [] {
         const GameManager* game = GameManager::Instance();
         return game ? game->CurrentStateKey() : EStateKey::None;
