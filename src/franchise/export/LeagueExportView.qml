@@ -7,8 +7,11 @@ import Trelm.Franchise
 LeagueExportScreen {
     id: screen
     urlInputField: url
+    scrollRect: scroll
 
-    Flickable {
+    ScrollView {
+        id: scroll
+        objectName: "exportScroll"
         anchors.fill: parent
         contentHeight: form.height + Theme.margin
         clip: true
