@@ -94,8 +94,46 @@ TEST(CardReplies, IncompleteOnesFail)
     EXPECT_ANY_THROW(Reply<AuctionData>(R"({NOW,"details":[{}]})"));
     EXPECT_ANY_THROW(Reply<DraftPackPickResponse>("{}"));
     EXPECT_ANY_THROW(Reply<DraftPackPickResponse>(R"({"nextRound":{"state":"draftpackstate_drafting"}})"));
-    EXPECT_ANY_THROW(Reply<SetBase>("{}"));
-    EXPECT_ANY_THROW(Reply<SetDetailData>(R"({"cardSetData":{}})"));
+}
+
+TEST(CardSetReplies, AbsentPartsReadAndTheStatusBlockDecides)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } pages[] = {
+        {"{}", ""},
+        {R"({"responseData":{"uiErrorCode":1,"message":"The sets are being counted"}})", "The sets are being counted"},
+        {R"({"cardDeck":[null,CARD],"total":1})", ""},
+    };
+    for (const auto& [text, message] : pages) {
+        const auto page = Reply<SetBase>(text);
+        EXPECT_EQ(page->ResponseData.message, message) << text;
+    }
+    EXPECT_EQ(Weight(Reply<SetBase>(R"({"cardDeck":[null,CARD]})")->CardDeck->at(1)), 200);
+
+    const struct {
+        const char* text;
+        const char* message;
+        bool hasSet;
+    } sets[] = {
+        {R"({"responseData":{"uiErrorCode":1,"message":"That place is taken"}})", "That place is taken", false},
+        {R"({"cardSetData":{}})", "", true},
+        {R"({"cardSetData":{"pendingCardDeck":[CARD]}})", "", true},
+    };
+    for (const auto& [text, message, hasSet] : sets) {
+        const auto set = Reply<SetDetailData>(text);
+        EXPECT_EQ(set->ResponseData.message, message) << text;
+        EXPECT_EQ(bool(set->cardSetData), hasSet) << text;
+    }
+
+    // A won card without player data is kept as it came; the others are made ready for the reward screen.
+    const auto won = Reply<SetDetailData>(R"({"cardSetData":{"pendingCardDeck":[]},
+        "awardItems":[{"cards":[{"cardId":77},CARD]}]})");
+    ASSERT_EQ(won->AwardItems.at(0).cards.size(), 2u);
+    EXPECT_EQ(won->AwardItems[0].cards[0]->CardId, 77);
+    EXPECT_FALSE(won->AwardItems[0].cards[0]->CardData.Value);
+    EXPECT_EQ(Weight(won->AwardItems[0].cards[1]), 200);
 }
 
 TEST(CardReplies, WalletAndDepthChartInstallThemselves)
