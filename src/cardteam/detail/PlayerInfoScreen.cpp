@@ -310,10 +310,14 @@ void PlayerInfoScreen::PostCancelAuction()
     CardTeamGateway<TerminateAuctionData>::Post(
         Api::terminateAuction, body,
         [](const std::shared_ptr<TerminateAuctionData>& reply) {
-            // Only an answer without a refusal is a cancelled auction.
-            if (reply && !reply->ResponseData.message.isEmpty()) {
-                engine::log::Error(reply->ResponseData.message);
-                return cardteam::ShowRefusal(reply->ResponseData.message, Api::terminateAuction);
+            // Only a status without an error code is a cancelled auction; any other code is a refusal, said even
+            // when the server gave no words for it.
+            if (!reply || reply->ResponseData.uiErrorCode != 0) {
+                const QString message = !reply                                  ? QString("L_NO_RESPONSE_DESC")
+                                        : reply->ResponseData.message.isEmpty() ? QString("L_ServerErrorEmptyMsg")
+                                                                                : reply->ResponseData.message;
+                engine::log::Error("Error: {0}", message);
+                return cardteam::ShowRefusal(message, Api::terminateAuction);
             }
             cardteam::ShowToast("L_Auction_success_cancel_Toast");
         },

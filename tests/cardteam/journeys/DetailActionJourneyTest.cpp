@@ -68,6 +68,31 @@ TEST_F(DetailActionJourney, ACancelFromTheDetailSendsItsExactBodyAndOnlyASuccess
     EXPECT_EQ(Bodies("TerminateAuction"), (std::vector<std::string>{CancelBody(first), CancelBody(second)}));
 }
 
+TEST_F(DetailActionJourney, ACancelAnsweredWithAnErrorCodeIsNoCancelEvenWithoutWords)
+{
+    const struct {
+        const char* status;
+        const char* shown;
+    } answers[] = {
+        {R"({"uiErrorCode":2,"message":""})", "\"The server could not complete the request.\""},
+        {R"({"uiErrorCode":1,"message":"The auction is closing"})", "\"The auction is closing\""},
+    };
+    for (const auto& [status, shown] : answers) {
+        SCOPED_TRACE(status);
+        PostHugeCard();
+        server.Fault("Mobile_TerminateAuction", "reply",
+                     std::string(R"({"responseInfo":{"value":{"responseData":)") + status + "}}}");
+        CancelNewestFromDetail();
+        app->Expect(shown);
+        EXPECT_FALSE(app->Shows("\"Auction cancelled\""));
+        app->Wait(1); // the popup slides in
+        app->Tap("button1");
+        app->Wait(1);
+        Send("TerminateAuction",
+             {{"cardInstanceId", kHugeId}, {"auctionId", Send("GetPostedAuctions")["details"][0]["auctionId"]}});
+    }
+}
+
 TEST_F(DetailActionJourney, ARefusedPostIsShownAndClosesNothingElse)
 {
     app->Tap("binderTab");
