@@ -38,6 +38,7 @@ void SetDetailLoader::LoadSetData(const std::shared_ptr<SetDetailsScreenData>& s
     const int filled = CountOfNonZeroCardInstanceIds(*setDetail);
     const int total = CountOfCardSetSlotPositions(*setDetail);
     m_setDetails = setDetail;
+    SetSetTitle(setDetail->SlotData->cardSetData->StaticData.Title);
     description()->SetText(setDetail->SlotData->cardSetData->StaticData.Description);
     progress()->SetText(QString("%1/%2").arg(filled).arg(total));
     SetRequiredProgress(ProgressRatio(filled, total));
@@ -225,11 +226,19 @@ void SetDetailLoader::DoRedeemRPC(std::function<void(bool)> onComplete)
                                     });
                 return;
             }
-            // Refused, or done with nothing to hand over: either way the player hears of it and can go on.
-            const QString message = reply ? reply->ResponseData.message : QString();
+            // Only a message refuses: without one the set was redeemed, with nothing won to show. The player hears
+            // of it and goes back to the set, which is fetched again.
+            if (reply && reply->ResponseData.message.isEmpty()) {
+                ShowBusyOverlay(false); // it would sit over the popup and take its taps
+                cardteam::ShowPopup("L_Success", "L_Set_Redeemed_Successfully", "L_ok_CTA", {}, {}, {}, [onComplete] {
+                    onComplete(true);
+                    cardteam::PopState();
+                });
+                return;
+            }
             cardteam::CloseTopPopup();
             cardteam::ShowServerError(
-                {message.isEmpty() ? QString("L_NO_RESPONSE_DESC") : message, {}, 200, Api::addItemsToCardSet},
+                {reply ? reply->ResponseData.message : QString("L_NO_RESPONSE_DESC"), {}, 200, Api::addItemsToCardSet},
                 [onComplete] { onComplete(false); });
         },
         [onComplete](const NetworkError& error) {

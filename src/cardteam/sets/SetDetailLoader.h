@@ -40,6 +40,8 @@ class SetDetailLoader : public engine::Component {
     SCENE_STATE(double, requiredProgress, SetRequiredProgress, 0)
     SCENE_STATE(bool, isComplete, SetIsComplete, false)
     SCENE_STATE(bool, isPack, SetIsPack, false)
+    /// The set's own name: the top bar names only the sets area.
+    SCENE_STATE(QString, setTitle, SetSetTitle)
 
 public:
     using Component::Component;

@@ -296,6 +296,24 @@ TEST_F(SetsTest, ACompleteSetIsRedeemedItsRewardsShowAndBackReturnsToTheSets)
     driver->Expect("setsGrid");
 }
 
+TEST_F(SetsTest, ARedeemThatWinsNothingSaysSoAndGoesBackToTheSet)
+{
+    OpenSets();
+    OpenSet("Sunrise Medals");
+    driver->Tap("setRedeem");
+    driver->Settle();
+    driver->Expect("redeemConfirm");
+    faults[Api::addItemsToCardSet] = Fault::Bare;
+    driver->Tap("redeemConfirm");
+    Confirm("button1");
+    driver->Expect("\"Set redeemed.\"");
+    EXPECT_FALSE(driver->Shows("\"The server did not answer. Check your connection and try again.\""));
+    Confirm("button1");
+    driver->Settle();
+    EXPECT_EQ(states.back(), EStateKey::SetDetail);
+    EXPECT_FALSE(driver->Shows("loader"));
+}
+
 TEST_F(SetsTest, NoNextPageIsAskedForBeforeTheFirstIsShownAndTheLastPageEndsThePaging)
 {
     held = {Api::getCardSetsPage};
