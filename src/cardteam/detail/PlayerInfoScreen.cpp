@@ -344,8 +344,11 @@ void PlayerInfoScreen::PostAuction(const PostAuction_PostBody& body)
         Api::postAuction, body,
         [](const std::shared_ptr<trelm::PostAuction>& reply) {
             ShowBusyOverlay(false);
-            // The posting sheet has closed itself by now: the refusal goes over whatever it uncovered.
-            if (reply && !reply->ResponseData.message.isEmpty())
+            // The posting sheet has closed itself by now: the refusal goes over whatever it uncovered. An answer
+            // without its record says nothing of the card, which is not taken to be up.
+            if (!reply)
+                return cardteam::ShowRefusal("L_NO_RESPONSE_DESC", Api::postAuction);
+            if (!reply->ResponseData.message.isEmpty())
                 return cardteam::ShowRefusal(reply->ResponseData.message, Api::postAuction);
             engine::log::Info("Success: PostAuction");
             cardteam::PopState();

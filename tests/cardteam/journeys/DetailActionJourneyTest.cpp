@@ -71,17 +71,20 @@ TEST_F(DetailActionJourney, ACancelFromTheDetailSendsItsExactBodyAndOnlyASuccess
 TEST_F(DetailActionJourney, ACancelAnsweredWithAnErrorCodeIsNoCancelEvenWithoutWords)
 {
     const struct {
-        const char* status;
+        const char* kind;
+        std::string value;
         const char* shown;
     } answers[] = {
-        {R"({"uiErrorCode":2,"message":""})", "\"The server could not complete the request.\""},
-        {R"({"uiErrorCode":1,"message":"The auction is closing"})", "\"The auction is closing\""},
+        {"reply", R"({"responseInfo":{"value":{"responseData":{"uiErrorCode":2,"message":""}}}})",
+         "\"The server could not complete the request.\""},
+        {"reply", R"({"responseInfo":{"value":{"responseData":{"uiErrorCode":1,"message":"The auction is closing"}}}})",
+         "\"The auction is closing\""},
+        {"norecord", "", "\"The server did not answer. Check your connection and try again.\""},
     };
-    for (const auto& [status, shown] : answers) {
-        SCOPED_TRACE(status);
+    for (const auto& [kind, value, shown] : answers) {
+        SCOPED_TRACE(kind + value);
         PostHugeCard();
-        server.Fault("Mobile_TerminateAuction", "reply",
-                     std::string(R"({"responseInfo":{"value":{"responseData":)") + status + "}}}");
+        server.Fault("Mobile_TerminateAuction", kind, value);
         CancelNewestFromDetail();
         app->Expect(shown);
         EXPECT_FALSE(app->Shows("\"Auction cancelled\""));
