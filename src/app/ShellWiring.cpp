@@ -55,6 +55,7 @@ void FillShellHooks()
                 popups.OpenPopUp(std::make_shared<NoInternetPopupData>(std::move(retry)));
         });
     };
+    hooks.closePopupAndStopQueue = [] { WithPopups([](PopupManager& popups) { popups.ClosePopupAndStopQueue(); }); };
     hooks.isPopupShowing = [] {
         const PopupManager* popups = PopupManager::Instance();
         return popups && popups->IsPopupShowing();

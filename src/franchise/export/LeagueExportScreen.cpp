@@ -138,6 +138,7 @@ void LeagueExportScreen::OnWeeklyDropdownButtonClicked()
 
 void LeagueExportScreen::ConfirmWeekSelection(int index)
 {
+    CallShell(Hooks().closePopupAndStopQueue);
     m_selectedWeekIndex = index;
     UpdateCalculatedSize();
     RefreshUI();

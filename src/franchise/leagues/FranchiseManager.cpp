@@ -260,7 +260,7 @@ void FranchiseManager::DoRefreshLeagueDataRPC(std::function<void()> onSuccess)
             if (!reply->Message.isEmpty())
                 return PopToMainMenu({reply->Message, {}, 0, NetworkConfig::NetworkAPIs::getMyLeagues});
             engine::log::Info("Success: Fetched My Leagues");
-            SetMyLeagues(reply);
+            // Only the open league is taken from the fresh list; the stored list stays as the home screen gave it.
             std::shared_ptr<League> found;
             for (const auto& league : reply->Leagues.value_or(std::vector<std::shared_ptr<League>>{}))
                 if (league && league->LeagueId == CurrentLeagueId()) {

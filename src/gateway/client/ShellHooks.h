@@ -33,6 +33,8 @@ struct ShellHooks {
     /// The retry action may be empty. With the no-internet popup on top already, the retry joins that one's.
     std::function<void(std::function<void()> retry)> openNoInternetPopup;
     std::function<bool()> isPopupShowing;
+    /// Closes every open popup and drops the queued ones.
+    std::function<void()> closePopupAndStopQueue;
     /// `message` is a localisation key.
     std::function<void(const QString& message, ToastType type)> showToast;
     std::function<void(ExitToRootReason reason)> exitToRoot;
