@@ -200,10 +200,13 @@ void ExportDataSet::Post(const Upload& upload, const std::shared_ptr<Wave>& wave
                        });
 }
 
-void ExportDataSet::NothingToExport(const ExportFinished& done) const
+void ExportDataSet::NothingToExport(const ExportFinished& done)
 {
     Error("No data to export. Call DoServerCall first.");
-    done({});
+    // Nothing posted is no export: the row and the run say it failed rather than spin or pass.
+    const QString failure = "No data to export";
+    m_exportProgress.UpdateProgress(m_exportType, ExportStatus::ES_EXPORT_FAIL, failure);
+    done({{}, failure});
 }
 
 void ExportDataSet::SetLink(const QString& path) const

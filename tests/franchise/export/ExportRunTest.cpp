@@ -268,6 +268,23 @@ TEST_F(ExportRun, ASilentReceiverFailsItsUploadsInsteadOfHoldingTheRun)
     EXPECT_TRUE(shell.exits.empty());
 }
 
+TEST_F(ExportRun, ASetWithNothingFetchedFailsItsUploadInsteadOfPassing)
+{
+    const auto league = League();
+    const std::vector<std::shared_ptr<ExportDataSet>> sets = {
+        std::make_shared<LeagueInfoExport>(league.id),
+        std::make_shared<RostersExport>(league.id, std::vector<quint64>{}),
+        std::make_shared<WeeklyStatsExport>(league.id, kStage, kWeek)};
+    for (const auto& set : sets) {
+        std::optional<ExportOutcome> outcome;
+        set->Export(QString::fromStdString(server->ExportAddress()), "dev",
+                    [&](const ExportOutcome& ended) { outcome = ended; });
+        ASSERT_TRUE(outcome) << set->GetExportName().toStdString();
+        EXPECT_FALSE(outcome->Succeeded()) << set->GetExportName().toStdString();
+    }
+    EXPECT_TRUE(server->Requests("export").empty());
+}
+
 TEST_F(ExportRun, AnAddressTypedWithoutASchemeIsTriedOverHttpsAndTheRowsSayWhere)
 {
     // Nothing listens on port 1: the connection is refused at once.
