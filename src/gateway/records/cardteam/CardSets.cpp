@@ -14,8 +14,7 @@ void SetDetailData::Init()
     // A refusal may carry its status block alone: the screens read it, and look for the set only on success.
     if (cardSetData && cardSetData->PendingCardDeck)
         InitCards(*cardSetData->PendingCardDeck);
-    // A won card without player data is kept as it came rather than failing the set that was just completed.
-    InitAwardsKeepingBareCards(AwardItems);
+    InitAwards(AwardItems);
 }
 
 } // namespace trelm

@@ -57,16 +57,4 @@ void InitAwards(const std::vector<CardAwardItemList>& awards)
     }
 }
 
-void InitAwardsKeepingBareCards(const std::vector<CardAwardItemList>& awards)
-{
-    for (const CardAwardItemList& award : awards) {
-        for (const auto& card : award.cards) {
-            if (card && card->CardData.Value)
-                card->Init();
-        }
-        if (award.draftPackInfo)
-            InitOffers(*award.draftPackInfo);
-    }
-}
-
 } // namespace trelm

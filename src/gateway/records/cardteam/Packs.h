@@ -71,7 +71,5 @@ struct DraftPackPickResponse : iBaseResponseValue {
 
 /// Initialises the cards won and the cards that a draft pack offers.
 void InitAwards(const std::vector<CardAwardItemList>& awards);
-/// The same, keeping a card without player data as it came instead of failing.
-void InitAwardsKeepingBareCards(const std::vector<CardAwardItemList>& awards);
 
 } // namespace trelm
