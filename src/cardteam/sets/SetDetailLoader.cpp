@@ -84,6 +84,8 @@ void SetDetailLoader::CreateSetCardDataList()
             const auto slotCard = byItem.find(staticSlot->second->CardId);
             auto tile = std::make_shared<SetPositionTile>();
             tile->index = int(m_tiles.size());
+            tile->slotId = position.SlotId;
+            tile->slotPosition = position.SlotPosition;
             const auto placed =
                 position.CardInstanceId != 0 ? byInstance.find(position.CardInstanceId) : byInstance.end();
             if (placed != byInstance.end()) {
@@ -117,16 +119,19 @@ void SetDetailLoader::AddCardFromBinder(const SetPositionTile& tile)
         body->filterNodeList = tile.filterNodeList;
     else
         body->restrictItemIds = std::vector<int>{tile.card->CardId};
-    CurrentAddToSetSlotIndex = tile.index;
+    // The addition goes to this very position: its slot, and its number there, as the set's records give them.
+    CurrentAddToSetSlotIndex = tile.slotPosition;
+    CurrentAddToSetSlotId = tile.slotId;
     cardteam::SwitchState(EStateKey::SetsBinderViewState, StateAdditionalData(EStateKey::SetDetail, body));
 }
 
-void SetDetailLoader::AddCardFromAuction(int cardId, int slotIndex)
+void SetDetailLoader::AddCardFromAuction(const SetPositionTile& tile)
 {
     engine::log::Info("Add Card from Auction confirmed: the card is looked for in the auction house.");
     auto body = std::make_shared<SearchAuctionsItemId_PostBody>();
-    body->itemIds = {cardId};
-    CurrentAddToSetSlotIndex = slotIndex;
+    body->itemIds = {tile.card->CardId};
+    CurrentAddToSetSlotIndex = tile.slotPosition;
+    CurrentAddToSetSlotId = tile.slotId;
     cardteam::SwitchState(EStateKey::SetsAuctionViewState, StateAdditionalData(EStateKey::SetDetail, body));
 }
 
