@@ -133,10 +133,11 @@ QString GetStatsValueText(int valueTimesHundred)
     if (valueTimesHundred == 0)
         return "0";
     // Whole hundreds read as a whole number; thousands are grouped, as every other figure of the app is.
-    const QString whole = engine::FormatN0(double(valueTimesHundred / 100));
+    const int wholeHundreds = valueTimesHundred / 100; // toward zero: the sign of a fraction alone is added below
+    QString whole = engine::FormatN0(wholeHundreds);
     if (valueTimesHundred % 100 == 0)
         return whole;
-    const QString sign = valueTimesHundred < 0 && valueTimesHundred / 100 == 0 ? "-" : "";
+    const QString sign = valueTimesHundred < 0 && wholeHundreds == 0 ? "-" : "";
     const QString cents =
         QString::number(std::abs(valueTimesHundred % 100) + 100).mid(1).remove(QRegularExpression("0+$"));
     return sign + whole + "." + cents;

@@ -12,12 +12,7 @@ class CompareJourney : public AuctionJourney {
 protected:
     void OpenCompare()
     {
-        app->Tap("binderTab");
-        app->Expect("binderGrid");
-        app->Wait(2);
-        app->Tap("cardSecondName[1]");
-        app->Expect("binderPanel");
-        app->Wait(1);
+        OpenFirstBinderCard();
         app->Tap("compareButton");
         app->Expect("compareCarousel");
         app->Wait(1);

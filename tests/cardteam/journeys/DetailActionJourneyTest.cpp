@@ -98,12 +98,7 @@ TEST_F(DetailActionJourney, ACancelAnsweredWithAnErrorCodeIsNoCancelEvenWithoutW
 
 TEST_F(DetailActionJourney, ARefusedPostIsShownAndClosesNothingElse)
 {
-    app->Tap("binderTab");
-    app->Expect("binderGrid");
-    app->Wait(2);
-    app->Tap("cardSecondName[1]");
-    app->Expect("binderPanel");
-    app->Wait(1);
+    OpenFirstBinderCard();
     app->Tap("postAuctionButton");
     app->Expect("durationText");
     app->Wait(1);
