@@ -125,6 +125,11 @@ LeagueExportScreen {
                 color: Theme.danger
             }
             Button {
+                // The app-wide lock: one button acts at a time, and the tap is recorded and felt.
+                NimbButtonHandler {
+                    buttonTag: parent.objectName
+                    androidHaptic: 0
+                }
                 id: week
                 objectName: "weekDropdownButton"
                 width: parent.width

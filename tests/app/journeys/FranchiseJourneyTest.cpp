@@ -197,8 +197,10 @@ TEST_F(FranchiseJourney, ReadyAutoPilotAndForceAdvanceSendTheirBodiesAndShowTheC
     app->Tap("toggleAutoPilotButton");
     app->Expect("confirmAutoPilotButton");
     app->Wait(0.6);
-    for (int step = 0; step < 3; ++step)
+    for (int step = 0; step < 3; ++step) {
         app->Tap("increaseWeekButton");
+        app->Wait(0.3); // one button acts at a time
+    }
     app->Tap("confirmAutoPilotButton");
     app->Wait(3);
     EXPECT_EQ(LastPayload("Mobile_UserAdmin_ToggleAutoPilot"),
