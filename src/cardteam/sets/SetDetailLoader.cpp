@@ -170,8 +170,8 @@ void SetDetailLoader::RemoveCardRPC(qint64 cardInstanceId, std::function<void(bo
             engine::log::Info("[SetsRedeemScreen] Success: RemoveItemsFromCardSet");
             const QString message = reply ? reply->ResponseData.message : QString("L_NO_RESPONSE_DESC");
             if (message.isEmpty()) {
-                // The overlay would sit over the popup and take its taps.
-                ShowBusyOverlay(false);
+                // Up behind the popup until it closes, when the completion takes it down.
+                KeepBusyOverlayBeneathPopups();
                 cardteam::ShowPopup("L_Success", "L_Set_CardRemoved_Successfully", "L_ok_CTA", {}, {}, {},
                                     [onComplete] { onComplete(true); });
                 return;
@@ -220,7 +220,7 @@ void SetDetailLoader::DoRedeemRPC(std::function<void(bool)> onComplete)
             if (reply && !reply->AwardItems.empty()) {
                 auto awards = std::make_shared<OpenPackResponse>();
                 awards->cardAwardItemList = reply->AwardItems;
-                ShowBusyOverlay(false); // it would sit over the popup and take its taps
+                KeepBusyOverlayBeneathPopups(); // up behind the popup until it closes
                 cardteam::ShowPopup("L_Success", "L_Set_CardAdded_Successfully", "L_ok_CTA", {}, {}, {},
                                     [awards, onComplete] {
                                         engine::After(engine::Forever(), 0, [awards] {
@@ -234,7 +234,7 @@ void SetDetailLoader::DoRedeemRPC(std::function<void(bool)> onComplete)
             // Only a message refuses: without one the set was redeemed, with nothing won to show. The player hears
             // of it and goes back to the set, which is fetched again.
             if (reply && reply->ResponseData.message.isEmpty()) {
-                ShowBusyOverlay(false); // it would sit over the popup and take its taps
+                KeepBusyOverlayBeneathPopups(); // up behind the popup until it closes
                 cardteam::ShowPopup("L_Success", "L_Set_Redeemed_Successfully", "L_ok_CTA", {}, {}, {}, [onComplete] {
                     onComplete(true);
                     cardteam::PopState();

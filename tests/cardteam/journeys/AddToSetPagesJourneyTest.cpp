@@ -98,4 +98,27 @@ TEST_F(AddToSetPagesJourney, ARefusalWithItsStatusAloneSaysWhyAndAnEmptyPageIsNo
     EXPECT_FALSE(app->Shows("button1")) << "no error popup";
 }
 
+TEST_F(AddToSetPagesJourney, ARedeemedSetsPopupStandsOverTheOverlayWhichStaysUntilItCloses)
+{
+    app->Tap("setsTab");
+    app->Expect("setsGrid");
+    app->Wait(2);
+    app->Tap("\"Sunrise Medals\"");
+    app->Expect("setDetailGrid");
+    app->Wait(2);
+    app->Tap("setRedeem");
+    app->Expect("redeemConfirm");
+    app->Wait(1);
+    app->Tap("redeemConfirm");
+    app->Expect("button1");
+    app->Wait(1);
+    app->Tap("button1");
+    app->Expect("\"Set redeemed. Your rewards are ready.\"");
+    app->Wait(1);
+    EXPECT_NE(app->Find("loader"), nullptr) << "the overlay stays up behind the popup";
+    app->Tap("button1"); // the popup's own button, above the overlay
+    app->Expect("rewardGridPanel");
+    app->Absent("loader");
+}
+
 } // namespace
