@@ -131,6 +131,11 @@ void GameManager::HideLoadingScreen()
     loader()->StopLoader();
 }
 
+void GameManager::SinkLoadingScreenBeneathPopups()
+{
+    loader()->SinkBeneathPopups();
+}
+
 void GameManager::InitializeMenuScreen()
 {
     if (UIManager* ui = GetUIManager())

@@ -62,6 +62,8 @@ public:
 
     void ShowLoadingScreen(const QString& message = "L_LOADING", double duration = 0);
     void HideLoadingScreen();
+    /// Keeps the shown overlay up beneath the popups until it is hidden.
+    void SinkLoadingScreenBeneathPopups();
     void InitializeMenuScreen();
     void UpdateTimer(int durationInSeconds) { onTimerUpdate.Raise(durationInSeconds); }
 

@@ -55,6 +55,7 @@ void FillShellHooks()
                 popups.OpenPopUp(std::make_shared<NoInternetPopupData>(std::move(retry)));
         });
     };
+    hooks.closePopupAndStopQueue = [] { WithPopups([](PopupManager& popups) { popups.ClosePopupAndStopQueue(); }); };
     hooks.isPopupShowing = [] {
         const PopupManager* popups = PopupManager::Instance();
         return popups && popups->IsPopupShowing();
@@ -65,6 +66,12 @@ void FillShellHooks()
     };
     hooks.exitToRoot = [](ExitToRootReason reason) {
         WithGame([&](GameManager& game) { game.ExitToRoot(GameManager::EExitToRootOption(int(reason))); });
+    };
+    hooks.showServerError = [](const NetworkError& error) {
+        WithPopups([&](PopupManager& popups) { popups.DisplayServerErrorPopup(error); });
+    };
+    hooks.exitToRootWithError = [](const NetworkError& error) {
+        WithGame([&](GameManager& game) { game.ExitToRoot(GameManager::EExitToRootOption::NetworkError, error); });
     };
     hooks.currentStateKey = [] {
         const GameManager* game = GameManager::Instance();

@@ -6,6 +6,8 @@
 #include "engine/core/Tween.h"
 #include "engine/widgets/Label.h"
 
+#include <utility>
+
 namespace trelm {
 
 void Loader::ShowLoader(const QString& message, double duration)
@@ -42,6 +44,23 @@ void Loader::HideLoader()
     SetActive(false);
     ResetSpinner();
     isLoading = false;
+    Raise();
+}
+
+void Loader::SinkBeneathPopups()
+{
+    if (!IsActiveSelf())
+        return;
+    if (!std::exchange(m_isSunk, true))
+        m_raisedZ = z();
+    // Below the popup layer, its sibling in the first scene, and still above every screen.
+    setZ(-1);
+}
+
+void Loader::Raise()
+{
+    if (std::exchange(m_isSunk, false))
+        setZ(m_raisedZ);
 }
 
 void Loader::ResetSpinner()

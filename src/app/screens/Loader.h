@@ -20,11 +20,18 @@ public:
     void ShowLoader(const QString& message = "L_LOADING", double duration = 0);
     void StopLoader();
     void HideLoader();
+    /// Keeps the shown overlay up beneath the popups: the screen stays covered while the popup on top takes the
+    /// taps. The next hide puts it back above them.
+    void SinkBeneathPopups();
 
     bool isLoading = false;
 
 private:
     void ResetSpinner();
+    void Raise();
+
+    bool m_isSunk = false;
+    double m_raisedZ = 0;
 
     engine::RoutineHandle m_loaderCoroutine;
 };

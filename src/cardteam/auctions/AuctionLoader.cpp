@@ -245,6 +245,9 @@ void AuctionLoader::SortAuctionData(int sortType, int ordering, bool showLoading
 
 void AuctionLoader::RemoveExpiredAuctions()
 {
+    // The auctions of given items are a set's search, which lists what the server sent.
+    if (IsItemIdMode())
+        return;
     std::erase_if(m_activeAuctionData->Details, [](const auto& auction) {
         return auction->SecondsRemaining <= 0 || auction->AuctionStatus != AuctionStatus::AUCTIONSTATUS_ACTIVE;
     });

@@ -85,10 +85,17 @@ CompareScreen {
             TabButton { id: stats; objectName: "compareStatsTab"; width: parent.width / 3; visible: screen.showStatsTab; label.key: "L_compare_stats_tab" }
         }
     }
+    // A sideways swipe on the cards turns the carousel; only one below them switches the tab.
+    Item {
+        id: tabSwipeArea
+        y: tabs.y
+        width: parent.width
+        height: parent.height - y
+    }
     SwipeTabController {
         id: swipes
         tabButtons: [attributes.handler, chemistry.handler, stats.handler]
-        swipeRect: screen
+        swipeRect: tabSwipeArea
     }
 
     ScrollView {

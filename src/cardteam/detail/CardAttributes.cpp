@@ -132,9 +132,15 @@ QString GetStatsValueText(int valueTimesHundred)
 {
     if (valueTimesHundred == 0)
         return "0";
-    if (valueTimesHundred % 100 != 0)
-        return QString::number(valueTimesHundred / 100.0, 'f', 2).remove(QRegularExpression("0+$"));
-    return QString::number(valueTimesHundred / 100);
+    // Whole hundreds read as a whole number; thousands are grouped, as every other figure of the app is.
+    const int wholeHundreds = valueTimesHundred / 100; // toward zero: the sign of a fraction alone is added below
+    QString whole = engine::FormatN0(wholeHundreds);
+    if (valueTimesHundred % 100 == 0)
+        return whole;
+    const QString sign = valueTimesHundred < 0 && wholeHundreds == 0 ? "-" : "";
+    const QString cents =
+        QString::number(std::abs(valueTimesHundred % 100) + 100).mid(1).remove(QRegularExpression("0+$"));
+    return sign + whole + "." + cents;
 }
 
 StatsGroups MapByTupleKey(const PlayerStatsList& stats)

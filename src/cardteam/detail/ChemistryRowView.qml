@@ -1,16 +1,22 @@
 import QtQuick
 import Trelm.Engine
+import Trelm.CardTeam
 
-// A chemistry: its mark, name and what it does.
-Rectangle {
+// A chemistry: its mark, name and what it does. The mark is the chemistry's own icon once it has come.
+ChemistryTuple {
     id: row
     required property var modelData
 
+    chemistryIconImage: loaded
+    chemistry: modelData
     width: parent ? parent.width : 0
     height: Math.max(Theme.touch, texts.height + Theme.gap * 2)
-    radius: Theme.radius / 2
-    color: Theme.surfaceRaised
 
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius / 2
+        color: Theme.surfaceRaised
+    }
     Rectangle {
         id: badge
         x: Theme.gap * 1.5
@@ -23,8 +29,17 @@ Rectangle {
             anchors.centerIn: parent
             width: 48
             height: 48
+            visible: !loaded.hasImage
             source: "icons/chemistry.svg"
             tint: Theme.onAccent
+        }
+        Picture {
+            id: loaded
+            objectName: "chemistryIcon"
+            anchors.centerIn: parent
+            width: 60
+            height: 60
+            visible: hasImage
         }
     }
     Column {
@@ -37,14 +52,14 @@ Rectangle {
         Label {
             objectName: "chemistryName"
             width: parent.width
-            text: row.modelData.name
+            text: row.chemistryName
             font: Theme.bodyStrong
             color: Theme.text
             elide: Text.ElideRight
         }
         Label {
             width: parent.width
-            text: row.modelData.info
+            text: row.chemistryInfo
             font: Theme.caption
             color: Theme.textMuted
             wrapMode: Text.Wrap

@@ -76,7 +76,8 @@ QVariantList Chemistries(const PlayerCard& card, const ChemistryInfo* chemistry)
         rows.append(QVariantMap{{"name", info->TitleText},
                                 {"info", info->FlavorText},
                                 {"icon", info->IconImageLowResolution},
-                                {"id", info->SynergyId}});
+                                {"id", info->SynergyId},
+                                {"cardInstanceId", QString::number(card.CardInstanceId)}});
     return rows;
 }
 

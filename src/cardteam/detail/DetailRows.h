@@ -27,7 +27,8 @@ QVariantMap Stat(const QString& name, int valueTimesHundred);
 /// The base card's statistic on the left, the other's on the right; "mark" is "equal", "up" or "down" for the left.
 QVariantMap CompareStat(const QString& name, int valueTimesHundred, int valueTimesHundred2);
 
-/// The card's chemistries known to the chemistry data, by display order: "name", "info", "icon" and "id".
+/// The card's chemistries known to the chemistry data, by display order: "name", "info", "icon", "id" and the
+/// card's "cardInstanceId" as decimal text, which the icon's load must report to land.
 QVariantList Chemistries(const PlayerCard& card, const ChemistryInfo* chemistry);
 
 } // namespace DetailRows

@@ -95,9 +95,9 @@ void PlayerDetailScreen::SetupTabs(ECardType cardType)
     const bool isPlayer = cardType == ECardType::CARDTYPE_PLAYER;
     const bool isStrategy = cardType == ECardType::CARDTYPE_STRATEGY;
     const bool hasEligible = m_eligiblePlayers && !m_eligiblePlayers->Deck.empty();
-    // Players and coaches have a starter to compare with; no other card keeps the last card's.
+    // Only a player has a starter to compare with or to take the place of; no other card keeps the last card's.
     m_starterCard = nullptr;
-    if ((isPlayer || cardType == ECardType::CARDTYPE_COACH) && hasEligible) {
+    if (isPlayer && hasEligible) {
         const auto& deck = m_eligiblePlayers->Deck;
         const auto starter = std::ranges::find_if(deck, [](const std::shared_ptr<PlayerCard>& card) {
             return card && card->depthChartRankEnum == DepthChartRank::DEPTHCHART_STARTER;
@@ -243,21 +243,26 @@ void PlayerDetailScreen::OnClick_CompareScreen()
         engine::log::Error("Auction detail or player card is null. Cannot proceed to compare screen.");
         return;
     }
-    if (!m_eligiblePlayers || m_eligiblePlayers->Deck.empty()) {
+    // The line-up's cards of the position may hold the shown card itself, which is no card to compare it with.
+    std::vector<std::shared_ptr<PlayerCard>> compared;
+    if (m_eligiblePlayers)
+        std::ranges::copy_if(m_eligiblePlayers->Deck, std::back_inserter(compared),
+                             [&card](const std::shared_ptr<PlayerCard>& other) {
+                                 return other && other->CardInstanceId != card->CardInstanceId;
+                             });
+    if (compared.empty()) {
         engine::log::Error("Eligible players data is null or empty. Cannot proceed to compare screen.");
         return;
     }
     if (std::exchange(m_isComparing, true))
         return;
     GetStatsServiceStatData_PostBody body;
-    const auto& deck = m_eligiblePlayers->Deck;
-    for (std::size_t i = 0; i < std::min(deck.size(), kStatsUpFront); ++i)
-        if (deck[i])
-            body.entityIds.push_back(deck[i]->CardInstanceId);
+    for (std::size_t i = 0; i < std::min(compared.size(), kStatsUpFront); ++i)
+        body.entityIds.push_back(compared[i]->CardInstanceId);
     ShowBusyOverlay(true);
     CardTeamGateway<ItemStats>::Post(
         NetworkConfig::NetworkAPIs::getStatsServiceStatData, body,
-        Guarded([this, card, eligible = m_eligiblePlayers](const std::shared_ptr<ItemStats>& stats) {
+        Guarded([this, card, compared](const std::shared_ptr<ItemStats>& stats) {
             m_isComparing = false;
             ShowBusyOverlay(false);
             if (!stats) {
@@ -266,8 +271,7 @@ void PlayerDetailScreen::OnClick_CompareScreen()
             }
             auto data = std::make_shared<CompareStateData>();
             data->BaseCard = card;
-            std::ranges::copy_if(eligible->Deck, std::back_inserter(data->CompareCards),
-                                 [](const std::shared_ptr<PlayerCard>& compared) { return bool(compared); });
+            data->CompareCards = compared;
             data->PlayerStatsLookup = m_playerStatsLookup;
             data->CompareStatsLookup = stats;
             cardteam::SwitchState(EStateKey::CompareScreen, StateAdditionalData(EStateKey::PlayerDetail, data));

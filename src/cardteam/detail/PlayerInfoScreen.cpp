@@ -310,10 +310,14 @@ void PlayerInfoScreen::PostCancelAuction()
     CardTeamGateway<TerminateAuctionData>::Post(
         Api::terminateAuction, body,
         [](const std::shared_ptr<TerminateAuctionData>& reply) {
-            // Only an answer without a refusal is a cancelled auction.
-            if (reply && !reply->ResponseData.message.isEmpty()) {
-                engine::log::Error(reply->ResponseData.message);
-                return cardteam::ShowRefusal(reply->ResponseData.message, Api::terminateAuction);
+            // Only a status without an error code is a cancelled auction; any other code is a refusal, said even
+            // when the server gave no words for it.
+            if (!reply || reply->ResponseData.uiErrorCode != 0) {
+                const QString message = !reply                                  ? QString("L_NO_RESPONSE_DESC")
+                                        : reply->ResponseData.message.isEmpty() ? QString("L_ServerErrorEmptyMsg")
+                                                                                : reply->ResponseData.message;
+                engine::log::Error("Error: {0}", message);
+                return cardteam::ShowRefusal(message, Api::terminateAuction);
             }
             cardteam::ShowToast("L_Auction_success_cancel_Toast");
         },
@@ -340,11 +344,13 @@ void PlayerInfoScreen::PostAuction(const PostAuction_PostBody& body)
         Api::postAuction, body, Guarded([this, body](const std::shared_ptr<trelm::PostAuction>& reply) {
             ShowBusyOverlay(false);
             // The posting sheet has closed itself by now: it opens again as it was filled in, for the player to
-            // mend what was refused, and the refusal goes over it.
-            if (reply && !reply->ResponseData.message.isEmpty()) {
+            // mend what was refused, and the refusal goes over it. An answer without its record says nothing of the
+            // card, which is not taken to be up.
+            if (!reply || !reply->ResponseData.message.isEmpty()) {
                 if (Form())
                     Form()(body, Guarded([this](const PostAuction_PostBody& posted) { PostAuction(posted); }));
-                return cardteam::ShowRefusal(reply->ResponseData.message, Api::postAuction);
+                return cardteam::ShowRefusal(reply ? reply->ResponseData.message : QString("L_NO_RESPONSE_DESC"),
+                                             Api::postAuction);
             }
             engine::log::Info("Success: PostAuction");
             cardteam::PopState();

@@ -106,10 +106,11 @@ void PromoteToStarterPopup::OnClick_Promote()
             m_isPromoting = false;
             ShowBusyOverlay(false);
             OnClick_Close();
-            if (reply && !reply->ResponseData.message.isEmpty()) {
-                engine::log::Error("Error Promoting to Starter: " + reply->ResponseData.message);
-                return cardteam::ShowRefusal(reply->ResponseData.message,
-                                             NetworkConfig::NetworkAPIs::setPlayerToDepthChart);
+            // An answer without its record is no promotion.
+            const QString refusal = !reply ? QString("L_NO_RESPONSE_DESC") : reply->ResponseData.message;
+            if (!refusal.isEmpty()) {
+                engine::log::Error("Error Promoting to Starter: " + refusal);
+                return cardteam::ShowRefusal(refusal, NetworkConfig::NetworkAPIs::setPlayerToDepthChart);
             }
             engine::log::Info("Promotion to Starter Success");
             // The app's own depth chart: the reply installs itself.

@@ -17,15 +17,26 @@ Item {
         height: 2
         color: Theme.divider
     }
-    Label {
+    // Compared, the mark says how the base card's value on the left stands, so it stands beside that value.
+    Row {
         visible: row.isCompared
-        objectName: "statLeft"
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width * 0.22
-        text: row.isCompared ? row.modelData.value : ""
-        font: Theme.figures
-        color: row.mark === "up" ? Theme.success : Theme.text
+        spacing: Theme.gap / 2
+        Label {
+            objectName: "statLeft"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, parent.width - (leftMark.visible ? leftMark.width + parent.spacing : 0))
+            text: row.isCompared ? row.modelData.value : ""
+            font: Theme.figures
+            color: row.mark === "up" ? Theme.success : Theme.text
+        }
+        StatMark {
+            id: leftMark
+            visible: row.isCompared && row.mark !== ""
+            mark: row.mark
+        }
     }
     Label {
         objectName: "statName"
@@ -42,14 +53,9 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.gap / 2
-        Picture {
-            objectName: row.mark === "" ? "" : "mark-" + row.mark
-            visible: row.mark !== ""
-            anchors.verticalCenter: parent.verticalCenter
-            width: 44
-            height: 44
-            source: row.mark === "up" ? "icons/arrow-up.svg" : row.mark === "down" ? "icons/arrow-down.svg" : "icons/equal.svg"
-            tint: row.mark === "up" ? Theme.success : row.mark === "down" ? Theme.danger : Theme.textMuted
+        StatMark {
+            visible: !row.isCompared && row.mark !== ""
+            mark: row.mark
         }
         Label {
             objectName: "statValue"

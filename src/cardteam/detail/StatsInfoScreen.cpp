@@ -98,4 +98,13 @@ void StatsInfoScreen::ShowDimensions()
     SetUserDimensionText(TextOf(ItemStats::StatDimensionToStringMap, m_currentUserDimension));
 }
 
+void StatsInfoScreen::OnDisable()
+{
+    if (!scrollRect())
+        return;
+    scrollRect()->StopMovement();
+    scrollRect()->SetVerticalNormalizedPosition(1);
+    scrollRect()->SetHorizontalNormalizedPosition(0);
+}
+
 } // namespace trelm

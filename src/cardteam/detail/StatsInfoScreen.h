@@ -3,6 +3,7 @@
 #include "cardteam/detail/CardAttributes.h"
 
 #include "engine/scene/Component.h"
+#include "engine/widgets/ScrollView.h"
 
 #include <QVariantList>
 
@@ -13,6 +14,7 @@ namespace trelm {
 class StatsInfoScreen : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
+    SCENE_OPTIONAL_REF(engine::ScrollView, scrollRect)
     SCENE_STATE(QVariantList, statRows, SetStatRows)
     SCENE_STATE(QString, modeDimensionText, SetModeDimensionText)
     SCENE_STATE(QString, userDimensionText, SetUserDimensionText)
@@ -32,6 +34,10 @@ public:
 
     ModeDimension CurrentModeDimension() const { return m_currentModeDimension; }
     UserDimension CurrentUserDimension() const { return m_currentUserDimension; }
+
+protected:
+    /// A hidden tab comes back at the top of its list.
+    void OnDisable() override;
 
 private:
     void ShowDimensions();

@@ -5,6 +5,7 @@ import Trelm.CardTeam
 // The card's game statistics for the chosen game mode and owner.
 StatsInfoScreen {
     id: screen
+    scrollRect: statsScroll
 
     Row {
         id: choices
@@ -26,6 +27,8 @@ StatsInfoScreen {
         }
     }
     ScrollView {
+        id: statsScroll
+        objectName: "statsScroll"
         anchors.fill: parent
         anchors.topMargin: choices.height + Theme.gap
         contentHeight: rows.height + Theme.margin

@@ -15,4 +15,10 @@ void ShowBusyOverlay(bool busy)
         game->HideLoadingScreen();
 }
 
+void KeepBusyOverlayBeneathPopups()
+{
+    if (auto* game = GameManager::Instance())
+        game->SinkLoadingScreenBeneathPopups();
+}
+
 } // namespace trelm

@@ -38,6 +38,7 @@ void SetDetailLoader::LoadSetData(const std::shared_ptr<SetDetailsScreenData>& s
     const int filled = CountOfNonZeroCardInstanceIds(*setDetail);
     const int total = CountOfCardSetSlotPositions(*setDetail);
     m_setDetails = setDetail;
+    SetSetTitle(setDetail->SlotData->cardSetData->StaticData.Title);
     description()->SetText(setDetail->SlotData->cardSetData->StaticData.Description);
     progress()->SetText(QString("%1/%2").arg(filled).arg(total));
     SetRequiredProgress(ProgressRatio(filled, total));
@@ -83,6 +84,8 @@ void SetDetailLoader::CreateSetCardDataList()
             const auto slotCard = byItem.find(staticSlot->second->CardId);
             auto tile = std::make_shared<SetPositionTile>();
             tile->index = int(m_tiles.size());
+            tile->slotId = position.SlotId;
+            tile->slotPosition = position.SlotPosition;
             const auto placed =
                 position.CardInstanceId != 0 ? byInstance.find(position.CardInstanceId) : byInstance.end();
             if (placed != byInstance.end()) {
@@ -116,16 +119,19 @@ void SetDetailLoader::AddCardFromBinder(const SetPositionTile& tile)
         body->filterNodeList = tile.filterNodeList;
     else
         body->restrictItemIds = std::vector<int>{tile.card->CardId};
-    CurrentAddToSetSlotIndex = tile.index;
+    // The addition goes to this very position: its slot, and its number there, as the set's records give them.
+    CurrentAddToSetSlotIndex = tile.slotPosition;
+    CurrentAddToSetSlotId = tile.slotId;
     cardteam::SwitchState(EStateKey::SetsBinderViewState, StateAdditionalData(EStateKey::SetDetail, body));
 }
 
-void SetDetailLoader::AddCardFromAuction(int cardId, int slotIndex)
+void SetDetailLoader::AddCardFromAuction(const SetPositionTile& tile)
 {
     engine::log::Info("Add Card from Auction confirmed: the card is looked for in the auction house.");
     auto body = std::make_shared<SearchAuctionsItemId_PostBody>();
-    body->itemIds = {cardId};
-    CurrentAddToSetSlotIndex = slotIndex;
+    body->itemIds = {tile.card->CardId};
+    CurrentAddToSetSlotIndex = tile.slotPosition;
+    CurrentAddToSetSlotId = tile.slotId;
     cardteam::SwitchState(EStateKey::SetsAuctionViewState, StateAdditionalData(EStateKey::SetDetail, body));
 }
 
@@ -164,8 +170,8 @@ void SetDetailLoader::RemoveCardRPC(qint64 cardInstanceId, std::function<void(bo
             engine::log::Info("[SetsRedeemScreen] Success: RemoveItemsFromCardSet");
             const QString message = reply ? reply->ResponseData.message : QString("L_NO_RESPONSE_DESC");
             if (message.isEmpty()) {
-                // The overlay would sit over the popup and take its taps.
-                ShowBusyOverlay(false);
+                // Up behind the popup until it closes, when the completion takes it down.
+                KeepBusyOverlayBeneathPopups();
                 cardteam::ShowPopup("L_Success", "L_Set_CardRemoved_Successfully", "L_ok_CTA", {}, {}, {},
                                     [onComplete] { onComplete(true); });
                 return;
@@ -214,7 +220,7 @@ void SetDetailLoader::DoRedeemRPC(std::function<void(bool)> onComplete)
             if (reply && !reply->AwardItems.empty()) {
                 auto awards = std::make_shared<OpenPackResponse>();
                 awards->cardAwardItemList = reply->AwardItems;
-                ShowBusyOverlay(false); // it would sit over the popup and take its taps
+                KeepBusyOverlayBeneathPopups(); // up behind the popup until it closes
                 cardteam::ShowPopup("L_Success", "L_Set_CardAdded_Successfully", "L_ok_CTA", {}, {}, {},
                                     [awards, onComplete] {
                                         engine::After(engine::Forever(), 0, [awards] {
@@ -225,11 +231,19 @@ void SetDetailLoader::DoRedeemRPC(std::function<void(bool)> onComplete)
                                     });
                 return;
             }
-            // Refused, or done with nothing to hand over: either way the player hears of it and can go on.
-            const QString message = reply ? reply->ResponseData.message : QString();
+            // Only a message refuses: without one the set was redeemed, with nothing won to show. The player hears
+            // of it and goes back to the set, which is fetched again.
+            if (reply && reply->ResponseData.message.isEmpty()) {
+                KeepBusyOverlayBeneathPopups(); // up behind the popup until it closes
+                cardteam::ShowPopup("L_Success", "L_Set_Redeemed_Successfully", "L_ok_CTA", {}, {}, {}, [onComplete] {
+                    onComplete(true);
+                    cardteam::PopState();
+                });
+                return;
+            }
             cardteam::CloseTopPopup();
             cardteam::ShowServerError(
-                {message.isEmpty() ? QString("L_NO_RESPONSE_DESC") : message, {}, 200, Api::addItemsToCardSet},
+                {reply ? reply->ResponseData.message : QString("L_NO_RESPONSE_DESC"), {}, 200, Api::addItemsToCardSet},
                 [onComplete] { onComplete(false); });
         },
         [onComplete](const NetworkError& error) {

@@ -20,6 +20,9 @@ struct SetPositionTile {
     std::optional<std::vector<Filter_Node>> filterNodeList;
     /// The position's place among all the set's tiles, from 0.
     int index = 0;
+    /// The slot that the position belongs to, and the position's own number within it.
+    int slotId = 0;
+    int slotPosition = 0;
 };
 
 /// One set in detail: its card, description and progress, and a tile for each position that says what can be done
@@ -40,13 +43,15 @@ class SetDetailLoader : public engine::Component {
     SCENE_STATE(double, requiredProgress, SetRequiredProgress, 0)
     SCENE_STATE(bool, isComplete, SetIsComplete, false)
     SCENE_STATE(bool, isPack, SetIsPack, false)
+    /// The set's own name: the top bar names only the sets area.
+    SCENE_STATE(QString, setTitle, SetSetTitle)
 
 public:
     using Component::Component;
 
     void LoadSetData(const std::shared_ptr<SetDetailsScreenData>& setDetail);
     void AddCardFromBinder(const SetPositionTile& tile);
-    void AddCardFromAuction(int cardId, int slotIndex);
+    void AddCardFromAuction(const SetPositionTile& tile);
     void RemoveCard(qint64 cardInstanceId);
     void RedeemSet();
     void ShowRedeemScreen();
@@ -55,8 +60,10 @@ public:
     const std::shared_ptr<SetDetailsScreenData>& setDetails() const { return m_setDetails; }
     const std::vector<std::shared_ptr<SetPositionTile>>& tiles() const { return m_tiles; }
 
-    /// The tile position chosen for the next addition; -1 for none.
+    /// The position chosen for the next addition, counted within its slot; -1 for none.
     int CurrentAddToSetSlotIndex = -1;
+    /// The slot of that position; -1 for none.
+    int CurrentAddToSetSlotId = -1;
 
 private:
     void CreateSetCardDataList();

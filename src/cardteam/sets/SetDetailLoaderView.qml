@@ -64,11 +64,20 @@ SetDetailLoader {
             spacing: Theme.gap * 1.5
 
             Label {
+                objectName: "setDetailTitle"
+                width: parent.width
+                visible: text !== ""
+                text: detail.setTitle
+                elide: Text.ElideRight
+                font: Theme.bodyStrong
+                color: Theme.text
+            }
+            Label {
                 id: descriptionLabel
                 objectName: "setDetailDescription"
                 width: parent.width
                 wrapMode: Text.WordWrap
-                maximumLineCount: 3
+                maximumLineCount: 2
                 font: Theme.body
                 color: Theme.text
             }

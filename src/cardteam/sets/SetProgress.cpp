@@ -1,13 +1,17 @@
 #include "SetProgress.h"
 
+#include "engine/core/Log.h"
+
 namespace trelm {
 namespace {
 
 template <typename Count>
-int CountPositions(const SetDetailsScreenData& set, Count counts)
+int CountPositions(const SetDetailsScreenData& set, const char* missing, Count counts)
 {
-    if (!set.SlotData || !set.SlotData->cardSetData)
+    if (!set.SlotData || !set.SlotData->cardSetData) {
+        engine::log::Warning(missing);
         return 0;
+    }
     int count = 0;
     for (const auto& entry : set.SlotData->cardSetData->Slots) {
         for (const CardSetSlotPosition& position : entry.second.CardSetSlotPositions)
@@ -20,12 +24,14 @@ int CountPositions(const SetDetailsScreenData& set, Count counts)
 
 int CountOfNonZeroCardInstanceIds(const SetDetailsScreenData& set)
 {
-    return CountPositions(set, [](const CardSetSlotPosition& position) { return position.CardInstanceId != 0; });
+    return CountPositions(set, "Invalid set data for counting card instance IDs",
+                          [](const CardSetSlotPosition& position) { return position.CardInstanceId != 0; });
 }
 
 int CountOfCardSetSlotPositions(const SetDetailsScreenData& set)
 {
-    return CountPositions(set, [](const CardSetSlotPosition&) { return true; });
+    return CountPositions(set, "Invalid set data for counting card set slot positions",
+                          [](const CardSetSlotPosition&) { return true; });
 }
 
 double ProgressRatio(int filled, int total)

@@ -9,6 +9,10 @@ void SetsAuctionView::OnEnterAuction(const StateAdditionalData& data, bool isEnt
     AuctionLoader* loader = auctionLoader();
     if (isEnterState)
         loader->ResetScreen(AuctionType::Browse);
+    // Every visit starts from empty lists: what the last one showed may have been bought or run out since.
+    for (DynamicScroll* list : {loader->auctionVerticalScroll(), loader->auctionGridScroll(), loader->wideGridScroll()})
+        if (list)
+            list->Clear();
     // Without ids nothing is sent, and the empty panel says so.
     const auto body = data.As<SearchAuctionsItemId_PostBody>();
     loader->SearchItemIds(body ? *body : SearchAuctionsItemId_PostBody{});

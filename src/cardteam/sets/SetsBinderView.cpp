@@ -37,6 +37,16 @@ std::variant<double, QString> SortKey(int sortType, const PlayerCard& card)
     }
 }
 
+/// Names collate as the market's A-Z does; numbers compare as numbers.
+bool KeyLess(const std::variant<double, QString>& left, const std::variant<double, QString>& right)
+{
+    const auto* leftText = std::get_if<QString>(&left);
+    const auto* rightText = std::get_if<QString>(&right);
+    if (leftText && rightText)
+        return QString::localeAwareCompare(*leftText, *rightText) < 0;
+    return left < right;
+}
+
 } // namespace
 
 void SetsBinderCard::UpdateTuple(const std::shared_ptr<PlayerCard>& data, int index)
@@ -144,7 +154,7 @@ void SetsBinderView::SortBinderData(bool showDummyLoadingScreen)
         std::ranges::stable_sort(deck, [&](const std::shared_ptr<PlayerCard>& a, const std::shared_ptr<PlayerCard>& b) {
             const auto keyA = SortKey(sortType, *a);
             const auto keyB = SortKey(sortType, *b);
-            return ascending ? keyA < keyB : keyB < keyA;
+            return ascending ? KeyLess(keyA, keyB) : KeyLess(keyB, keyA);
         });
     }
     const auto show = [this] {

@@ -358,7 +358,12 @@ void SetsLoader::OnSetCardDataReceived(const std::shared_ptr<PlayerCard>& card,
                                        const std::shared_ptr<SetDetailData>& reply, const EligibleCardSet& chosen)
 {
     int& chosenIndex = setDetailLoader()->CurrentAddToSetSlotIndex;
-    const auto body = reply ? AddToSetBody(*reply, *card, chosen, chosenIndex) : std::nullopt;
+    int& chosenSlot = setDetailLoader()->CurrentAddToSetSlotId;
+    // The position the player picked decides the slot; the eligible entry only says that the set takes the card.
+    EligibleCardSet target = chosen;
+    if (chosenSlot != -1)
+        target.SlotId = chosenSlot;
+    const auto body = reply ? AddToSetBody(*reply, *card, target, chosenIndex) : std::nullopt;
     if (!body) {
         engine::log::Error("Invalid SetDetailData provided to AddItemToCardSet.");
         ShowBusyOverlay(false);
@@ -366,6 +371,7 @@ void SetsLoader::OnSetCardDataReceived(const std::shared_ptr<PlayerCard>& card,
         return;
     }
     chosenIndex = -1;
+    chosenSlot = -1;
     cardteam::Post<SetDetailData>(
         this, Api::addItemsToCardSet, *body, [this](std::shared_ptr<SetDetailData> added) { OnItemAddedToSet(added); },
         [this](const NetworkError& error) { FailAddition("Error: {0}", error); });

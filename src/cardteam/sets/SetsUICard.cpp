@@ -36,7 +36,7 @@ void SetsUICard::OnClick_AuctionButton()
     case PlayerCardActionType::AddFromAuction:
         engine::log::Info("AddCardToSet clicked");
         cardteam::ShowPopup("L_Add_Card_Auction", "L_Add_Card_Auction_Desc", "L_add_CTA",
-                            Guarded([detail, tile] { detail->AddCardFromAuction(tile->card->CardId, tile->index); }));
+                            Guarded([detail, tile] { detail->AddCardFromAuction(*tile); }));
         break;
     case PlayerCardActionType::RemoveCardFromSet:
         engine::log::Info("RemoveCardFromSet clicked");

@@ -43,6 +43,8 @@ struct Request {
     qsizetype maxBodyBytes = kDefaultMaxBodyBytes;
     /// An exchange that takes longer, however steadily the peer trickles, is a connection error.
     int totalSeconds = kDefaultTotalSeconds;
+    /// Offers every encoding that the client can decode in `Accept-Encoding`; when false that header is not sent.
+    bool acceptsCompression = true;
 };
 
 NAMED_ENUM(Result, InProgress, Success, ConnectionError, ProtocolError, DataProcessingError);

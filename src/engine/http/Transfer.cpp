@@ -40,7 +40,8 @@ Transfer::Transfer(CURLM* multi, Request request, const QString& extraCaFile)
     // Plain http would show what a request carries to anyone on the way; only the sandbox on loopback speaks it.
     curl_easy_setopt(m_handle, CURLOPT_PROTOCOLS_STR, isLoopback ? "http,https" : "https");
     curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_handle, CURLOPT_ACCEPT_ENCODING, "");
+    if (m_request.acceptsCompression)
+        curl_easy_setopt(m_handle, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(m_handle, CURLOPT_CONNECTTIMEOUT, patience);
     curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_TIME, patience);

@@ -7,7 +7,24 @@
 #include "engine/http/Http.h"
 #include "engine/storage/StringTable.h"
 
+#include <QUrl>
+
 namespace trelm {
+namespace {
+
+/// What a failed upload shows: the classification's text, with the receiver's address when it was not reached.
+QString FailureText(const engine::http::Response& response, const QString& text, const QString& path)
+{
+    // Unreached, the player needs to know where the app went: the address may have been typed without its scheme.
+    if (response.result != engine::http::Result::ConnectionError)
+        return text;
+    const QUrl address(path);
+    return text + ": " +
+           address.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+               .toString();
+}
+
+} // namespace
 
 /// One phase's requests in flight together: each slot ends once, and the phase ends with the last of them.
 struct ExportDataSet::Wave {
@@ -97,10 +114,13 @@ void ExportDataSet::FetchAll(std::vector<Piece> pieces, const QString& startLine
     for (std::size_t slot = 0; slot < pieces.size(); ++slot) {
         auto& piece = pieces[slot];
         const QString label = piece.label;
-        // A reply that came parsed is not an export, whatever it says: the piece fails rather than waits.
+        // A reply that came parsed is a success of the command, but it holds no text to post: the piece fails
+        // rather than waits for a text that will not come.
         auto onRecord = [weak, end, slot, label] {
-            if (const auto self = weak.lock())
-                self->Error("Error fetching " + label + ": the reply was not an export");
+            if (const auto self = weak.lock()) {
+                self->Info("Success: Fetched " + label);
+                self->Error("Error fetching " + label + ": the reply held no export text");
+            }
             end(slot, std::nullopt, "L_NO_RESPONSE_DESC");
         };
         auto onError = [weak, end, slot, label](const NetworkError& error) {
@@ -151,7 +171,9 @@ void ExportDataSet::Post(const Upload& upload, const std::shared_ptr<Wave>& wave
     SetLink(upload.path);
     engine::http::Request request;
     request.url = upload.path;
+    // The receiver is the player's own: it gets these two headers and nothing of the client's choosing.
     request.headers = {{"Accept", "application/json"}, {"Content-Type", "application/json"}};
+    request.acceptsCompression = false;
     request.body = upload.text.toUtf8();
     request.inactivitySeconds = s_uploadStallSeconds;
     // A redirect would be followed without the body; it fails the upload instead.
@@ -171,17 +193,20 @@ void ExportDataSet::Post(const Upload& upload, const std::shared_ptr<Wave>& wave
                                wave->End(slot, text, std::nullopt);
                            } else {
                                self->Error("Export request failed: " + response.error);
-                               wave->End(slot, std::nullopt, text);
+                               wave->End(slot, std::nullopt, FailureText(response, text, path));
                            }
                            if (wave->left == 0)
                                wave->done({wave->texts, wave->FirstError()});
                        });
 }
 
-void ExportDataSet::NothingToExport(const ExportFinished& done) const
+void ExportDataSet::NothingToExport(const ExportFinished& done)
 {
     Error("No data to export. Call DoServerCall first.");
-    done({});
+    // Nothing posted is no export: the row and the run say it failed rather than spin or pass.
+    const QString failure = "No data to export";
+    m_exportProgress.UpdateProgress(m_exportType, ExportStatus::ES_EXPORT_FAIL, failure);
+    done({{}, failure});
 }
 
 void ExportDataSet::SetLink(const QString& path) const

@@ -60,8 +60,8 @@ protected:
     void FetchAll(std::vector<Piece> pieces, const QString& startLine, const QString& doneLine, ExportFinished done);
     /// Posts every text at once; the row's link ends at the last path started.
     void PostAll(std::vector<Upload> uploads, const QString& startLine, const QString& doneLine, ExportFinished done);
-    /// A run that reached the upload with nothing fetched: says so and completes empty.
-    void NothingToExport(const ExportFinished& done) const;
+    /// A run that reached the upload with nothing fetched: says so and fails.
+    void NothingToExport(const ExportFinished& done);
 
     void SetLink(const QString& path) const;
     void Info(const QString& line) const;

@@ -29,6 +29,11 @@ LeagueExportPopup {
             color: Theme.text
         }
         Button {
+            // The app-wide lock: one button acts at a time, and the tap is recorded and felt.
+            NimbButtonHandler {
+                buttonTag: parent.objectName
+                androidHaptic: 0
+            }
             objectName: "exportAddress"
             width: parent.width
             height: Math.max(address.implicitHeight, Theme.touch * 0.6)

@@ -21,6 +21,10 @@ void LeagueExportScreen::InitializeScreen(const StateAdditionalData& /*data*/)
 
 void LeagueExportScreen::RefreshScreen()
 {
+    // A fresh form starts at its top, with the address field in sight.
+    scrollRect()->StopMovement();
+    scrollRect()->SetVerticalNormalizedPosition(1);
+    scrollRect()->SetHorizontalNormalizedPosition(0);
     m_url.clear();
     SetLeagueInfo(true);
     SetRosters(false);
@@ -134,6 +138,7 @@ void LeagueExportScreen::OnWeeklyDropdownButtonClicked()
 
 void LeagueExportScreen::ConfirmWeekSelection(int index)
 {
+    CallShell(Hooks().closePopupAndStopQueue);
     m_selectedWeekIndex = index;
     UpdateCalculatedSize();
     RefreshUI();

@@ -3,6 +3,7 @@
 #include "LeagueExportEstimations.h"
 
 #include "engine/scene/Component.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
 
 namespace trelm {
@@ -16,6 +17,7 @@ class LeagueExportScreen : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::TextField, urlInputField)
+    SCENE_REF(engine::ScrollView, scrollRect)
     SCENE_STATE(bool, leagueInfo, SetLeagueInfo, true)
     SCENE_STATE(bool, rosters, SetRosters, false)
     SCENE_STATE(bool, weeklyStats, SetWeeklyStats, true)

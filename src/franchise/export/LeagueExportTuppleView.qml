@@ -1,5 +1,6 @@
 import QtQuick
 import Trelm.Engine
+import Trelm.Ui
 import Trelm.Franchise
 
 // One data set's progress: a spinner while it runs, a tick or a cross when it ends, and its link after a failure.
@@ -95,6 +96,11 @@ LeagueExportTupple {
             color: row.look === LeagueExportTupple.ExportStatusTypes.Failed ? Theme.danger : Theme.textMuted
         }
         Button {
+            // The app-wide lock: one button acts at a time, and the tap is recorded and felt.
+            NimbButtonHandler {
+                buttonTag: parent.objectName
+                androidHaptic: 0
+            }
             objectName: "exportLink"
             width: parent.width
             height: Math.max(link.implicitHeight, Theme.touch * 0.5)

@@ -7,8 +7,11 @@ import Trelm.Franchise
 LeagueExportScreen {
     id: screen
     urlInputField: url
+    scrollRect: scroll
 
-    Flickable {
+    ScrollView {
+        id: scroll
+        objectName: "exportScroll"
         anchors.fill: parent
         contentHeight: form.height + Theme.margin
         clip: true
@@ -122,6 +125,11 @@ LeagueExportScreen {
                 color: Theme.danger
             }
             Button {
+                // The app-wide lock: one button acts at a time, and the tap is recorded and felt.
+                NimbButtonHandler {
+                    buttonTag: parent.objectName
+                    androidHaptic: 0
+                }
                 id: week
                 objectName: "weekDropdownButton"
                 width: parent.width

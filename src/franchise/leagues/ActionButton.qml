@@ -4,6 +4,11 @@ import Trelm.Ui
 
 // A full-width action of a league screen: filled when it is the main one, outlined otherwise.
 Button {
+    // The app-wide lock: one button acts at a time, and the tap is recorded and felt.
+    NimbButtonHandler {
+        buttonTag: parent.objectName
+        androidHaptic: 0
+    }
     id: button
     property bool isPrimary: false
     property bool isDanger: false

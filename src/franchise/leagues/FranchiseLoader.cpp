@@ -76,10 +76,10 @@ void FranchiseLoader::OnClick_LeagueTuple(const std::shared_ptr<League>& league)
         NetworkConfig::NetworkAPIs::getLeagueHub,
         [league](const std::shared_ptr<LeagueHub>& hub) {
             if (!hub)
-                return ShowServerError("L_NO_RESPONSE_DESC");
+                return ShowServerError("L_NO_RESPONSE_DESC", NetworkConfig::NetworkAPIs::getLeagueHub);
             if (!hub->Message.isEmpty()) {
                 engine::log::Error("Error: {0}", hub->Message);
-                return ShowServerError(hub->Message);
+                return ShowServerError(hub->Message, NetworkConfig::NetworkAPIs::getLeagueHub);
             }
             FranchiseManager::SetCurrentLeague(league);
             FranchiseManager::SetCurrentLeagueHubData(hub);
@@ -88,9 +88,8 @@ void FranchiseLoader::OnClick_LeagueTuple(const std::shared_ptr<League>& league)
             CallShell(Hooks().switchState, EStateKey::LeagueDetails, StateAdditionalData(EStateKey::FranchiseHome));
         },
         [](const NetworkError& error) {
-            const QString message = error.ErrorMessage.value_or("L_NO_RESPONSE_DESC");
-            engine::log::Error("Error: {0}", message);
-            ShowServerError(message);
+            engine::log::Error("Error: {0}", error.ErrorMessage.value_or("L_NO_RESPONSE_DESC"));
+            ShowServerError(error);
         },
         FranchiseManager::CreateGetLeagueHubBody(league->LeagueId));
 }

@@ -260,7 +260,7 @@ void FranchiseManager::DoRefreshLeagueDataRPC(std::function<void()> onSuccess)
             if (!reply->Message.isEmpty())
                 return PopToMainMenu({reply->Message, {}, 0, NetworkConfig::NetworkAPIs::getMyLeagues});
             engine::log::Info("Success: Fetched My Leagues");
-            SetMyLeagues(reply);
+            // Only the open league is taken from the fresh list; the stored list stays as the home screen gave it.
             std::shared_ptr<League> found;
             for (const auto& league : reply->Leagues.value_or(std::vector<std::shared_ptr<League>>{}))
                 if (league && league->LeagueId == CurrentLeagueId()) {
@@ -300,11 +300,13 @@ void FranchiseManager::DoRefreshLeagueHubRPC(std::function<void()> onSuccess)
 
 void FranchiseManager::PopToMainMenu(const NetworkError& error)
 {
-    const QString message = error.ErrorMessage.value_or("L_NO_RESPONSE_DESC");
-    engine::log::Error("Error: {0} ({1}, status {2})", message, error.NetworkAPI, error.StatusCode);
+    NetworkError shown = error;
+    if (!shown.ErrorMessage)
+        shown.ErrorMessage = "L_NO_RESPONSE_DESC";
+    engine::log::Error("Error: {0} ({1}, status {2})", *shown.ErrorMessage, error.NetworkAPI, error.StatusCode);
     CallShell(Hooks().hideLoadingScreen);
-    CallShell(Hooks().openGenericPopup, GenericPopupRequest{"L_Error", message, "L_ok_CTA", {}});
-    CallShell(Hooks().exitToRoot, ExitToRootReason::NetworkError);
+    // The exit closes every popup first, then opens the one that says why.
+    CallShell(Hooks().exitToRootWithError, shown);
 }
 
 } // namespace trelm

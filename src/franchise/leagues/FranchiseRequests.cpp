@@ -4,10 +4,18 @@
 
 namespace trelm {
 
-void ShowServerError(const QString& message)
+void ShowServerError(const NetworkError& error)
 {
+    NetworkError shown = error;
+    if (!shown.ErrorMessage)
+        shown.ErrorMessage = "L_NO_RESPONSE_DESC";
     CallShell(Hooks().hideLoadingScreen);
-    CallShell(Hooks().openGenericPopup, GenericPopupRequest{"L_Error", message, "L_ok_CTA", {}});
+    CallShell(Hooks().showServerError, shown);
+}
+
+void ShowServerError(const QString& message, NetworkConfig::NetworkAPIs api)
+{
+    ShowServerError({message, {}, 200, api});
 }
 
 QString LocalizedText(const QString& key, const QStringList& arguments)

@@ -10,8 +10,11 @@
 
 namespace trelm {
 
-/// Hides the busy overlay and shows a failure, a text key or the gateway's own text.
-void ShowServerError(const QString& message);
+/// Hides the busy overlay and shows a failure through the server-error popup, which holds it back while the
+/// connection is lost. An error without a message says that the server did not answer.
+void ShowServerError(const NetworkError& error);
+/// A refusal inside a reply of that command: a text key or the gateway's own text.
+void ShowServerError(const QString& message, NetworkConfig::NetworkAPIs api);
 
 /// A text by its key, its `{0}` places filled with the arguments; the key itself when there is no such text.
 QString LocalizedText(const QString& key, const QStringList& arguments = {});
@@ -40,19 +43,18 @@ void PostLeagueAction(NetworkConfig::NetworkAPIs api, const RequestBody& body,
     CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
     network->PostJsonRequest<Reply>(
         api,
-        [succeeded = std::move(succeeded), onSuccess = std::move(onSuccess)](const std::shared_ptr<Reply>& reply) {
+        [api, succeeded = std::move(succeeded), onSuccess = std::move(onSuccess)](const std::shared_ptr<Reply>& reply) {
             if (!reply)
-                return ShowServerError("L_NO_RESPONSE_DESC");
+                return ShowServerError("L_NO_RESPONSE_DESC", api);
             if (!succeeded(*reply)) {
                 engine::log::Error("Error: {0}", ReplyMessage(*reply));
-                return ShowServerError(ReplyMessage(*reply));
+                return ShowServerError(ReplyMessage(*reply), api);
             }
             onSuccess(*reply);
         },
         [](const NetworkError& error) {
-            const QString message = error.ErrorMessage.value_or("L_NO_RESPONSE_DESC");
-            engine::log::Error("Error: {0}", message);
-            ShowServerError(message);
+            engine::log::Error("Error: {0}", error.ErrorMessage.value_or("L_NO_RESPONSE_DESC"));
+            ShowServerError(error);
         },
         body);
 }

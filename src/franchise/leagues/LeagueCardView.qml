@@ -130,6 +130,11 @@ LeagueTuple {
     }
 
     Button {
+        // The app-wide lock: one button acts at a time, and the tap is recorded and felt.
+        NimbButtonHandler {
+            buttonTag: parent.objectName
+            androidHaptic: 0
+        }
         id: tap
         objectName: "leagueCardButton"
         visible: card.tappable

@@ -34,7 +34,10 @@ void LeagueTuple::UpdateTuple(const std::shared_ptr<League>& league, int /*index
     SetDebugText({});
     SetLeagueName(league->LeagueName);
     SetLeagueSeasonName(league->SeasonText);
-    SetLastAdvanceTime(FranchiseManager::GetLastAdvanceTime(league->SecsSinceLastAdvancedTime));
+    ShowLastAdvance();
+    // The age runs on while the card is on screen; a reused card keeps its one repeat.
+    if (!m_ageRepeat.IsRunning())
+        m_ageRepeat = engine::Every(this, 1, 1, [this] { ShowLastAdvance(); });
     // A league without settings, or with a level outside the table, shows no difficulty rather than the last card's.
     SetDifficultyLevel(SkillLevelText(league->Settings));
     SetMemberCount(QString::number(league->NumMembers));
@@ -43,6 +46,12 @@ void LeagueTuple::UpdateTuple(const std::shared_ptr<League>& league, int /*index
     SetTeamLogo(look.crest);
     SetGradientTop(look.primary);
     SetGradientBottom(look.secondary);
+}
+
+void LeagueTuple::ShowLastAdvance()
+{
+    if (m_leagueData)
+        SetLastAdvanceTime(FranchiseManager::GetLastAdvanceTime(m_leagueData->SecondsSinceLastAdvance()));
 }
 
 void LeagueTuple::OnClick_LeagueTuple()

@@ -3,6 +3,8 @@
 #include "gateway/records/franchise/League.h"
 #include "ui/list/DynamicScrollTuple.h"
 
+#include "engine/core/Routine.h"
+
 #include <QColor>
 
 namespace trelm {
@@ -39,7 +41,10 @@ Q_SIGNALS:
     void sceneStateChanged();
 
 private:
+    void ShowLastAdvance();
+
     std::shared_ptr<League> m_leagueData;
+    engine::RoutineHandle m_ageRepeat;
 };
 
 } // namespace trelm

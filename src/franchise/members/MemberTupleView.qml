@@ -140,6 +140,11 @@ MemberTuple {
     }
 
     Button {
+        // The app-wide lock: one button acts at a time, and the tap is recorded and felt.
+        NimbButtonHandler {
+            buttonTag: parent.objectName
+            androidHaptic: 0
+        }
         id: tap
         objectName: "memberButton"
         visible: row.tappable

@@ -4,6 +4,11 @@ import Trelm.Ui
 
 // A round button that steps a value by one, showing its sign.
 Button {
+    // The app-wide lock: one button acts at a time, and the tap is recorded and felt.
+    NimbButtonHandler {
+        buttonTag: parent.objectName
+        androidHaptic: 0
+    }
     id: button
     property string sign: "+"
 

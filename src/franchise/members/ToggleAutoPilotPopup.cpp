@@ -26,7 +26,7 @@ void ToggleAutoPilotPopup::Open(const UserInfo& member, std::function<void()> on
 void ToggleAutoPilotPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
 {
     PopUpWindowBase::OnPopupOpen(popUpData);
-    SetMaxWeeksText(LocalizedText("L_Auto_Pilot_Max_Weeks", {QString::number(FranchiseManager::maxWeeksAutoPilot)}));
+    SetMaxWeeksText(QString::number(FranchiseManager::maxWeeksAutoPilot));
     autoPilotSlider()->setProperty("maximum", double(FranchiseManager::maxWeeksAutoPilot));
     m_toggleAutoPilotData = std::dynamic_pointer_cast<ToggleAutoPilotData>(popUpData);
     if (!m_toggleAutoPilotData)
@@ -47,7 +47,7 @@ void ToggleAutoPilotPopup::OnPopupClose()
 void ToggleAutoPilotPopup::OnSliderValueChanged(double value)
 {
     SetSelectedWeeks(int(std::trunc(value)));
-    SetWeeksText(selectedWeeks() > 0 ? QString("%1w").arg(selectedWeeks()) : LocalizedText("L_Auto_Pilot_Off"));
+    SetWeeksText(QString::number(selectedWeeks()));
 }
 
 void ToggleAutoPilotPopup::OnClick_IncreaseWeek()

@@ -31,14 +31,42 @@ ToggleAutoPilotPopup {
             font: Theme.body
             color: Theme.textMuted
         }
-        Label {
-            objectName: "autoPilotWeeksText"
+        // The same height whether the weeks or the word for none stand in it, so the panel never jumps.
+        Item {
             width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: window.weeksText
-            font: Theme.figuresLarge
-            color: window.selectedWeeks > 0 ? Theme.accent : Theme.textMuted
-            Accessible.name: "Weeks: " + text
+            height: weeksContainer.implicitHeight
+
+            Column {
+                id: weeksContainer
+                objectName: "autoPilotWeeksContainer"
+                width: parent.width
+                visible: window.selectedWeeks > 0
+
+                Label {
+                    objectName: "autoPilotWeeksText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: window.weeksText
+                    font: Theme.figuresLarge
+                    color: Theme.accent
+                    Accessible.name: "Weeks: " + text
+                }
+                Label {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    key: "L_Auto_Pilot_Weeks"
+                    font: Theme.caption
+                    color: Theme.textMuted
+                }
+            }
+            Label {
+                objectName: "autoPilotOff"
+                anchors.centerIn: parent
+                visible: !weeksContainer.visible
+                key: "L_Auto_Pilot_Off"
+                font: Theme.figuresLarge
+                color: Theme.textMuted
+            }
         }
         Row {
             width: parent.width
@@ -101,6 +129,7 @@ ToggleAutoPilotPopup {
             text: window.maxWeeksText
             font: Theme.caption
             color: Theme.textMuted
+            Accessible.name: "At most " + text + " weeks"
         }
         PopupButton {
             objectName: "confirmAutoPilotButton"

@@ -41,6 +41,11 @@ FranchiseForceResultPopup {
                 ]
 
                 Button {
+                    // The app-wide lock: one button acts at a time, and the tap is recorded and felt.
+                    NimbButtonHandler {
+                        buttonTag: parent.objectName
+                        androidHaptic: 0
+                    }
                     id: pick
                     required property var modelData
                     objectName: modelData.side + "Button"

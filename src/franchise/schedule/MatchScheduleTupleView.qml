@@ -137,6 +137,11 @@ MatchScheduleTuple {
     }
 
     Button {
+        // The app-wide lock: one button acts at a time, and the tap is recorded and felt.
+        NimbButtonHandler {
+            buttonTag: parent.objectName
+            androidHaptic: 0
+        }
         id: force
         objectName: "forceResultButton"
         visible: row.showForceResultButton

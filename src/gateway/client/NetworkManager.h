@@ -226,7 +226,8 @@ void NetworkManager::PostJsonRequest(NetworkConfig::NetworkAPIs api, std::functi
             else if (const auto* raw = std::get_if<RawText>(&outcome)) {
                 if (onRaw)
                     onRaw(QString::fromUtf8(raw->text));
-                m_requestLog.Close(row, NetworkConfig::NetworkDetailsStatus::Completed);
+                // An export's answer is an answer like any other: the heartbeat that its sending stopped goes on.
+                AfterDelivery(api, row, NetworkConfig::NetworkDetailsStatus::Completed);
             }
         } catch (const std::exception& failure) {
             engine::log::Error("[NetworkManager] Exception during POST request: {0} stack: No stack trace available",

@@ -2,6 +2,7 @@
 
 #include "app/navigation/EStateKey.h"
 #include "engine/json/Enum.h"
+#include "gateway/protocol/NetworkError.h"
 #include "ui/popup/PopUpData.h"
 #include "ui/toast/ToastType.h"
 
@@ -32,9 +33,16 @@ struct ShellHooks {
     /// The retry action may be empty. With the no-internet popup on top already, the retry joins that one's.
     std::function<void(std::function<void()> retry)> openNoInternetPopup;
     std::function<bool()> isPopupShowing;
+    /// Closes every open popup and drops the queued ones.
+    std::function<void()> closePopupAndStopQueue;
     /// `message` is a localisation key.
     std::function<void(const QString& message, ToastType type)> showToast;
     std::function<void(ExitToRootReason reason)> exitToRoot;
+    /// The server-error popup with the error's message. Held back while the connection is lost: the no-internet
+    /// popup speaks then.
+    std::function<void(const NetworkError& error)> showServerError;
+    /// Back to the root for a failed request: the popups close, then the server-error popup shows the error.
+    std::function<void(const NetworkError& error)> exitToRootWithError;
     std::function<EStateKey()> currentStateKey;
     /// Enters the state over the current one, or resumes it when it is the active one.
     std::function<void(EStateKey key, const StateAdditionalData& data)> switchState;

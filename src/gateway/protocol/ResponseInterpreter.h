@@ -32,16 +32,15 @@ namespace detail {
 void ReportParsingError(const JsonParsingError& error);
 } // namespace detail
 
-/// The envelope of a reply, or none for an empty or unreadable text. Every non-empty live text is cached first,
-/// whatever it holds. An exception from the record's `Init` reaches the caller.
+/// The envelope of a reply, or none for an empty or unreadable text. A live text is cached once it has been read
+/// and its record prepared, so that the cache never serves a reply that failed. An exception from the record's
+/// `Init` reaches the caller.
 template <typename T>
 std::optional<Response<T>> ParseJsonToResponse(const QByteArray& text, NetworkConfig::NetworkAPIs api, bool fromCache,
                                                const QByteArray& request, const QString& url)
 {
     if (text.isEmpty())
         return std::nullopt;
-    if (!fromCache)
-        JsonManager::SaveToCache(api, text, request, url);
     Response<T> response;
     QString error;
     if (!engine::json::Read(text, response, &error)) {
@@ -50,6 +49,8 @@ std::optional<Response<T>> ParseJsonToResponse(const QByteArray& text, NetworkCo
     }
     if (response.responseInfo && response.responseInfo->Value)
         response.responseInfo->Value->Init();
+    if (!fromCache)
+        JsonManager::SaveToCache(api, text, request, url);
     return response;
 }
 

@@ -144,6 +144,32 @@ TEST_F(FranchiseJourney, HomeLeadsToTheListAndALeagueAndBackStepsLeaveEveryTabAt
     EXPECT_FALSE(app->Shows("helpNextButton"));
 }
 
+TEST_F(FranchiseJourney, ALeaguesLastAdvanceAgesWhileTheListStaysOnScreen)
+{
+    OpenFranchise();
+    const auto ages = [&] {
+        QStringList texts;
+        for (QQuickItem* label : application->Canvas().findChildren<QQuickItem*>("lastAdvance"))
+            if (label->isVisible())
+                texts << label->property("text").toString();
+        return texts;
+    };
+    const QStringList before = ages();
+    ASSERT_FALSE(before.isEmpty());
+    app->Wait(3 * 60);
+    const QStringList after = ages();
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype card = 0; card < before.size(); ++card) {
+        // An age in seconds or minutes has moved on by three minutes; one in hours or more may read the same.
+        if (before[card].endsWith("s ago") || before[card].endsWith("m ago")) {
+            EXPECT_NE(after[card], before[card]) << card;
+        }
+    }
+    EXPECT_TRUE(std::any_of(before.begin(), before.end(), [](const QString& age) {
+        return age.endsWith("s ago") || age.endsWith("m ago");
+    })) << "the sandbox's leagues include one advanced of late";
+}
+
 TEST_F(FranchiseJourney, ReadyAutoPilotAndForceAdvanceSendTheirBodiesAndShowTheChangedLeague)
 {
     OpenLeague(kOwned);
@@ -158,8 +184,10 @@ TEST_F(FranchiseJourney, ReadyAutoPilotAndForceAdvanceSendTheirBodiesAndShowTheC
     app->Tap("toggleAutoPilotButton");
     app->Expect("confirmAutoPilotButton");
     app->Wait(0.6);
-    for (int step = 0; step < 3; ++step)
+    for (int step = 0; step < 3; ++step) {
         app->Tap("increaseWeekButton");
+        app->Wait(0.3); // one button acts at a time
+    }
     app->Tap("confirmAutoPilotButton");
     app->Wait(3);
     EXPECT_EQ(LastPayload("Mobile_UserAdmin_ToggleAutoPilot"),
@@ -261,6 +289,33 @@ TEST_F(FranchiseJourney, ARefusedActionShowsTheReasonAndLeavesTheLeagueAsItWas)
     EXPECT_EQ(server.Requests("Mobile_Career_SubmitResponse").size(), 1u);
 }
 
+TEST_F(FranchiseJourney, AFailedRefreshAfterAnAdvanceEndsAtHomeWithTheReason)
+{
+    const struct {
+        const char* advance;
+        const char* refused;
+        const char* reason;
+    } cases[] = {
+        {"readyToAdvanceButton", "Mobile_GetMyLeagues", "Your leagues are being counted again"},
+        {"forceAdvanceButton", "Mobile_Career_GetLeagueHub", "This league is resting for the night"},
+    };
+    for (const auto& [advance, refused, reason] : cases) {
+        SCOPED_TRACE(refused);
+        OpenLeague(kOwned);
+        server.Refuse(refused, reason);
+        app->Tap(advance);
+        Confirm(0.5);
+        app->Expect("korbitTile", 10);
+        app->Expect(QString("\"%1\"").arg(reason));
+        EXPECT_FALSE(app->Shows("toDoCard"));
+        EXPECT_FALSE(app->Shows("loader"));
+        app->Wait(1); // the popup slides in
+        app->Tap("button1");
+        app->Absent(QString("\"%1\"").arg(reason));
+        app->Wait(1);
+    }
+}
+
 TEST_F(FranchiseJourney, APlainMemberIsOfferedNoCommissionerAction)
 {
     OpenLeague("Old Friends League");
@@ -314,6 +369,43 @@ TEST_F(FranchiseJourney, EachForcedResultSendsItsCommandWithTheGameAndTheRowShow
         }
         EXPECT_EQ(app->Shows("pendingForcedResult"), choice.forced != Forced::Nobody) << choice.command;
     }
+}
+
+TEST_F(FranchiseJourney, AnExportPostsEachPieceWithItsTwoHeadersAloneAndTheHeartbeatGoesOn)
+{
+    OpenLeague(kOwned);
+    app->Tap("exportTab");
+    app->Wait(1);
+    app->Type("exportUrlField", QString::fromStdString(server.ExportAddress()));
+    app->Tap("weekDropdownButton");
+    app->Expect("\"Week 1\"");
+    app->Wait(0.6);
+    app->Tap("option[4]");
+    app->Wait(1);
+    app->Tap("exportButton");
+    Confirm(0.5);
+    app->Expect("okayButton", 60);
+
+    const auto uploads = server.Requests("export");
+    ASSERT_EQ(uploads.size(), 10u) << "league teams, standings and the eight weekly pieces";
+    for (const auto& upload : uploads) {
+        SCOPED_TRACE(upload.path);
+        std::vector<std::string> names;
+        for (const auto& [name, value] : upload.headers) {
+            std::string lower = name;
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (lower != "host" && lower != "content-length") // the protocol's own
+                names.push_back(lower);
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"accept", "content-type"}));
+        EXPECT_EQ(upload.Header("Accept"), "application/json");
+        EXPECT_EQ(upload.Header("Content-Type"), "application/json");
+    }
+
+    // The export's answers were the last from the gateway: the heartbeat still pings one interval later.
+    const auto pings = server.Requests("ping").size();
+    app->Wait(61);
+    EXPECT_GT(server.Requests("ping").size(), pings);
 }
 
 TEST_F(FranchiseJourney, AnExpiryDuringAnExportEndsAtHomeWithInputWorking)

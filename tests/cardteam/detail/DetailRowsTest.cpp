@@ -20,8 +20,16 @@ PlayerStat Stat(const char* name, ModeDimension mode, UserDimension user, int va
 
 TEST(DetailRows, StatisticsShowAtMostTwoDecimalsAndHeightsInFeetAndInches)
 {
-    const std::pair<int, const char*> values[] = {{250, "2.5"},    {200, "2"},      {0, "0"},
-                                                  {1205, "12.05"}, {1234, "12.34"}, {-750, "-7.5"}};
+    const std::pair<int, const char*> values[] = {{250, "2.5"},
+                                                  {200, "2"},
+                                                  {0, "0"},
+                                                  {1205, "12.05"},
+                                                  {1234, "12.34"},
+                                                  {-750, "-7.5"},
+                                                  {1158400, "11,584"},
+                                                  {123456789, "1,234,567.89"},
+                                                  {-40, "-0.4"},
+                                                  {-123450, "-1,234.5"}};
     for (const auto& value : values)
         EXPECT_EQ(GetStatsValueText(value.first), value.second) << value.first;
     EXPECT_EQ(ToFeetInches(74), "6' 2\"");

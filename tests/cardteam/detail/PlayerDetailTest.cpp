@@ -120,9 +120,10 @@ TEST_F(PlayerDetailTest, ACoachDoesNotInheritTheLastPlayersStarter)
     ASSERT_TRUE(coach);
     Enter(screen, EStateKey::BinderBrowse, Around(coach));
     ServeAll();
-    const auto& starter = screen->starterCard();
-    EXPECT_TRUE(!starter || starter->CardData.Value->Position == coach->CardData.Value->Position)
-        << "a starter of the player's position is not the coach's";
+    EXPECT_EQ(screen->starterCard(), nullptr) << "only a player card has a starter";
+    auto* promote = screen->playerInfoScreen()->promoteToStarterButton();
+    ASSERT_NE(promote, nullptr);
+    EXPECT_FALSE(promote->interactable()) << "a coach is never offered the promotion";
 }
 
 } // namespace

@@ -70,4 +70,55 @@ TEST_F(AddToSetPagesJourney, APlayerCardsPagesShowItsFaceItsRatingsAndItsChemist
     EXPECT_EQ(server.Requests("Mobile_AddItemsToCardSet").size(), 1u);
 }
 
+TEST_F(AddToSetPagesJourney, ARefusalWithItsStatusAloneSaysWhyAndAnEmptyPageIsNoError)
+{
+    OpenSetBinderView();
+    server.Fault(
+        "Mobile_AddItemsToCardSet", "reply",
+        R"({"responseInfo":{"value":{"responseData":{"uiErrorCode":1,"message":"That place was just filled"}}}})");
+    app->Tap("setBinderCard");
+    app->Expect("addToSetPager");
+    app->Wait(1);
+    app->Tap("confirmBidButton");
+    app->Expect("\"That place was just filled\"");
+    EXPECT_FALSE(app->Shows("\"Server Error\""));
+    EXPECT_FALSE(app->Shows("\"Card added to the set\""));
+    EXPECT_EQ(server.Requests("Mobile_AddItemsToCardSet").size(), 1u);
+    app->Wait(1); // the popup slides in
+    app->Tap("button1");
+    app->Wait(1);
+
+    // A page of sets that comes without its deck is an empty page.
+    server.Fault("Mobile_GetCardSetsPage", "reply", R"({"responseInfo":{"value":{"total":0}}})");
+    app->Back(); // to the set
+    app->Wait(2);
+    app->Back(); // to the list of sets, which loads again
+    app->Expect("\"Nothing matches yet\"");
+    EXPECT_FALSE(app->Shows("\"The server could not complete the request.\""));
+    EXPECT_FALSE(app->Shows("button1")) << "no error popup";
+}
+
+TEST_F(AddToSetPagesJourney, ARedeemedSetsPopupStandsOverTheOverlayWhichStaysUntilItCloses)
+{
+    app->Tap("setsTab");
+    app->Expect("setsGrid");
+    app->Wait(2);
+    app->Tap("\"Sunrise Medals\"");
+    app->Expect("setDetailGrid");
+    app->Wait(2);
+    app->Tap("setRedeem");
+    app->Expect("redeemConfirm");
+    app->Wait(1);
+    app->Tap("redeemConfirm");
+    app->Expect("button1");
+    app->Wait(1);
+    app->Tap("button1");
+    app->Expect("\"Set redeemed. Your rewards are ready.\"");
+    app->Wait(1);
+    EXPECT_NE(app->Find("loader"), nullptr) << "the overlay stays up behind the popup";
+    app->Tap("button1"); // the popup's own button, above the overlay
+    app->Expect("rewardGridPanel");
+    app->Absent("loader");
+}
+
 } // namespace

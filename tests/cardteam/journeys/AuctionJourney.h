@@ -34,6 +34,17 @@ protected:
         app->Wait(2);
     }
 
+    /// From the market to the detail of the binder's first card.
+    void OpenFirstBinderCard()
+    {
+        app->Tap("binderTab");
+        app->Expect("binderGrid");
+        app->Wait(2);
+        app->Tap("cardSecondName[1]");
+        app->Expect("binderPanel");
+        app->Wait(1);
+    }
+
     /// The sandbox's answer to a command, past every fault and unrecorded.
     sandbox::Json Send(const std::string& command, const sandbox::Json& payload = sandbox::Json::object())
     {

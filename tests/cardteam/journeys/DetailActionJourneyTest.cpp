@@ -68,14 +68,37 @@ TEST_F(DetailActionJourney, ACancelFromTheDetailSendsItsExactBodyAndOnlyASuccess
     EXPECT_EQ(Bodies("TerminateAuction"), (std::vector<std::string>{CancelBody(first), CancelBody(second)}));
 }
 
+TEST_F(DetailActionJourney, ACancelAnsweredWithAnErrorCodeIsNoCancelEvenWithoutWords)
+{
+    const struct {
+        const char* kind;
+        std::string value;
+        const char* shown;
+    } answers[] = {
+        {"reply", R"({"responseInfo":{"value":{"responseData":{"uiErrorCode":2,"message":""}}}})",
+         "\"The server could not complete the request.\""},
+        {"reply", R"({"responseInfo":{"value":{"responseData":{"uiErrorCode":1,"message":"The auction is closing"}}}})",
+         "\"The auction is closing\""},
+        {"norecord", "", "\"The server did not answer. Check your connection and try again.\""},
+    };
+    for (const auto& [kind, value, shown] : answers) {
+        SCOPED_TRACE(kind + value);
+        PostHugeCard();
+        server.Fault("Mobile_TerminateAuction", kind, value);
+        CancelNewestFromDetail();
+        app->Expect(shown);
+        EXPECT_FALSE(app->Shows("\"Auction cancelled\""));
+        app->Wait(1); // the popup slides in
+        app->Tap("button1");
+        app->Wait(1);
+        Send("TerminateAuction",
+             {{"cardInstanceId", kHugeId}, {"auctionId", Send("GetPostedAuctions")["details"][0]["auctionId"]}});
+    }
+}
+
 TEST_F(DetailActionJourney, ARefusedPostIsShownAndClosesNothingElse)
 {
-    app->Tap("binderTab");
-    app->Expect("binderGrid");
-    app->Wait(2);
-    app->Tap("cardSecondName[1]");
-    app->Expect("binderPanel");
-    app->Wait(1);
+    OpenFirstBinderCard();
     app->Tap("postAuctionButton");
     app->Expect("durationText");
     app->Wait(1);

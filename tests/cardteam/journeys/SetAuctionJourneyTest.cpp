@@ -51,7 +51,7 @@ TEST_F(SetAuctionJourney, ABuyOutFromTheSetsAuctionViewFillsTheSet)
     OpenFirstSet();
     const QString before = Progress();
     const trelm::SetPositionTile& empty = FirstEmpty();
-    const int cardId = empty.card->CardId, index = empty.index;
+    const int cardId = empty.card->CardId, slotId = empty.slotId, slotPosition = empty.slotPosition;
     const auto& set = trelm::SetsLoader::Active()->currentSetDetailsScreenData()->SlotData->cardSetData;
     const int setId = set->StaticData.CardSetId;
 
@@ -84,9 +84,10 @@ TEST_F(SetAuctionJourney, ABuyOutFromTheSetsAuctionViewFillsTheSet)
     const Json sent = Json::parse(added[0]);
     EXPECT_EQ(sent["cardSetId"], setId);
     ASSERT_EQ(sent["itemsToAdd"].size(), 1u);
+    EXPECT_EQ(sent["itemsToAdd"].begin().key(), std::to_string(slotId));
     const Json& position = sent["itemsToAdd"].begin().value()["cardSetSlotPositions"][0];
     EXPECT_EQ(position["CardInstanceId"], auction["card"]["cardInstanceId"]);
-    EXPECT_EQ(position["SlotPosition"], index);
+    EXPECT_EQ(position["SlotPosition"], slotPosition) << "counted within its slot";
     EXPECT_EQ(sent["autoComplete"], false);
     EXPECT_NE(Progress(), before);
     EXPECT_TRUE(app->Shows("setDetailGrid"));

@@ -121,6 +121,8 @@ protected:
             return request.onRecord({});
         if (kind == Fault::Expiry)
             return trelm::NetworkManager::OnSessionExpired.Raise(); // and neither callback runs
+        if (kind == Fault::Bare)
+            return request.onRecord(R"({"responseData":{"uiErrorCode":0,"message":""}})");
         // Refused: nothing changes, and the reply says why.
         sandbox::Json record = sandbox::Json::object();
         // A set command's refusal still carries the set as it stands.
@@ -163,7 +165,8 @@ protected:
 
     void Later(std::function<void()> job) { engine::After(&m_lifetime, 0, std::move(job)); }
 
-    enum class Fault { Refusal, Failure, NoRecord, Expiry };
+    /// `Bare`: a record holding nothing but a status block without a message.
+    enum class Fault { Refusal, Failure, NoRecord, Expiry, Bare };
     static constexpr const char* kRefusal = "The gateway turned that down.";
 
     std::set<trelm::NetworkConfig::NetworkAPIs> held;

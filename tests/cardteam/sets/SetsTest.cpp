@@ -120,7 +120,8 @@ TEST_F(SetsTest, ASetIsFilledFromTheBinderAndHasACardTakenOut)
     const auto& tiles = sets->setDetailLoader()->tiles();
     const auto suggested = std::ranges::find(tiles, PlayerCardActionType::AddFromBinder, &SetPositionTile::action);
     ASSERT_NE(suggested, tiles.end());
-    const int index = (*suggested)->index;
+    const int slot = (*suggested)->slotId;
+    const int position = (*suggested)->slotPosition;
 
     driver->Tap("setPositionSuggested");
     Confirm("button1");
@@ -135,8 +136,12 @@ TEST_F(SetsTest, ASetIsFilledFromTheBinderAndHasACardTakenOut)
 
     const auto added = Sent("Mobile_AddItemsToCardSet");
     ASSERT_EQ(added.size(), 1u);
-    const auto& positions = added[0]["itemsToAdd"].begin().value()["cardSetSlotPositions"];
-    EXPECT_EQ(positions[0]["SlotPosition"].get<int>(), index) << "the tile's place in the whole grid";
+    const auto& items = added[0]["itemsToAdd"];
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.begin().key(), std::to_string(slot)) << "the slot of the tile tapped";
+    const auto& positions = items.begin().value()["cardSetSlotPositions"];
+    EXPECT_EQ(positions[0]["SlotId"].get<int>(), slot);
+    EXPECT_EQ(positions[0]["SlotPosition"].get<int>(), position) << "the tile's own place within its slot";
     EXPECT_FALSE(positions[0]["IsSuggestion"].get<bool>());
     EXPECT_EQ(sets->setDetailLoader()->CurrentAddToSetSlotIndex, -1);
     EXPECT_EQ(states.back(), EStateKey::SetDetail) << "back to the set, past the binder view";
@@ -294,6 +299,24 @@ TEST_F(SetsTest, ACompleteSetIsRedeemedItsRewardsShowAndBackReturnsToTheSets)
     driver->Settle();
     EXPECT_EQ(states.back(), EStateKey::SetsBrowse);
     driver->Expect("setsGrid");
+}
+
+TEST_F(SetsTest, ARedeemThatWinsNothingSaysSoAndGoesBackToTheSet)
+{
+    OpenSets();
+    OpenSet("Sunrise Medals");
+    driver->Tap("setRedeem");
+    driver->Settle();
+    driver->Expect("redeemConfirm");
+    faults[Api::addItemsToCardSet] = Fault::Bare;
+    driver->Tap("redeemConfirm");
+    Confirm("button1");
+    driver->Expect("\"Set redeemed.\"");
+    EXPECT_FALSE(driver->Shows("\"The server did not answer. Check your connection and try again.\""));
+    Confirm("button1");
+    driver->Settle();
+    EXPECT_EQ(states.back(), EStateKey::SetDetail);
+    EXPECT_FALSE(driver->Shows("loader"));
 }
 
 TEST_F(SetsTest, NoNextPageIsAskedForBeforeTheFirstIsShownAndTheLastPageEndsThePaging)

@@ -76,13 +76,13 @@ protected:
     }
 
     /// Opens the popup on every set, as the export screen does, from device "dev".
-    void Open()
+    void Open(const QString& address = {})
     {
         popup = engine::Template(":/Trelm/Franchise/export/LeagueExportPopupView.qml")
                     .Instantiate<LeagueExportPopup>(&application->Canvas());
         ASSERT_NE(popup, nullptr);
         auto data = std::make_shared<FranchiseExportPopupData>();
-        data->Url = QString::fromStdString(server->ExportAddress());
+        data->Url = address.isEmpty() ? QString::fromStdString(server->ExportAddress()) : address;
         data->Device = "dev";
         data->ExportInterfaces = AllSets();
         popup->OnPopupOpen(data);
@@ -91,9 +91,9 @@ protected:
     }
 
     /// Gives whether the run got to its end.
-    bool Run()
+    bool Run(const QString& address = {})
     {
-        Open();
+        Open(address);
         return popup && RunUntil([this] { return popup->finished(); });
     }
 
@@ -214,6 +214,9 @@ TEST_F(ExportRun, AFailedFetchPostsNothingAndStopsTheOtherRows)
         for (const auto* other : {"League Info", "Weekly Stats"})
             EXPECT_EQ(Row(other)->look(), LeagueExportTupple::ExportStatusTypes::Stopped) << other;
         EXPECT_TRUE(engine::input::IsEnabled());
+        if (std::string_view(kind) == "reply") {
+            EXPECT_THAT(Log(), ::testing::HasSubstr("[RostersExport] Success: Fetched Team Rosters Export Data"));
+        }
 
         engine::Destroy(popup);
         server->Fault(command, "clear");
@@ -258,9 +261,42 @@ TEST_F(ExportRun, ASilentReceiverFailsItsUploadsInsteadOfHoldingTheRun)
     ASSERT_TRUE(ended);
     for (auto* row : Rows()) {
         EXPECT_EQ(row->look(), LeagueExportTupple::ExportStatusTypes::Failed) << row->exportName().toStdString();
-        EXPECT_EQ(row->exportStatus(), "Connection Error");
+        EXPECT_EQ(row->exportStatus(), QString::fromStdString("Connection Error: " + server->Origin()));
     }
     EXPECT_TRUE(engine::input::IsEnabled());
+    EXPECT_TRUE(Network().IsInternetConnected());
+    EXPECT_TRUE(shell.exits.empty());
+}
+
+TEST_F(ExportRun, ASetWithNothingFetchedFailsItsUploadInsteadOfPassing)
+{
+    const auto league = League();
+    const std::vector<std::shared_ptr<ExportDataSet>> sets = {
+        std::make_shared<LeagueInfoExport>(league.id),
+        std::make_shared<RostersExport>(league.id, std::vector<quint64>{}),
+        std::make_shared<WeeklyStatsExport>(league.id, kStage, kWeek)};
+    for (const auto& set : sets) {
+        std::optional<ExportOutcome> outcome;
+        set->Export(QString::fromStdString(server->ExportAddress()), "dev",
+                    [&](const ExportOutcome& ended) { outcome = ended; });
+        ASSERT_TRUE(outcome) << set->GetExportName().toStdString();
+        EXPECT_FALSE(outcome->Succeeded()) << set->GetExportName().toStdString();
+    }
+    EXPECT_TRUE(server->Requests("export").empty());
+}
+
+TEST_F(ExportRun, AnAddressTypedWithoutASchemeIsTriedOverHttpsAndTheRowsSayWhere)
+{
+    // Nothing listens on port 1: the connection is refused at once.
+    ASSERT_TRUE(Run("127.0.0.1:1/league"));
+
+    EXPECT_TRUE(server->Requests("export").empty());
+    for (auto* row : Rows()) {
+        SCOPED_TRACE(row->exportName().toStdString());
+        EXPECT_EQ(row->look(), LeagueExportTupple::ExportStatusTypes::Failed);
+        EXPECT_EQ(row->exportStatus(), "Connection Error: https://127.0.0.1:1");
+        EXPECT_TRUE(row->linkText().startsWith("https://127.0.0.1:1/league/dev/"));
+    }
     EXPECT_TRUE(Network().IsInternetConnected());
     EXPECT_TRUE(shell.exits.empty());
 }

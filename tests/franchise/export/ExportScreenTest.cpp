@@ -50,7 +50,10 @@ TEST_F(ExportScreen, ARefreshPutsTheDefaultsBackAndTheExportWaitsForAnAddressAnd
     EXPECT_TRUE(screen->exportValidationFail());
     EXPECT_EQ(screen->totalSize(), "0 KB");
 
+    // Scrolled down to the export button, the form comes back at its top.
+    screen->scrollRect()->SetVerticalNormalizedPosition(0);
     screen->RefreshScreen();
+    EXPECT_EQ(screen->scrollRect()->contentY(), screen->scrollRect()->originY());
     EXPECT_TRUE(screen->leagueInfo() && !screen->rosters() && screen->weeklyStats());
     EXPECT_FALSE(screen->exportValidationFail());
     EXPECT_TRUE(screen->urlInputField()->text().isEmpty());

@@ -107,6 +107,7 @@ TEST_F(LeagueList, AFailedHubLeavesThePlayerOnTheListWithTheError)
         SCOPED_TRACE(each.kind);
         shell.popups.clear();
         server->Fault("Mobile_Career_GetLeagueHub", each.kind, each.value);
+        driver->Wait(0.3);                  // one button acts at a time
         driver->Tap("leagueCardButton[3]"); // Old Friends League
         ASSERT_TRUE(RunUntil([&] { return !shell.popups.empty(); }));
         EXPECT_EQ(shell.popups.back().message, each.shown);

@@ -65,7 +65,8 @@ TEST_F(LeagueRefresh, AForcedAdvanceMovesTheWeekAndTheRefreshShowsIt)
     bool refreshed = false;
     FranchiseManager::DoRefreshLeagueDataRPC([&] { refreshed = true; });
     ASSERT_TRUE(RunUntil([&] { return refreshed; }));
-    EXPECT_NE(FranchiseManager::CurrentLeagueResponse(), staleList);
+    EXPECT_EQ(FranchiseManager::CurrentLeagueResponse(), staleList) << "a refresh takes the open league alone";
+    EXPECT_EQ(FranchiseManager::CurrentLeague()->SeasonText, QString::fromStdString(World().SeasonText()));
     EXPECT_EQ(FranchiseManager::CurrentLeagueHubData()->CareerHubInfo.RequestInfoList.at(0).RequestId,
               World().RequestId());
 }

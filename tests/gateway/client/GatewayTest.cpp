@@ -71,6 +71,15 @@ GatewayTest::GatewayTest()
     hooks.isPopupShowing = [] { return false; };
     hooks.showToast = [this](const QString& text, ToastType type) { shell.toasts.emplace_back(text, type); };
     hooks.exitToRoot = [this](ExitToRootReason reason) { shell.exits.push_back(reason); };
+    // As the app's server-error popup does: it stays away while the no-internet popup is up.
+    hooks.showServerError = [this](const NetworkError& error) {
+        if (!shell.noInternetOnTop)
+            shell.popups.push_back({"L_Error", error.ErrorMessage.value_or(""), "L_ok_CTA", {}});
+    };
+    hooks.exitToRootWithError = [this](const NetworkError& error) {
+        shell.exits.push_back(ExitToRootReason::NetworkError);
+        shell.popups.push_back({"L_Error", error.ErrorMessage.value_or(""), "L_ok_CTA", {}});
+    };
     hooks.currentStateKey = [] { return EStateKey::Menu; };
     hooks.previousStateKey = [] { return EStateKey::None; };
     hooks.updateTimer = [this](int seconds) { shell.timers.push_back(seconds); };

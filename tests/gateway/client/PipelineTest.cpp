@@ -113,8 +113,14 @@ TEST_F(Pipeline, AnExportsBareAnswerGoesToTheRawCallbackAtOnce)
     Send(Network(), NetworkAPIs::getLeagueTeamsExport, outcome);
     RunUntil([&] { return outcome->calls > 0; });
     EXPECT_EQ(outcome->raw, "{}");
-    EXPECT_FALSE(Network().IsHeartbeatRunning());
     EXPECT_EQ(Network().MethodNetworkDetails().Rows().back().status, NetworkDetailsStatus::Completed);
+
+    // Sending it stopped the heartbeat; its answer starts it again, as any other answer does.
+    EXPECT_TRUE(Network().IsHeartbeatRunning());
+    const auto pings = server->Requests("ping").size();
+    Advance(60);
+    Settle();
+    EXPECT_EQ(server->Requests("ping").size(), pings + 1);
 }
 
 TEST_F(Pipeline, RequestsThatExpireTogetherStartOneSignInAndCallNobodyBack)

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace trelm::testing {
@@ -14,7 +16,13 @@ struct Counted : iBaseResponseValue {
     int number = 0;
     int inits = 0;
 
-    void Init() override { ++inits; }
+    /// A negative number fails the reply, as a record missing what it needs does.
+    void Init() override
+    {
+        ++inits;
+        if (number < 0)
+            throw std::runtime_error("a negative count");
+    }
 
     JSON_FIELDS(number)
 };

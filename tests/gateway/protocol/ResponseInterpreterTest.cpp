@@ -31,11 +31,13 @@ TEST_F(Replies, EveryLiveTextIsCachedAndTheRecordPreparedOnce)
     EXPECT_TRUE(parsingErrors.empty());
 }
 
-TEST_F(Replies, AnUnreadableLiveTextIsCachedAndReportedWithItsText)
+TEST_F(Replies, OnlyAReplyThatWasReadAndPreparedIsCachedAndAnUnreadableOneIsReportedWithItsText)
 {
     EXPECT_EQ(Live("abc", NetworkAPIs::getDepthChart), std::nullopt);
+    EXPECT_EQ(JsonManager::CachedText(NetworkAPIs::getDepthChart), std::nullopt);
+    EXPECT_ANY_THROW(Live(R"({"responseInfo":{"value":{"number":-1}}})", NetworkAPIs::getDepthChart));
+    EXPECT_EQ(JsonManager::CachedText(NetworkAPIs::getDepthChart), std::nullopt) << "a reply that failed is not kept";
 
-    EXPECT_EQ(JsonManager::CachedText(NetworkAPIs::getDepthChart), "abc");
     ASSERT_EQ(parsingErrors.size(), 1u);
     EXPECT_EQ(parsingErrors[0].api, NetworkAPIs::getDepthChart);
     EXPECT_EQ(parsingErrors[0].json, "abc");

@@ -8,6 +8,7 @@
 #include "gateway/records/cardteam/DepthChart.h"
 #include "gateway/records/cardteam/Hub.h"
 #include "gateway/records/cardteam/ItemStats.h"
+#include "gateway/records/cardteam/Packs.h"
 #include "gateway/records/cardteam/RecentFilter.h"
 
 #include <gtest/gtest.h>
@@ -89,13 +90,89 @@ TEST(CardReplies, EveryCardThatIsShownIsInitialised)
 
 TEST(CardReplies, IncompleteOnesFail)
 {
-    EXPECT_ANY_THROW(Reply<BinderData>(R"({"deck":[{}]})"));
     EXPECT_ANY_THROW(Reply<AuctionData>(R"({"details":[]})"));
     EXPECT_ANY_THROW(Reply<AuctionData>(R"({NOW,"details":[{}]})"));
     EXPECT_ANY_THROW(Reply<DraftPackPickResponse>("{}"));
     EXPECT_ANY_THROW(Reply<DraftPackPickResponse>(R"({"nextRound":{"state":"draftpackstate_drafting"}})"));
-    EXPECT_ANY_THROW(Reply<SetBase>("{}"));
-    EXPECT_ANY_THROW(Reply<SetDetailData>(R"({"cardSetData":{}})"));
+}
+
+/// The cards of a reply, in the order the reply holds them.
+template <typename T>
+std::vector<std::shared_ptr<PlayerCard>> CardsOf(const T& reply)
+{
+    std::vector<std::shared_ptr<PlayerCard>> cards;
+    if constexpr (requires { reply.Deck; }) {
+        cards.assign(reply.Deck.begin(), reply.Deck.end());
+    } else if constexpr (requires { reply.Details; }) {
+        for (const auto& auction : reply.Details)
+            cards.push_back(auction->Card);
+    } else if constexpr (requires { reply.CardAwardItemList; }) {
+        cards = reply.CardAwardItemList.at(0).cards;
+    } else {
+        cards = reply.cardAwardItemList.at(0).cards;
+    }
+    return cards;
+}
+
+/// One card that came without player data, then one that has it: the bare one is kept as it came, the other is ready.
+template <typename T>
+void ExpectBareCardKept(const char* text)
+{
+    SCOPED_TRACE(text);
+    const auto cards = CardsOf(*Reply<T>(text));
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0]->CardId, 77);
+    EXPECT_FALSE(cards[0]->CardData.Value);
+    EXPECT_EQ(Weight(cards[1]), 200);
+}
+
+TEST(CardReplies, ACardWithoutPlayerDataIsKeptAsItCameInEveryReply)
+{
+    ExpectBareCardKept<BinderData>(R"({"deck":[{"cardId":77},CARD]})");
+    ExpectBareCardKept<EligiblePlayerPage>(R"({"deck":[{"cardId":77},CARD]})");
+    ExpectBareCardKept<AuctionData>(R"({NOW,"details":[{"card":{"cardId":77}},{"card":CARD}]})");
+    ExpectBareCardKept<BidOnAuction>(R"({"cardAwardItemList":[{"cards":[{"cardId":77},CARD]}]})");
+    ExpectBareCardKept<OpenPackResponse>(R"({"cardAwardItemList":[{"cards":[{"cardId":77},CARD]}]})");
+}
+
+TEST(CardSetReplies, AbsentPartsReadAndTheStatusBlockDecides)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } pages[] = {
+        {"{}", ""},
+        {R"({"responseData":{"uiErrorCode":1,"message":"The sets are being counted"}})", "The sets are being counted"},
+        {R"({"cardDeck":[null,CARD],"total":1})", ""},
+    };
+    for (const auto& [text, message] : pages) {
+        const auto page = Reply<SetBase>(text);
+        EXPECT_EQ(page->ResponseData.message, message) << text;
+    }
+    EXPECT_EQ(Weight(Reply<SetBase>(R"({"cardDeck":[null,CARD]})")->CardDeck->at(1)), 200);
+
+    const struct {
+        const char* text;
+        const char* message;
+        bool hasSet;
+    } sets[] = {
+        {R"({"responseData":{"uiErrorCode":1,"message":"That place is taken"}})", "That place is taken", false},
+        {R"({"cardSetData":{}})", "", true},
+        {R"({"cardSetData":{"pendingCardDeck":[CARD]}})", "", true},
+    };
+    for (const auto& [text, message, hasSet] : sets) {
+        const auto set = Reply<SetDetailData>(text);
+        EXPECT_EQ(set->ResponseData.message, message) << text;
+        EXPECT_EQ(bool(set->cardSetData), hasSet) << text;
+    }
+
+    // A won card without player data is kept as it came; the others are made ready for the reward screen.
+    const auto won = Reply<SetDetailData>(R"({"cardSetData":{"pendingCardDeck":[]},
+        "awardItems":[{"cards":[{"cardId":77},CARD]}]})");
+    ASSERT_EQ(won->AwardItems.at(0).cards.size(), 2u);
+    EXPECT_EQ(won->AwardItems[0].cards[0]->CardId, 77);
+    EXPECT_FALSE(won->AwardItems[0].cards[0]->CardData.Value);
+    EXPECT_EQ(Weight(won->AwardItems[0].cards[1]), 200);
 }
 
 TEST(CardReplies, WalletAndDepthChartInstallThemselves)

@@ -153,7 +153,14 @@ TEST_F(SandboxCardTeam, ASetIsFilledFromTheMarketAndSuggestionsThenRedeemed)
     ASSERT_EQ(RefusalOf("BidOnAuction", BidOf(auction, "buyoutPrice")), "");
     const Json bought = auction["card"]["cardInstanceId"];
     const Json slot = {{"slotId", lacking["slotId"]},
-                       {"cardSetSlotPositions", Json::array({{{"CardInstanceId", bought}, {"SlotPosition", 3}}})}};
+                       {"cardSetSlotPositions", Json::array({{{"CardInstanceId", bought}, {"SlotPosition", 0}}})}};
+    // A position is counted within its slot: one the slot lacks is refused.
+    Json beyond = slot;
+    beyond["cardSetSlotPositions"][0]["SlotPosition"] = 3;
+    EXPECT_THAT(
+        RefusalOf("AddItemsToCardSet",
+                  {{"cardSetId", id}, {"itemsToAdd", {{lacking["slotId"].dump(), beyond}}}, {"autoComplete", false}}),
+        HasSubstr("no such place"));
     const Json added =
         Send("AddItemsToCardSet",
              {{"cardSetId", id}, {"itemsToAdd", {{lacking["slotId"].dump(), slot}}}, {"autoComplete", false}});

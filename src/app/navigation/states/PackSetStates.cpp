@@ -113,8 +113,10 @@ void SetDetailState::Hide(bool isExit)
         ShowBottomBar(true);
     }
     SwitchSetState(EStateKey::SetDetail, false, false);
-    if (SetsLoader* sets = Sets(); sets && isExit)
+    if (SetsLoader* sets = Sets(); sets && isExit) {
         sets->setDetailLoader()->CurrentAddToSetSlotIndex = -1;
+        sets->setDetailLoader()->CurrentAddToSetSlotId = -1;
+    }
 }
 
 void SetDetailState::RequestDetail(bool isEnterState)

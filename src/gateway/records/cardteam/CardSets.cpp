@@ -1,21 +1,19 @@
 #include "gateway/records/cardteam/CardSets.h"
 
-#include <stdexcept>
-
 namespace trelm {
 
 void SetBase::Init()
 {
-    if (!CardDeck)
-        throw std::runtime_error("A page of sets has no deck");
-    InitCards(*CardDeck);
+    // A page without its deck is an empty one, or a refusal that its status block explains.
+    if (CardDeck)
+        InitCards(*CardDeck);
 }
 
 void SetDetailData::Init()
 {
-    if (!cardSetData || !cardSetData->PendingCardDeck)
-        throw std::runtime_error("A set has no pending cards");
-    InitCards(*cardSetData->PendingCardDeck);
+    // A refusal may carry its status block alone: the screens read it, and look for the set only on success.
+    if (cardSetData && cardSetData->PendingCardDeck)
+        InitCards(*cardSetData->PendingCardDeck);
     InitAwards(AwardItems);
 }
 

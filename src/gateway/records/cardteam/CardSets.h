@@ -88,7 +88,7 @@ struct SetBase : iBaseResponseValue {
     trelm::ResponseData ResponseData;
     int Total = 0;
 
-    /// Throws without `CardDeck`.
+    /// Initialises the deck's cards, when there is a deck.
     void Init() override;
 
     JSON_FIELDS(CardDeck, CardSetMap, ResponseData, Total)
@@ -120,7 +120,7 @@ struct SetDetailData : iBaseResponseValue {
     trelm::ResponseData ResponseData;
     std::vector<CardAwardItemList> AwardItems;
 
-    /// Throws without the set or its pending cards.
+    /// Initialises the pending cards, when the set came, and the won cards that carry player data.
     void Init() override;
 
     JSON_FIELDS(cardSetData, SlotData, ResponseData, AwardItems)

@@ -4,8 +4,6 @@
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/StaticInfo.h"
 
-#include <stdexcept>
-
 namespace trelm {
 namespace {
 
@@ -58,12 +56,12 @@ void PlayerSkills::Init()
 
 void PlayerCard::Init()
 {
-    if (!CardData.Value)
-        throw std::runtime_error("A card has no player data");
     AcquisitionMethodEnum = Utility::GetEnumFromStringValue(AcquisitionMethod, EAcquisitionMethod::NONE);
     depthChartRankEnum = Utility::GetEnumFromStringValue(DepthChartRank, trelm::DepthChartRank::NONE);
     cardStateEnum = Utility::GetEnumFromStringValue(CardState, trelm::CardState::NONE);
-    CardData.Value->Init();
+    // A card without player data is kept as it came: one bare card must not fail a reply whose command was done.
+    if (CardData.Value)
+        CardData.Value->Init();
     sortingName = GetUIDataString(SortingAttribute(Type));
 }
 

@@ -82,7 +82,7 @@ struct PlayerCard : iBaseResponseValue {
     QString CardState;
     std::vector<trelm::SynergyList> SynergyList;
     double CardValue = 0;
-    /// Its `Value` is present in every card that has been through `Init`.
+    /// Its `Value` may be absent: a card without player data is kept as it came.
     ResponseInfo<PlayerSkills> CardData;
     QString DepthChartRank;
     QString Description;
@@ -133,7 +133,7 @@ struct PlayerCard : iBaseResponseValue {
     trelm::CardState cardStateEnum{};
     QString sortingName;
 
-    /// Derives the members that are not on the wire. Throws for a card without player data.
+    /// Derives the members that are not on the wire; a card without player data keeps what it came with.
     void Init() override;
 
     /// Empty when the card has no such text.

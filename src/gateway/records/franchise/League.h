@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Clock.h"
 #include "engine/core/Event.h"
 #include "gateway/records/Response.h"
 
@@ -65,6 +66,18 @@ struct League : std::enable_shared_from_this<League> {
                 SeasonSort, SeasonText, SecsSinceLastAdvancedTime, TeamLogos, Teams, UserPlayerClass, UserTeamLogoId,
                 UserTeamName)
 
+    /// When the reply that holds the league was read, on the app's clock; not part of the record.
+    qint64 receivedAtUnixMilliseconds = 0;
+
+    /// The age of the last advance now: the server's count as it came, run on by the time since the reply.
+    qint64 SecondsSinceLastAdvance() const
+    {
+        const qint64 since = receivedAtUnixMilliseconds > 0
+                                 ? std::max<qint64>(0, engine::clock::UnixMilliseconds() - receivedAtUnixMilliseconds)
+                                 : 0;
+        return SecsSinceLastAdvancedTime + since / 1000;
+    }
+
     static inline engine::Event<std::shared_ptr<League>> OnClick;
     void HandleOnClick() { OnClick.Raise(shared_from_this()); }
 };
@@ -76,6 +89,14 @@ struct LeagueResponse : iBaseResponseValue {
     bool Success = false;
 
     JSON_FIELDS(Leagues, Message, Success)
+
+    void Init() override
+    {
+        const qint64 now = engine::clock::UnixMilliseconds();
+        for (const auto& league : Leagues.value_or(std::vector<std::shared_ptr<League>>{}))
+            if (league)
+                league->receivedAtUnixMilliseconds = now;
+    }
 };
 
 } // namespace trelm

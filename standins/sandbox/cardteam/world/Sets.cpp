@@ -26,24 +26,20 @@ bool Holds(const std::vector<Slot>& slots, std::int64_t cardId)
     return std::ranges::any_of(slots, [&](const Slot& slot) { return std::ranges::count(slot.placed, cardId) > 0; });
 }
 
-/// The set screen counts a position across the whole grid and the card screen within its slot.
+/// A position is counted within its slot, as the set's records number it; one that the slot lacks is refused.
 void Place(std::vector<Slot>& slots, const Addition& addition, const Card& card)
 {
-    int before = 0;
     for (Slot& slot : slots) {
-        if (slot.id != addition.slotId) {
-            before += std::ssize(slot.placed);
+        if (slot.id != addition.slotId)
             continue;
-        }
         if (!Fits(*card.item, *slot.wanted))
             throw Refusal{"That item does not fit this slot."};
-        const int firstFree = std::ranges::find(slot.placed, 0) - slot.placed.begin();
-        for (const int index : {addition.position - before, addition.position, firstFree}) {
-            if (index >= 0 && index < std::ssize(slot.placed) && slot.placed[index] == 0) {
-                slot.placed[index] = card.id;
-                return;
-            }
-        }
+        if (addition.position < 0 || addition.position >= std::ssize(slot.placed))
+            throw Refusal{"This set has no such place."};
+        if (slot.placed[addition.position] != 0)
+            throw Refusal{"That place in the set is taken."};
+        slot.placed[addition.position] = card.id;
+        return;
     }
     throw Refusal{"There is no room for that item in this set."};
 }

@@ -32,7 +32,7 @@ struct CardSet {
 /// A card offered for a place in a set.
 struct Addition {
     int slotId = 0;
-    int position = 0; ///< Counted within the slot or across the whole set.
+    int position = 0; ///< Counted within the slot.
     std::int64_t cardId = 0;
 };
 
