@@ -71,12 +71,12 @@ TEST_F(GestureJourney, SlidingTheAutoPilotWeeksDownAndAcrossLeavesTheSheetInPlac
     app->Tap("toggleAutoPilotButton");
     app->Expect("autoPilotSlider");
     app->Wait(1);
-    const QString weeks = app->Find("autoPilotWeeksText")->property("text").toString();
+    const double weeks = app->Find("autoPilotSlider")->property("value").toDouble();
 
     app->Drag("autoPilotSlider", 200, 400);
     app->Wait(1);
     EXPECT_TRUE(app->Shows("autoPilotSlider")) << "the slide closed the sheet";
-    EXPECT_NE(app->Find("autoPilotWeeksText")->property("text").toString(), weeks);
+    EXPECT_NE(app->Find("autoPilotSlider")->property("value").toDouble(), weeks);
 }
 
 TEST_F(GestureJourney, AShortTugOnTheBidWindowPlacesNoBidAndATapDoes)
