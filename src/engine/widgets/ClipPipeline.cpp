@@ -4,8 +4,26 @@
 #include <QLibrary>
 
 namespace engine {
+namespace {
 
-std::unique_ptr<ClipPipeline> MakeClipPipeline(ClipPipeline::Handlers handlers, QString& error)
+int g_live = 0;
+
+} // namespace
+
+void ClipPipelineDeleter::operator()(ClipPipeline* pipeline) const
+{
+    if (!pipeline)
+        return;
+    --g_live;
+    delete pipeline;
+}
+
+int LiveClipPipelines()
+{
+    return g_live;
+}
+
+ClipPipelinePtr MakeClipPipeline(ClipPipeline::Handlers handlers, QString& error)
 {
     // Loaded once and kept: the backend's libraries and threads outlive any one clip.
     using Make = ClipPipeline* (*)(ClipPipeline::Handlers*);
@@ -21,7 +39,8 @@ std::unique_ptr<ClipPipeline> MakeClipPipeline(ClipPipeline::Handlers handlers, 
         error = "the media backend cannot be loaded: " + failure;
         return nullptr;
     }
-    return std::unique_ptr<ClipPipeline>(make(&handlers));
+    ++g_live;
+    return ClipPipelinePtr(make(&handlers));
 }
 
 } // namespace engine

@@ -36,9 +36,18 @@ public:
     virtual double Duration() const = 0;
 };
 
+/// Deletes a pipeline, keeping the count of those alive.
+struct ClipPipelineDeleter {
+    void operator()(ClipPipeline* pipeline) const;
+};
+using ClipPipelinePtr = std::unique_ptr<ClipPipeline, ClipPipelineDeleter>;
+
 /// A pipeline for one clip, with the backend loaded on the first call; none, with the reason in `error`, when the
 /// backend cannot be loaded.
-std::unique_ptr<ClipPipeline> MakeClipPipeline(ClipPipeline::Handlers handlers, QString& error);
+ClipPipelinePtr MakeClipPipeline(ClipPipeline::Handlers handlers, QString& error);
+
+/// The pipelines that exist now: each holds a decoder and its frames.
+int LiveClipPipelines();
 
 } // namespace engine
 

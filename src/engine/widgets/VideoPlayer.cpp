@@ -3,8 +3,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
-#include "engine/widgets/ClipPipeline.h"
-
 #include <QFileInfo>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -89,7 +87,7 @@ void VideoPlayer::ReleasePlayer()
         return;
     m_player->Silence();
     QMetaObject::invokeMethod(
-        this, [player = m_player.release()] { delete player; }, Qt::QueuedConnection);
+        this, [player = m_player.release()] { ClipPipelineDeleter()(player); }, Qt::QueuedConnection);
 }
 
 void VideoPlayer::Prepare(const QString& path)

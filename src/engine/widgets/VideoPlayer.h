@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "engine/widgets/ClipPipeline.h"
 
 #include <QImage>
 #include <QQuickItem>
@@ -10,8 +11,6 @@
 #include <memory>
 
 namespace engine {
-
-class ClipPipeline;
 
 /// Plays a video clip into its own box, letterboxed on opaque black: prepare, then play, then the end. Until the
 /// clip's first frame has come, the box shows the poster, when it has one.
@@ -79,7 +78,7 @@ private:
     void LoadPoster();
     void CountClipFrames(double duration);
 
-    std::unique_ptr<ClipPipeline> m_player;
+    ClipPipelinePtr m_player;
     QString m_path;
     /// The stepped clock is held to real time (see the class).
     bool m_holdsClock = false;

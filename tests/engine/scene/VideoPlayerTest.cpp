@@ -66,6 +66,7 @@ TEST_F(VideoPlayerTest, ThePackClipPlaysToItsEndAndItsFramesAreDrawn)
 {
     player->setProperty("stallSeconds", 20); // a loaded machine may be slow to start the backend
     player->Prepare("video/pack-opening.webm");
+    EXPECT_EQ(engine::LiveClipPipelines(), 1);
     ASSERT_TRUE(PumpUntil([this] { return player->HasFrame(); }, 30)) << "no frame came";
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(ended, 0);
@@ -84,8 +85,7 @@ TEST_F(VideoPlayerTest, ThePackClipPlaysToItsEndAndItsFramesAreDrawn)
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(player->IsPlaying());
     // The ended clip's pipeline, with its decoder and frames, has gone; its last frame still shows.
-    for (const QObject* child : player->findChildren<QObject*>())
-        EXPECT_FALSE(child->inherits("QMediaPlayer"));
+    EXPECT_EQ(engine::LiveClipPipelines(), 0);
     EXPECT_TRUE(player->HasFrame());
 }
 
