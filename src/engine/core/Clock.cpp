@@ -1,7 +1,9 @@
 #include "engine/core/Clock.h"
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace engine::clock {
 namespace {
@@ -11,6 +13,10 @@ double g_deltaTime = 0;
 qint64 g_frameCount = 0;
 std::atomic<bool> g_isStepped = false;
 std::atomic<qint64> g_steppedMicroseconds = 0;
+// The real time and the stepped time at which the outermost hold began.
+int g_realTimeHolds = 0;
+std::chrono::steady_clock::time_point g_heldSince;
+qint64 g_heldFromMicroseconds = 0;
 
 } // namespace
 
@@ -60,6 +66,23 @@ bool IsStepped()
 void AdvanceWallTime(double seconds)
 {
     g_steppedMicroseconds += std::llround(seconds * 1e6);
+    if (g_realTimeHolds > 0)
+        std::this_thread::sleep_until(g_heldSince +
+                                      std::chrono::microseconds(g_steppedMicroseconds - g_heldFromMicroseconds));
+}
+
+void HoldToRealTime()
+{
+    if (g_realTimeHolds++ > 0)
+        return;
+    g_heldSince = std::chrono::steady_clock::now();
+    g_heldFromMicroseconds = g_steppedMicroseconds;
+}
+
+void ReleaseRealTime()
+{
+    if (g_realTimeHolds > 0)
+        --g_realTimeHolds;
 }
 
 } // namespace engine::clock

@@ -21,4 +21,10 @@ void UseSteppedWallTime(qint64 unixMilliseconds);
 bool IsStepped();
 void AdvanceWallTime(double seconds);
 
+/// While held, a stepped clock moves no faster than real time: work that runs by the real clock beside the frames,
+/// such as a playing clip, is given the real time that the frames stand for. Holds nest; a clock that is not stepped
+/// ignores them.
+void HoldToRealTime();
+void ReleaseRealTime();
+
 } // namespace engine::clock

@@ -4,28 +4,51 @@
 #include "engine/core/Log.h"
 
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
-// The backend delivers frames on its own thread; only the newest is kept, and made a picture when drawn.
+// The backend delivers frames on its own thread; only the newest is kept, with the start times of those delivered
+// so far. A frame counts once, however often the backend hands it over.
 struct VideoPlayer::Frames {
     std::mutex mutex;
-    QVideoFrame newest;
+    QImage newest;
     bool isNew = false;
+    std::vector<qint64> starts;
 };
 
 namespace {
+
+/// The frames that a clip of that length holds, from the start times (in microseconds) of those delivered: a gap of
+/// more than the clip's shortest step between two of them, or before the first or after the last, stands for frames
+/// that the backend dropped.
+int FramesOf(const std::vector<qint64>& starts, double duration)
+{
+    qint64 step = 0;
+    for (size_t i = 1; i < starts.size(); ++i) {
+        if (const qint64 gap = starts[i] - starts[i - 1]; gap > 0 && (step == 0 || gap < step))
+            step = gap;
+    }
+    const auto count = static_cast<int>(starts.size());
+    if (step == 0)
+        return count;
+    const auto steps = [step](qint64 span) {
+        return std::max(0, static_cast<int>(std::lround(double(span) / double(step))));
+    };
+    int frames = count + steps(starts.front()) + steps(std::llround(duration * 1e6) - starts.back());
+    for (size_t i = 1; i < starts.size(); ++i)
+        frames += std::max(0, steps(starts[i] - starts[i - 1]) - 1);
+    return frames;
+}
 
 QUrl ClipUrl(const QString& path)
 {
@@ -46,51 +69,31 @@ VideoPlayer::VideoPlayer(QQuickItem* parent) : QQuickItem(parent), m_frames(std:
 VideoPlayer::~VideoPlayer()
 {
     // The backend's threads may still hand over a frame until its pipeline is down.
-    if (m_sink)
-        m_sink->disconnect(this);
     DropPlayer();
+    if (m_holdsClock)
+        clock::ReleaseRealTime();
 }
 
 void VideoPlayer::DropPlayer()
 {
-    if (m_player)
-        Discard(Detach());
+    m_player.reset();
 }
 
 void VideoPlayer::ReleasePlayer()
 {
-    // An ended clip has nothing more to give, while its pipeline holds its decoder and a pool of frames (tens of
-    // megabytes): the player goes, once it is out of the call that told of the end. The last frame stays shown.
+    // An ended clip has nothing more to give, while its pipeline holds its decoder and a pool of frames: the
+    // pipeline goes, once it is out of the call that told of the end. The last frame stays shown.
     if (!m_player)
         return;
-    QMediaPlayer* player = Detach();
+    m_player->Silence();
     QMetaObject::invokeMethod(
-        player, [player] { Discard(player); }, Qt::QueuedConnection);
-}
-
-QMediaPlayer* VideoPlayer::Detach()
-{
-    m_player->disconnect(this);
-    return std::exchange(m_player, nullptr);
-}
-
-void VideoPlayer::Discard(QMediaPlayer* player)
-{
-    // The GStreamer backend, deleted with a clip loaded, hears its decoder's pads go while it is half taken apart, and
-    // crashes: the clip is let go first, while the player is whole.
-    player->stop();
-    player->setSource(QUrl());
-    delete player;
+        this, [player = m_player.release()] { ClipPipelineDeleter()(player); }, Qt::QueuedConnection);
 }
 
 void VideoPlayer::Prepare(const QString& path)
 {
-    // A player a clip: the backend may still report on an earlier clip, and only a new player cannot hear it.
+    // A pipeline a clip: the backend may still report on an earlier clip, and only a new pipeline cannot hear it.
     DropPlayer();
-    if (!m_sink) {
-        m_sink = new QVideoSink(this);
-        connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoPlayer::Receive, Qt::DirectConnection);
-    }
     ++m_clip;
     m_path = path;
     m_isPrepared = false;
@@ -99,14 +102,35 @@ void VideoPlayer::Prepare(const QString& path)
     m_allowance = m_stallSeconds;
     m_isWatched = false;
     m_watchdog.Stop();
-    m_player = new QMediaPlayer(this);
-    m_player->setVideoOutput(m_sink);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &VideoPlayer::OnStatus);
-    connect(m_player, &QMediaPlayer::durationChanged, this, &VideoPlayer::Watch);
-    connect(m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& message) { End(message); });
+    {
+        const std::lock_guard lock(m_frames->mutex);
+        m_frames->starts.clear();
+    }
+    m_clipFrames = 0;
+    LoadPoster();
+    ClipPipeline::Handlers handlers;
+    handlers.loaded = [this] { OnLoaded(); };
+    handlers.ended = [this] { End({}); };
+    handlers.failed = [this](const QString& reason) { End(reason); };
+    handlers.durationChanged = [this] { Watch(); };
+    handlers.frame = [this](const QImage& frame, qint64 startMicroseconds) {
+        {
+            const std::lock_guard lock(m_frames->mutex);
+            m_frames->newest = frame;
+            m_frames->isNew = true;
+            if (m_frames->starts.empty() || m_frames->starts.back() != startMicroseconds)
+                m_frames->starts.push_back(startMicroseconds);
+        }
+        QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
+    };
+    QString error;
+    m_player = MakeClipPipeline(std::move(handlers), error);
+    if (!m_player) {
+        End(error);
+        return;
+    }
     Watch();
-    m_player->setSource(ClipUrl(path)); // an unreadable resource fails in here, anything else later
+    m_player->Load(ClipUrl(path));
 }
 
 void VideoPlayer::Play()
@@ -117,7 +141,7 @@ void VideoPlayer::Play()
         return;
     }
     m_isPlaying = true;
-    m_player->play();
+    m_player->Play();
     Watch();
 }
 
@@ -125,7 +149,7 @@ void VideoPlayer::Stop()
 {
     m_isPlaying = false;
     if (m_player)
-        m_player->stop();
+        m_player->Stop();
     Watch();
 }
 
@@ -145,42 +169,52 @@ void VideoPlayer::SetPoster(const QString& path)
     if (path == m_posterPath)
         return;
     m_posterPath = path;
-    const QUrl url = ClipUrl(path);
-    m_poster = path.isEmpty() ? QImage() : QImage(url.scheme() == "qrc" ? ":" + url.path() : url.toLocalFile());
-    if (!path.isEmpty() && m_poster.isNull())
-        log::Warning("[VideoPlayer] The poster {0} cannot be read", path);
+    m_poster = {};
+    if (!m_hasEnded)
+        LoadPoster();
     update();
     Q_EMIT posterChanged();
+}
+
+void VideoPlayer::LoadPoster()
+{
+    if (m_posterPath.isEmpty() || !m_poster.isNull())
+        return;
+    const QUrl url = ClipUrl(m_posterPath);
+    m_poster = QImage(url.scheme() == "qrc" ? ":" + url.path() : url.toLocalFile());
+    if (m_poster.isNull())
+        log::Warning("[VideoPlayer] The poster {0} cannot be read", m_posterPath);
+    update();
 }
 
 bool VideoPlayer::HasFrame() const
 {
     const std::lock_guard lock(m_frames->mutex);
-    return m_frames->newest.isValid();
+    return !m_frames->newest.isNull();
 }
 
-void VideoPlayer::OnStatus()
+int VideoPlayer::FramesShown() const
 {
-    switch (m_player->mediaStatus()) {
-    case QMediaPlayer::LoadedMedia:
-        if (!m_isPrepared && !m_hasEnded) {
-            m_isPrepared = true;
-            Watch();
-            After(this, 0, [this, clip = m_clip] {
-                if (clip == m_clip)
-                    onPrepared.Raise();
-            });
-        }
-        break;
-    case QMediaPlayer::EndOfMedia:
-        End({});
-        break;
-    case QMediaPlayer::InvalidMedia: // reported before the error that says why
-        End(m_player->errorString().isEmpty() ? QString("it cannot be read") : m_player->errorString());
-        break;
-    default:
-        break;
-    }
+    const std::lock_guard lock(m_frames->mutex);
+    return static_cast<int>(m_frames->starts.size());
+}
+
+void VideoPlayer::CountClipFrames(double duration)
+{
+    const std::lock_guard lock(m_frames->mutex);
+    m_clipFrames = FramesOf(m_frames->starts, duration);
+}
+
+void VideoPlayer::OnLoaded()
+{
+    if (m_isPrepared || m_hasEnded)
+        return;
+    m_isPrepared = true;
+    Watch();
+    After(this, 0, [this, clip = m_clip] {
+        if (clip == m_clip)
+            onPrepared.Raise();
+    });
 }
 
 void VideoPlayer::Watch()
@@ -188,18 +222,22 @@ void VideoPlayer::Watch()
     // Frame time that the backend let pass without moving the clip on is taken from the allowance: a stall while
     // loading and one while playing share it, so that stalls cannot add up past it.
     const double now = clock::Time();
-    const double position = m_player ? static_cast<double>(m_player->position()) / 1000 : 0;
+    const double position = m_player ? m_player->Position() : 0;
     if (m_isWatched)
         m_allowance -= std::max(0.0, now - m_watchedSince - std::max(0.0, position - m_watchedFrom));
     m_watchdog.Stop();
     m_isWatched = !m_hasEnded && !(m_isPrepared && !m_isPlaying);
+    if (m_isWatched != m_holdsClock) {
+        m_holdsClock = m_isWatched;
+        m_holdsClock ? clock::HoldToRealTime() : clock::ReleaseRealTime();
+    }
     if (!m_isWatched)
         return;
     m_watchedSince = now;
     m_watchedFrom = position;
     double bound = std::max(0.0, m_allowance);
     if (m_isPrepared)
-        bound += static_cast<double>(std::max<qint64>(0, m_player->duration() - m_player->position())) / 1000;
+        bound += std::max(0.0, m_player->Duration() - m_player->Position());
     m_watchdog = After(this, bound, [this] { End("the player stopped answering"); });
 }
 
@@ -210,26 +248,19 @@ void VideoPlayer::End(const QString& reason)
     m_hasEnded = true;
     m_isPlaying = false;
     Watch();
+    CountClipFrames(m_player ? m_player->Duration() : 0);
     ReleasePlayer();
+    m_poster = {}; // read again for the next clip
+    update();
     if (!reason.isEmpty())
         log::Warning("[VideoPlayer] {0} cannot be played: {1}", m_path.isEmpty() ? QString("a clip") : m_path, reason);
+    else
+        log::Info("[VideoPlayer] {0} played {1} of its {2} frames", m_path, FramesShown(), m_clipFrames);
     // Raised a frame later, so that a caller that prepares and then listens still hears it.
     After(this, 0, [this, clip = m_clip] {
         if (clip == m_clip)
             onEnded.Raise();
     });
-}
-
-void VideoPlayer::Receive(const QVideoFrame& frame)
-{
-    if (!frame.isValid())
-        return; // the backend sends an empty frame when it stops; the last picture stays until cleared
-    {
-        const std::lock_guard lock(m_frames->mutex);
-        m_frames->newest = frame;
-        m_frames->isNew = true;
-    }
-    QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
 }
 
 QSGNode* VideoPlayer::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
@@ -249,7 +280,7 @@ QSGNode* VideoPlayer::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         const std::lock_guard lock(m_frames->mutex);
         if (m_frames->isNew) {
             m_frames->isNew = false;
-            m_picture = m_frames->newest.toImage();
+            m_picture = m_frames->newest;
         }
     }
     const QImage& shown = m_picture.isNull() ? m_poster : m_picture;

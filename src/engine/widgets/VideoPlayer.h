@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "engine/widgets/ClipPipeline.h"
 
 #include <QImage>
 #include <QQuickItem>
@@ -9,16 +10,14 @@
 
 #include <memory>
 
-class QMediaPlayer;
-class QVideoFrame;
-class QVideoSink;
-
 namespace engine {
 
 /// Plays a video clip into its own box, letterboxed on opaque black: prepare, then play, then the end. Until the
 /// clip's first frame has come, the box shows the poster, when it has one.
 /// The media backend loads at the first Prepare; playback runs in real time inside it, whatever the frame clock, but
 /// how long the clip may take is measured on the frame clock, so that a stepped test waits a bounded number of frames.
+/// While a clip loads or plays, a stepped clock goes no faster than real time, so that the backend has the time that
+/// those frames stand for and the clip plays as a player would see it.
 class VideoPlayer : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -27,7 +26,8 @@ class VideoPlayer : public QQuickItem {
     /// the latest its length and this allowance after it was prepared and played.
     Q_PROPERTY(double stallSeconds MEMBER m_stallSeconds)
     /// A still of the clip's first frame, a path as for `Prepare`: the media backend takes a moment to load a clip
-    /// and decode its first frame, and the box would be black meanwhile.
+    /// and decode its first frame, and the box would be black meanwhile. It is read when a clip is prepared and let
+    /// go when the clip ends.
     Q_PROPERTY(QString poster READ Poster WRITE SetPoster NOTIFY posterChanged)
     /// Fills the box with the middle of the clip, cut to the box's shape, in place of letterboxing it.
     Q_PROPERTY(bool crop MEMBER m_crop)
@@ -48,9 +48,15 @@ public:
 
     const QString& Poster() const { return m_posterPath; }
     void SetPoster(const QString& path);
+    /// Whether the poster is in memory: from a clip's preparation to its end.
+    bool HasPoster() const { return !m_poster.isNull(); }
 
     bool IsPlaying() const { return m_isPlaying; }
     bool HasFrame() const;
+    /// The frames that the backend has delivered of the current clip.
+    int FramesShown() const;
+    /// The frames that the ended clip holds, those that the backend dropped included; 0 before the end.
+    int ClipFrames() const { return m_clipFrames; }
 
     /// Raised a frame after the clip has loaded.
     Event<> onPrepared;
@@ -64,18 +70,18 @@ protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
-    void OnStatus();
+    void OnLoaded();
     void DropPlayer();
     void Watch();
     void End(const QString& reason);
     void ReleasePlayer();
-    QMediaPlayer* Detach();
-    static void Discard(QMediaPlayer* player);
-    void Receive(const QVideoFrame& frame);
+    void LoadPoster();
+    void CountClipFrames(double duration);
 
-    QMediaPlayer* m_player = nullptr;
-    QVideoSink* m_sink = nullptr;
+    ClipPipelinePtr m_player;
     QString m_path;
+    /// The stepped clock is held to real time (see the class).
+    bool m_holdsClock = false;
     RoutineHandle m_watchdog;
     double m_stallSeconds = 5;
     /// What is left of the clip's allowance, and since when, and from which position, it is being watched.
@@ -88,6 +94,7 @@ private:
     bool m_isPrepared = false;
     bool m_isPlaying = false;
     bool m_hasEnded = true;
+    int m_clipFrames = 0;
 
     struct Frames;
     std::unique_ptr<Frames> m_frames;

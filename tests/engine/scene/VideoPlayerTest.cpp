@@ -66,6 +66,7 @@ TEST_F(VideoPlayerTest, ThePackClipPlaysToItsEndAndItsFramesAreDrawn)
 {
     player->setProperty("stallSeconds", 20); // a loaded machine may be slow to start the backend
     player->Prepare("video/pack-opening.webm");
+    EXPECT_EQ(engine::LiveClipPipelines(), 1);
     ASSERT_TRUE(PumpUntil([this] { return player->HasFrame(); }, 30)) << "no frame came";
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(ended, 0);
@@ -84,9 +85,25 @@ TEST_F(VideoPlayerTest, ThePackClipPlaysToItsEndAndItsFramesAreDrawn)
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(player->IsPlaying());
     // The ended clip's pipeline, with its decoder and frames, has gone; its last frame still shows.
-    for (const QObject* child : player->findChildren<QObject*>())
-        EXPECT_FALSE(child->inherits("QMediaPlayer"));
+    EXPECT_EQ(engine::LiveClipPipelines(), 0);
     EXPECT_TRUE(player->HasFrame());
+}
+
+// Frames stepped as fast as they go: the clock waits for the backend while the clip runs, so that it plays every
+// frame rather than running out of its allowance first. The poster is there only while a clip is.
+TEST_F(VideoPlayerTest, OnTheSteppedClockTheClipPlaysEveryFrameAndItsPosterGoesWithIt)
+{
+    const QString poster = folder.filePath("poster.png");
+    QImage(8, 8, QImage::Format_RGB32).save(poster);
+    player->setProperty("poster", poster);
+    EXPECT_FALSE(player->HasPoster()) << "read before any clip";
+    player->Prepare("video/pack-opening.webm");
+    EXPECT_TRUE(player->HasPoster());
+    ASSERT_TRUE(driver->WaitFor([this] { return ended > 0; }, 20)) << "the clip never ended";
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(player->ClipFrames(), 75);
+    EXPECT_EQ(player->FramesShown(), player->ClipFrames()) << "frames were dropped";
+    EXPECT_FALSE(player->HasPoster()) << "kept after the clip";
 }
 
 TEST_F(VideoPlayerTest, AClipThatCannotPlayEndsAtOnce)
