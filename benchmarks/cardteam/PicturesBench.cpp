@@ -174,8 +174,9 @@ int main(int argc, char** argv)
     std::cout << "bench-pictures: the page's last picture " << std::lround(Median(ours) / kFrame)
               << " frames of a 60 Hz screen after its reply; the slowest of " << kRounds << " pages "
               << std::lround(*std::ranges::max_element(ours) / kFrame) << '\n';
-    // Drawing, downloading and decoding twelve cards' pictures cannot take the time of reading them from memory,
-    // which is mostly making and drawing the tiles (five or six frames' work). Twice that keeps a first visit within
-    // a few frames of a visit from memory; the medians keep one slow round on a busy machine from deciding.
-    return bench::Report("page-pictures", {Median(ours), Median(reference)}, 2.0) ? 0 : 1;
+    // A first visit adds the server drawing the figures on demand, the downloads and the decoding to what a visit
+    // from memory does, which is mostly making and drawing the tiles: four or five frames' work. Measured here it
+    // adds a tenth to a half on a quiet machine and up to as much again on a busy one; two and a half times keeps a
+    // first visit within a few frames of one from memory, with room for a busy machine.
+    return bench::Report("page-pictures", {Median(ours), Median(reference)}, 2.5) ? 0 : 1;
 }
