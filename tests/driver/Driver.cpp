@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Jobs.h"
 #include "engine/http/Http.h"
 #include "engine/input/Input.h"
 
@@ -168,6 +169,8 @@ void Driver::Wait(double seconds)
     for (int i = 0; i < frames; ++i) {
         if (engine::http::InFlight() > 0)
             engine::http::WaitForActivity(10);
+        // Pictures are decoded off the main thread; the stepped clock must not outrun them.
+        engine::jobs::WaitForBackgroundActivity(10);
         m_application.Step(kFrame);
     }
 }
@@ -176,7 +179,7 @@ void Driver::Settle(double seconds)
 {
     int quiet = 0;
     for (double waited = 0; waited < seconds && quiet < 6; waited += kFrame) {
-        quiet = engine::http::InFlight() > 0 ? 0 : quiet + 1;
+        quiet = engine::http::InFlight() > 0 || engine::jobs::InBackground() > 0 ? 0 : quiet + 1;
         Wait(kFrame);
     }
     CheckHealth();

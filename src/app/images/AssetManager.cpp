@@ -4,6 +4,7 @@
 #include "app/images/PictureCache.h"
 #include "app/utility/ConstantData.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
 #include "engine/http/Http.h"
@@ -15,7 +16,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QPointer>
+#include <QQuickWindow>
 
+#include <cmath>
 #include <memory>
 
 namespace trelm::AssetManager {
@@ -107,23 +111,53 @@ struct Decoded {
     QByteArray png;
 };
 
-Decoded Decode(const QByteArray& bytes)
+/// The picture at the largest size it is shown at, and its whole PNG file.
+Decoded Decode(const QByteArray& bytes, QSize largest)
 {
-    Decoded decoded{QImage::fromData(bytes), {}};
-    if (!decoded.image.isNull())
-        decoded.png = PngOf(bytes, decoded.image);
+    Decoded decoded{{}, PngOf(bytes, {})};
+    if (decoded.png.isEmpty())
+        decoded.png = PngOf({}, QImage::fromData(bytes));
+    if (!decoded.png.isEmpty())
+        decoded.image = DecodeAtMost(decoded.png, largest);
+    if (decoded.image.isNull())
+        decoded.png.clear();
     // A download's body grew as it came and has room to spare; the cache keeps its bytes for the whole run.
     decoded.png.squeeze();
     return decoded;
+}
+
+/// The largest a card picture is shown at, in canvas units: the card of the detail screen.
+constexpr QSizeF kLargestCard{420, 588};
+
+/// Decodes pictures at the largest size the window shows them at, and again when the window changes.
+void FollowWindow()
+{
+    if (!engine::Application::Exists())
+        return;
+    engine::Application& application = engine::Application::Get();
+    QQuickWindow* window = &application.Window();
+    const auto follow = [&application, window] {
+        const double pixels = application.Scale() * window->effectiveDevicePixelRatio();
+        const QSizeF shown = kLargestCard * pixels;
+        cache.SetLargestSize(QSize(int(std::ceil(shown.width())), int(std::ceil(shown.height()))));
+    };
+    follow();
+    static QPointer<QQuickWindow> followed;
+    if (followed == window)
+        return;
+    followed = window;
+    // After the canvas has taken the new size: it connected first.
+    QObject::connect(window, &QWindow::widthChanged, &Downloads(), follow);
+    QObject::connect(window, &QWindow::heightChanged, &Downloads(), follow);
 }
 
 /// Decodes the cache file on a pool thread; `done` gets a null image for a missing or undecodable file.
 void ReadCacheFileInBackground(qint64 id, std::function<void(const Decoded&)> done)
 {
     const QString path = GetCacheFilePath(id);
-    engine::jobs::RunInBackground([path, done = std::move(done)]() -> engine::jobs::Job {
+    engine::jobs::RunInBackground([path, largest = cache.LargestSize(), done = std::move(done)]() -> engine::jobs::Job {
         const std::optional<QByteArray> bytes = engine::files::Read(path);
-        Decoded decoded = bytes ? Decode(*bytes) : Decoded();
+        Decoded decoded = bytes ? Decode(*bytes, largest) : Decoded();
         return [decoded = std::move(decoded), done] { done(decoded); };
     });
 }
@@ -166,6 +200,7 @@ void Initialize()
 {
     cache.Clear();
     cacheNotSavedToDisk.clear();
+    FollowWindow();
     QDir().mkpath(ConstantData::ImageCachePath());
     InitializeTeamImages();
 }
@@ -286,19 +321,20 @@ void DownloadAndCacheTextureAsync(const QString& imagePath, qint64 cardID, const
                 onComplete({});
                 return;
             }
-            engine::jobs::RunInBackground([=, body = response.body]() -> engine::jobs::Job {
-                Decoded decoded = Decode(body);
-                return [=, decoded = std::move(decoded)] {
-                    if (decoded.image.isNull()) {
-                        ReportFailure(address, "the picture cannot be decoded", cardID, type);
-                        onComplete({});
-                        return;
-                    }
-                    const QImage image = cache.Insert(id, decoded.png, decoded.image);
-                    cacheNotSavedToDisk.insert(id, decoded.png);
-                    onComplete(image);
-                };
-            });
+            engine::jobs::RunInBackground(
+                [=, largest = cache.LargestSize(), body = response.body]() -> engine::jobs::Job {
+                    Decoded decoded = Decode(body, largest);
+                    return [=, decoded = std::move(decoded)] {
+                        if (decoded.image.isNull()) {
+                            ReportFailure(address, "the picture cannot be decoded", cardID, type);
+                            onComplete({});
+                            return;
+                        }
+                        const QImage image = cache.Insert(id, decoded.png, decoded.image);
+                        cacheNotSavedToDisk.insert(id, decoded.png);
+                        onComplete(image);
+                    };
+                });
         });
 }
 
@@ -310,7 +346,7 @@ QImage GetFileFromCache(const QString& relativePath)
     const std::optional<QByteArray> bytes = engine::files::Read(GetCacheFilePath(id));
     if (!bytes)
         return {};
-    const Decoded decoded = Decode(*bytes);
+    const Decoded decoded = Decode(*bytes, cache.LargestSize());
     return decoded.image.isNull() ? QImage() : cache.Insert(id, decoded.png, decoded.image);
 }
 

@@ -1,6 +1,7 @@
 #include "app/images/PictureCache.h"
 
 #include <QBuffer>
+#include <QImageReader>
 
 #include <algorithm>
 #include <vector>
@@ -28,12 +29,24 @@ QImage PictureCache::Find(qint64 id)
         return {};
     Entry& entry = *found;
     if (entry.decoded.isNull())
-        entry.decoded = QImage::fromData(entry.png);
+        entry.decoded = DecodeAtMost(entry.png, m_largest);
     entry.lastUse = ++m_uses;
     ++entry.uses;
     QImage shown = entry.decoded;
     Trim();
     return shown;
+}
+
+void PictureCache::SetLargestSize(QSize pixels)
+{
+    if (pixels == m_largest)
+        return;
+    m_largest = pixels;
+    // Views that show a copy keep it; the next one asked for is decoded at the new size.
+    for (Entry& entry : m_entries) {
+        if (!entry.png.isEmpty())
+            entry.decoded = {};
+    }
 }
 
 QByteArray PictureCache::Png(qint64 id) const
@@ -73,6 +86,17 @@ void PictureCache::Trim()
         spareBytes -= entry->decoded.sizeInBytes();
         entry->decoded = {};
     }
+}
+
+QImage DecodeAtMost(const QByteArray& bytes, QSize largest)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!largest.isEmpty() && size.isValid() && (size.width() > largest.width() || size.height() > largest.height()))
+        reader.setScaledSize(size.scaled(largest, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    return reader.read();
 }
 
 QByteArray PngOf(const QByteArray& bytes, const QImage& decoded)

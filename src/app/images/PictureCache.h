@@ -7,7 +7,8 @@
 namespace trelm {
 
 /// The pictures loaded in a run, kept until cleared: each as its PNG bytes, a fifth or less of its pixels, and as one
-/// decoded copy while anything shows it, which every caller shares. Decoded copies that nothing else holds are let go,
+/// decoded copy while anything shows it, which every caller shares, no larger than the largest size pictures are
+/// shown at. Decoded copies that nothing else holds are let go,
 /// the longest unused first, once they add up to more than a small reserve; such a picture is decoded again from its
 /// bytes when next asked for: those asked for the fewest times go first (a card's figure before the frame that many
 /// cards share), and of those the longest unused. Main thread only.
@@ -15,7 +16,13 @@ class PictureCache {
 public:
     /// How many bytes of decoded pictures that nothing shows are kept, so that a row scrolled back into view or a
     /// screen opened again does not decode them again.
-    static constexpr qsizetype kSpareBytes = 12 * 1024 * 1024;
+    static constexpr qsizetype kSpareBytes = 4 * 1024 * 1024;
+
+    /// The most pixels a picture is shown at; larger ones are decoded down to it, keeping their proportions. Empty
+    /// keeps every picture at its own size. A change lets go of the decoded copies, which are decoded again, at the
+    /// new size, when next asked for.
+    void SetLargestSize(QSize pixels);
+    QSize LargestSize() const { return m_largest; }
 
     /// Keeps the picture under the id, replacing any other. `png` is its PNG file, `decoded` its pixels. Gives the
     /// copy to show: the one already kept when the same picture was kept before, so that pictures loaded twice at
@@ -44,7 +51,12 @@ private:
 
     QHash<qint64, Entry> m_entries;
     quint64 m_uses = 0;
+    QSize m_largest;
 };
+
+/// Decodes a picture, down to `largest` when it is larger (an empty size: at its own size); null when the bytes are
+/// not a picture. Safe on any thread.
+QImage DecodeAtMost(const QByteArray& bytes, QSize largest);
 
 /// The PNG file of a picture: the bytes themselves when they are one, else the picture encoded; empty when neither
 /// can be had.

@@ -40,14 +40,57 @@ UICard {
         anchors.fill: parent
         fillMode: Picture.Stretch
     }
-    // The frame by rarity, while the served one is missing.
-    Rectangle {
+    // The frame drawn by rarity while the served one is on its way, or missing: the metal edge, the rating plate
+    // and the name plate where the served frame has them, so that the print sits on what it will sit on.
+    Item {
+        id: placeholder
+        objectName: "cardFramePlaceholder"
         anchors.fill: parent
         visible: !frame.hasImage
-        radius: Theme.radius * card.unit
-        color: "transparent"
-        border.width: 10 * card.unit
-        border.color: card.rarityColor
+
+        // Pale for a card printed in black, as the served plates are.
+        readonly property color plate: Qt.colorEqual(card.printColor, "black") ? Qt.lighter(card.rarityColor, 1.5)
+                                                                               : Qt.darker(card.rarityColor, 3.2)
+
+        Rectangle {
+            visible: card.ratingText !== ""
+            x: 0
+            y: 0
+            width: 90 * card.unit
+            height: 106 * card.unit
+            radius: Theme.radius * card.unit
+            color: placeholder.plate
+            border.width: 3 * card.unit
+            border.color: card.rarityColor
+        }
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 98 * card.unit
+            radius: Theme.radius * card.unit
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.lighter(placeholder.plate, 1.3) }
+                GradientStop { position: 1; color: placeholder.plate }
+            }
+            border.width: 3 * card.unit
+            border.color: card.rarityColor
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius * card.unit
+            color: "transparent"
+            border.width: 16 * card.unit
+            border.color: card.rarityColor
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 4 * card.unit
+            radius: (Theme.radius - 4) * card.unit
+            color: "transparent"
+            border.width: 1.5 * card.unit
+            border.color: Qt.lighter(card.rarityColor, 1.35)
+        }
     }
 
     Column {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardteam/card/CardFace.h"
 #include "cardteam/packs/LatePicture.h"
 #include "gateway/records/cardteam/PlayerCard.h"
 #include "ui/buttons/NimbButtonHandler.h"
@@ -17,6 +18,8 @@ class PackCardTupple : public trelm::DynamicScrollTupleBase {
     SCENE_REF(engine::Picture, packImage)
     SCENE_OPTIONAL_REF(engine::Label, packNameText)
     SCENE_REF(trelm::NimbButtonHandler, nimbButton)
+    /// The wrapper's colour by the pack's tier, which shows while its picture is on its way or missing.
+    SCENE_STATE(QColor, lookColor, SetLookColor, RarityColor(0))
     DYNAMIC_SCROLL_TUPLE(PackCard)
 
 public:

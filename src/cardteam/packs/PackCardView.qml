@@ -23,13 +23,15 @@ PackCardTupple {
 
         Rectangle {
             id: wrapper
+            // The pack's own colour while its picture is on its way, or missing.
+            readonly property color foil: picture.hasImage ? Theme.gold : tile.lookColor
             anchors.fill: parent
             radius: Theme.radius
             scale: button.pressed ? 0.97 : 1
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.lighter(Theme.gold, 1.25) }
-                GradientStop { position: 0.5; color: Theme.gold }
-                GradientStop { position: 1; color: Qt.darker(Theme.gold, 1.8) }
+                GradientStop { position: 0; color: Qt.lighter(wrapper.foil, 1.25) }
+                GradientStop { position: 0.5; color: wrapper.foil }
+                GradientStop { position: 1; color: Qt.darker(wrapper.foil, 1.8) }
             }
             Behavior on scale { NumberAnimation { duration: 90 } }
 

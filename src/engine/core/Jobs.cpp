@@ -5,6 +5,8 @@
 
 #include <QThreadPool>
 
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 
@@ -13,6 +15,9 @@ namespace {
 
 std::mutex g_mutex;
 std::deque<Job> g_queue;
+/// The background work that has not handed in its job, guarded by the mutex, and its signal.
+int g_inBackground = 0;
+std::condition_variable g_handedIn;
 
 // Not Qt's global pool: image scaling waits on that one, and would wait for ever inside it.
 QThreadPool& Pool()
@@ -49,7 +54,33 @@ void Enqueue(const QObject* owner, Job job)
 
 void RunInBackground(std::function<Job()> work)
 {
-    Pool().start([work = std::move(work)] { log::Catching([&] { Enqueue(work()); }); });
+    {
+        const std::lock_guard lock(g_mutex);
+        ++g_inBackground;
+    }
+    Pool().start([work = std::move(work)] {
+        log::Catching([&] { Enqueue(work()); });
+        {
+            const std::lock_guard lock(g_mutex);
+            --g_inBackground;
+        }
+        g_handedIn.notify_all();
+    });
+}
+
+int InBackground()
+{
+    const std::lock_guard lock(g_mutex);
+    return g_inBackground;
+}
+
+void WaitForBackgroundActivity(int milliseconds)
+{
+    std::unique_lock lock(g_mutex);
+    if (g_inBackground == 0)
+        return;
+    const int running = g_inBackground;
+    g_handedIn.wait_for(lock, std::chrono::milliseconds(milliseconds), [running] { return g_inBackground < running; });
 }
 
 void WaitForBackground()

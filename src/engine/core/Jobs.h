@@ -18,6 +18,11 @@ void Enqueue(const QObject* owner, Job job);
 void RunInBackground(std::function<Job()> work);
 /// Blocks until all background work has handed in its job.
 void WaitForBackground();
+/// How many pieces of background work have not handed in their job yet.
+int InBackground();
+/// Blocks until a piece of background work hands in its job, or the time has passed; at once when none is running.
+/// A stepped clock gives background work real time with it, as it gives requests.
+void WaitForBackgroundActivity(int milliseconds);
 
 void RunQueued();
 

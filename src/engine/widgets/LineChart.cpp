@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -32,6 +33,19 @@ LineChart::LineChart(QQuickItem* parent) : QQuickPaintedItem(parent)
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     connect(this, &LineChart::styleChanged, this, [this] { update(); });
+}
+
+QSGNode* LineChart::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data)
+{
+    if (window()) {
+        const double pixelsPerUnit =
+            window()->effectiveDevicePixelRatio() * std::abs(mapToScene({1, 0}).x() - mapToScene({0, 0}).x());
+        const QSize pixels =
+            (size() * std::min(1.0, pixelsPerUnit)).toSize().expandedTo({1, 1}).boundedTo(size().toSize());
+        if (pixels != textureSize())
+            setTextureSize(pixels);
+    }
+    return QQuickPaintedItem::updatePaintNode(node, data);
 }
 
 void LineChart::ClearData()

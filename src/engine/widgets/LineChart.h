@@ -52,6 +52,9 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    /// Draws into a texture of the window's pixels rather than of canvas units, which are several times as many
+    /// on a phone.
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
     /// The values at the bottom and the top of the plot: round amounts with a little room around the line.

@@ -71,6 +71,22 @@ TEST(PictureCacheTest, ShownPicturesAreNeverLetGoAndTheSamePictureStoredTwiceIsH
     EXPECT_TRUE(cache.Find(99).isNull());
 }
 
+TEST(PictureCacheTest, APictureIsDecodedNoLargerThanItIsShownAndKeptWholeAsItsFile)
+{
+    PictureCache cache;
+    const Sample sample = MakeSample(40);
+    cache.SetLargestSize({150, 300});
+    EXPECT_EQ(DecodeAtMost(sample.file, cache.LargestSize()).size(), QSize(150, 210)) << "its proportions kept";
+    EXPECT_EQ(DecodeAtMost(sample.file, {800, 1120}).size(), QSize(400, 560)) << "never enlarged";
+    EXPECT_TRUE(DecodeAtMost("junk", {150, 300}).isNull());
+
+    cache.Insert(1, sample.file, DecodeAtMost(sample.file, cache.LargestSize()));
+    // A larger window: the copy that nothing shows is decoded again at the new size, from the whole file.
+    cache.SetLargestSize({300, 420});
+    EXPECT_EQ(cache.Find(1).size(), QSize(300, 420));
+    EXPECT_EQ(cache.Png(1), sample.file);
+}
+
 TEST(PictureCacheTest, AnyFileIsKeptAsPng)
 {
     const Sample png = MakeSample(30);

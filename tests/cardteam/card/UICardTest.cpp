@@ -150,6 +150,23 @@ TEST_F(UICardTest, PicturesArePutOnTogetherAndAMissingFigureAsksNothing)
     EXPECT_EQ(card->playerCard(), nullptr);
 }
 
+TEST_F(UICardTest, ADrawnFrameShowsWhileTheServedOneIsOnItsWay)
+{
+    HeldPictures pictures;
+    UICard* card = OpenCard();
+    auto* placeholder = card->findChild<QQuickItem*>("cardFramePlaceholder");
+    ASSERT_NE(placeholder, nullptr);
+    card->SetBinderCardData(MakeCard(4, "Quarry", "figure-Quarry"));
+    driver->Settle();
+    EXPECT_TRUE(placeholder->isVisible()) << "not an empty card while its pictures come";
+    EXPECT_TRUE(driver->Shows("cardRating"));
+
+    pictures.Answer(4, Qt::darkCyan);
+    driver->Settle();
+    EXPECT_TRUE(card->cardFrameImage()->HasImage());
+    EXPECT_FALSE(placeholder->isVisible());
+}
+
 TEST_F(UICardTest, DebugTextIsWrittenOnlyWhileTheFlagIsSet)
 {
     UICard* card = OpenCard();

@@ -2,6 +2,8 @@
 
 #include "engine/widgets/LineChart.h"
 
+#include <QQuickWindow>
+
 namespace {
 
 class LineChartTest : public SceneFixture {
@@ -55,6 +57,16 @@ TEST_F(LineChartTest, TheTooltipShowsTheChosenPointAsAWholeAmount)
     driver->Tap("chart"); // nothing to choose, and nothing breaks
     chart->AddData(7);
     EXPECT_EQ(chart->ChosenIndex(), 0);
+}
+
+TEST_F(LineChartTest, ItIsDrawnAtTheWindowsPixelsRatherThanAtCanvasUnits)
+{
+    Fill({1500, 12000.5, 980});
+    driver->Settle();
+    const double scale = application->Scale() * application->Window().effectiveDevicePixelRatio();
+    ASSERT_LT(scale, 1);
+    EXPECT_NEAR(chart->textureSize().width(), 960 * scale, 1);
+    EXPECT_NEAR(chart->textureSize().height(), 600 * scale, 1);
 }
 
 TEST_F(LineChartTest, TheTooltipStandsClearOfTheLineInsideTheChart)

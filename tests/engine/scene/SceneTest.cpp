@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Event.h"
+#include "engine/core/Jobs.h"
 #include "engine/core/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
@@ -13,7 +14,9 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,25 @@ TEST_F(SceneTest, DriverWorksTheControlsAsAPersonWould)
     const QTemporaryDir folder;
     driver->Shot(folder.filePath("playground.png"));
     EXPECT_TRUE(QFileInfo(folder.filePath("playground.png")).size() > 1000);
+}
+
+TEST_F(SceneTest, AWaitGivesWorkOffTheMainThreadTheRealTimeItTakes)
+{
+    // A picture decoded on a pool thread on a busy machine: the stepped clock must not run past it, or a shot
+    // taken a second after a screen opens would catch its pictures missing.
+    bool handedIn = false;
+    engine::jobs::RunInBackground([]() -> engine::jobs::Job {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return [] {};
+    });
+    engine::jobs::RunInBackground([&handedIn]() -> engine::jobs::Job {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return [&handedIn] { handedIn = true; };
+    });
+    EXPECT_EQ(engine::jobs::InBackground(), 2);
+    driver->Wait(2);
+    EXPECT_TRUE(handedIn);
+    EXPECT_EQ(engine::jobs::InBackground(), 0);
 }
 
 TEST_F(SceneTest, ACoveredOrDisabledControlCannotBeTapped)
