@@ -95,6 +95,11 @@ PostAuctionPopup {
                 height: Theme.touch * 0.8
                 Accessible.name: "Offer buy now"
 
+                NimbButtonHandler {
+                    buttonTag: buyNowSwitch.objectName
+                    androidHaptic: 0
+                }
+
                 Rectangle {
                     anchors.centerIn: parent
                     width: parent.width * 0.8

@@ -12,6 +12,11 @@ Toggle {
     height: Theme.touch
     Accessible.name: title.text + ", " + size + (isOn ? ", on" : ", off")
 
+    NimbButtonHandler {
+        buttonTag: row.objectName
+        androidHaptic: 0
+    }
+
     Label {
         id: title
         anchors.left: parent.left
