@@ -66,7 +66,12 @@ Json DeveloperSettings(const std::string& origin)
             {"WebsiteHost", host + "/www"},
             {"HelpHost", host + "/www/help"},
             {"TermsHost", host + "/www/terms"},
-            {"ContentHost", host}};
+            {"ContentHost", host},
+            // The integration environment and the previous year's client are never signed in to here.
+            {"IntClientSecret", std::string(client::kSecret) + "-int"},
+            {"IntCryptSecret", std::string(client::kCryptSecret) + "-int"},
+            {"PreviousYearIntClientSecret", std::string(client::kSecret) + "-previous-int"},
+            {"PreviousYearProdClientSecret", std::string(client::kSecret) + "-previous"}};
 }
 
 } // namespace

@@ -27,9 +27,17 @@ struct Developer {
     QString TermsHost;
     /// The content servers', where card pictures are.
     QString ContentHost;
+    /// The test sign-in client's secrets for the integration environment; the production ones are the
+    /// environment's own.
+    QString IntClientSecret;
+    QString IntCryptSecret;
+    /// The previous year's client has a secret of its own in each environment.
+    QString PreviousYearIntClientSecret;
+    QString PreviousYearProdClientSecret;
 
     JSON_FIELDS(AccountsHost, AccountGatewayHost, GatewayHost, TrustedCertificate, LoginGameToken, UnlinkGameToken,
-                AndroidServerClientId, SampleEmail, DummyCode, WebsiteHost, HelpHost, TermsHost, ContentHost)
+                AndroidServerClientId, SampleEmail, DummyCode, WebsiteHost, HelpHost, TermsHost, ContentHost,
+                IntClientSecret, IntCryptSecret, PreviousYearIntClientSecret, PreviousYearProdClientSecret)
 };
 
 /// The configuration file of a run: the app's environment, the SDK's account service and the developer values.
