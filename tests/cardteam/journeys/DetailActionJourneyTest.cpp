@@ -120,6 +120,25 @@ TEST_F(DetailActionJourney, AnAuctionExpiringWhileOpenThenTheNetworkLostEndsAtHo
     EXPECT_FALSE(app->Shows("browseList"));
 }
 
+TEST_F(DetailActionJourney, ACardsDetailPutsTheMarketsTabsAndFilterBarAwayAndBackBringsThem)
+{
+    EXPECT_TRUE(app->Shows("auctionTabs"));
+    EXPECT_TRUE(app->Shows("browseBar"));
+    app->Tap("auctionBid[1]");
+    app->Expect("detailCard");
+    app->Wait(1);
+    EXPECT_FALSE(app->Shows("auctionTabs"));
+    EXPECT_FALSE(app->Shows("browseBar"));
+
+    app->Back();
+    app->Absent("detailCard");
+    app->Expect("browseBar");
+    app->Expect("auctionTabs");
+    app->Wait(1);
+    app->Tap("myBidsTab");
+    app->Expect("myBidsList");
+}
+
 /// The start-up's chemistry answer still on its way when the market opens.
 class ChemistryLateJourney : public AuctionJourney {
 protected:
