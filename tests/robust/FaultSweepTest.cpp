@@ -170,8 +170,8 @@ void Sweep(const std::string& name, const Fault& fault)
         std::ranges::upper_bound(stepStarts, static_cast<std::size_t>(struck - requests.begin())) - stepStarts.begin());
     const qsizetype from = std::max(run.HeardAt(), step == 0 ? qsizetype(0) : logStarts[step - 1]);
     const qsizetype to = step + 1 < logStarts.size() ? logStarts[step + 1] : -1;
-    const QStringList successes =
-        run.Toasts("Success", from, to).filter(QRegularExpression("^(?!You are logged out$|You are back online$)"));
+    const QStringList successes = run.Toasts(engine::log::Level::Info, from, to)
+                                      .filter(QRegularExpression("^(?!You are logged out$|You are back online$)"));
     // A read that failed on the wire is sent again at once, and an expired session signs in again: then a success is
     // the truth.
     const std::size_t windowEnd = step + 1 < stepStarts.size() ? stepStarts[step + 1] : requests.size();

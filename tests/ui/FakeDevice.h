@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 /// A phone whose appearance a test sets and whose buzzes it counts. It replaces the device while it lives.
 class FakeDevice : public engine::Device {
 public:
@@ -48,7 +50,10 @@ struct LogLines {
     LogLines() : wasEnabled(engine::log::IsEnabled())
     {
         engine::log::SetEnabled(true);
-        engine::log::SetSink([this](engine::log::Level, const QString& line) { lines << line; });
+        engine::log::SetSink([this](engine::log::Level level, const QString& line) {
+            lines << line;
+            levels.push_back(level);
+        });
     }
     ~LogLines()
     {
@@ -58,4 +63,5 @@ struct LogLines {
     bool Has(const QString& text) const { return lines.contains(text); }
     bool wasEnabled;
     QStringList lines;
+    std::vector<engine::log::Level> levels;
 };
