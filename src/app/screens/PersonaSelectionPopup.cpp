@@ -73,8 +73,9 @@ void PersonaSelectionPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
     if (m_currentPersonaId.isEmpty())
         return;
     titleText()->SetKey("L_Update_Persona");
-    // Held on home too: a sheet dragged down there, and refused its close, would lie off screen over every control.
-    SetClosingLocked(!MayCloseHere());
+    // A change may be given up: the close controls show everywhere, though on home they close nothing, and a sheet
+    // dragged down there and refused comes back up.
+    SetClosingLocked(false);
 }
 
 bool PersonaSelectionPopup::MayCloseHere()

@@ -1,6 +1,7 @@
 #include "AppJourney.h"
 
 #include "app/GameManager.h"
+#include "app/UIManager.h"
 #include "gateway/remote/PyreManager.h"
 
 namespace {
@@ -109,6 +110,30 @@ TEST_F(SignInJourney, TheProfileChangesThePersonaAndTheSameOneAgainNeedsNoReques
     app->Expect("\"Now playing as : AshgroveAir\"", 30);
     app->Absent("\"Change player\"");
     EXPECT_TRUE(app->Shows("\"AshgroveAir\""));
+    EXPECT_EQ(server.Requests("persona-code").size(), codes + 1);
+}
+
+TEST_F(SignInJourney, AChangeOfPersonaOnHomeShowsItsCloseControlsThatCloseNothingThereAndADragComesBack)
+{
+    SignInAndChoose();
+    app->Absent("\"Choose your player\"", 30);
+    app->Wait(1);
+    // Home has no control of its own for it; the sign-in opens it there when it asks for a persona.
+    trelm::GameManager::Instance()->GetUIManager()->OnClick_PersonaSelectionBtn();
+    app->Expect("\"Change player\"");
+    app->Wait(1); // the sheet slides in
+    EXPECT_TRUE(app->Shows("closeButton")) << "a change may be given up";
+    app->Tap("closeButton");
+    app->Wait(1);
+    EXPECT_TRUE(app->Shows("\"Change player\"")) << "on home the close does nothing";
+    app->Drag("\"Change player\"", 0, 1500);
+    app->Wait(1);
+    // Refused, the sheet is back where it was and still answers.
+    const auto codes = server.Requests("persona-code").size();
+    app->Tap("personaRow[2]");
+    app->Tap("confirmPersonaButton");
+    app->Expect("\"Now playing as : AshgroveAir\"", 30);
+    app->Absent("\"Change player\"");
     EXPECT_EQ(server.Requests("persona-code").size(), codes + 1);
 }
 
