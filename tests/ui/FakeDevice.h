@@ -36,12 +36,14 @@ public:
     }
     QMarginsF SafeArea() const override { return safeArea; }
     bool OpenUrl(const QString&) override { return false; }
+    void StartNativeIo() override { ++nativeIoStarts; }
 
     bool isDark = true;
     bool hasHaptics = true;
     std::vector<Haptic> haptics;
     QString clipboard;
     int copies = 0;
+    int nativeIoStarts = 0;
     QMarginsF safeArea;
 };
 

@@ -1,6 +1,7 @@
 #include "devtools/samples/ID30AuthServiceExample.h"
 
 #include "devtools/settings/DevSettings.h"
+#include "engine/app/Device.h"
 #include "engine/core/Log.h"
 #include "sdk/foundation/IdentityService.h"
 #include "sdk/foundation/LoggingService.h"
@@ -26,7 +27,7 @@ bool ID30AuthServiceExample::IsDone() const
 void ID30AuthServiceExample::StartStep()
 {
     StartSdk(CLIENT_ID);
-    // The native IO support needs no start-up on the desktop.
+    engine::Device::Get().StartNativeIo();
     const auto logging = Hub->getLoggingService();
     logging->setThresholdLogLevel(std::string("VelkFoundation"), ILoggingService::LogLevel::VERBOSE);
     logging->setThresholdLogLevel(std::string("VelkAuthentication"), ILoggingService::LogLevel::VERBOSE);
