@@ -74,8 +74,12 @@ void TopBarDisplay::UpdateWalletDisplay()
 {
     IShell* shell = RegisteredShell();
     const auto wallet = shell ? shell->CurrentWallet() : nullptr;
-    if (!wallet)
+    if (!wallet) {
+        // Nobody's balances, as after a sign-out: none are shown, least of all the previous account's.
+        for (engine::Label* figure : {coinText(), pointsText(), trainingText()})
+            figure->SetText({});
         return;
+    }
     const auto& balances = wallet->balances;
     const CurrencyType all[] = {CurrencyType::COIN, CurrencyType::POINT, CurrencyType::TRAINING};
     if (!std::ranges::all_of(all, [&](CurrencyType type) { return balances.contains(type); }))

@@ -41,7 +41,7 @@ public:
 
     /// An empty key shows the home logo; a name that is no key shows as it stands.
     Q_INVOKABLE void UpdateTitle(const QString& titleKey, bool showBackButton, bool showBackBtnHomeIcon = false);
-    /// Shows the wallet's balances once it holds all three currencies.
+    /// Shows the wallet's balances once it holds all three currencies; none without a wallet.
     void UpdateWalletDisplay();
     void ToggleProfileButton(bool isInteractable);
     void ToggleFranchiseHelpBtn(bool isInteractable);
