@@ -52,6 +52,7 @@ void ExpectInputWorks(Harness& run)
     }
     if (app.Shows("confirmPersonaButton")) { // the first choice of a persona cannot be closed away
         app.Tap("personaRow");
+        app.Wait(0.3);
         app.Tap("confirmPersonaButton");
         app.Wait(2);
     }
@@ -80,6 +81,7 @@ void ExpectInputWorks(Harness& run)
     if (app.WaitFor([&] { return app.Shows("\"Choose your player\""); }, 30)) {
         app.Wait(1);
         app.Tap("personaRow");
+        app.Wait(0.3);
         app.Tap("confirmPersonaButton");
     }
     app.Absent("loginButton", 30);

@@ -65,6 +65,11 @@ void PersonaSelectionPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
                               });
     }
 
+    // A lone persona is the choice already; with none marked there is nothing to confirm.
+    if (m_rows.size() == 1 && !m_selectedPersona)
+        m_rows.front()->OnClick_Persona();
+    confirmSelectionBtn()->SetInteractable(m_selectedPersona.has_value());
+
     SetClosingLocked(true);
     const QString userId = AuthenticationStorage::GetUserId();
     if (userId.isEmpty())
@@ -114,6 +119,7 @@ void PersonaSelectionPopup::OnPersonaSelected(PersonaTuple* personaTuple, const 
     m_selectedPersonaTuple = personaTuple;
     m_selectedPersona = personaData;
     m_selectedPersonaIcon = personaIcon;
+    confirmSelectionBtn()->SetInteractable(true);
 }
 
 void PersonaSelectionPopup::OnClick_ConfirmSelection()
