@@ -7,6 +7,8 @@
 #include "cardteam/shell/CardTeamShell.h"
 #include "gateway/records/cardteam/CardBodies.h"
 
+#include "ui/bars/TopBarDisplay.h"
+
 #include "engine/core/Log.h"
 
 #include <map>
@@ -59,6 +61,13 @@ void SetDetailLoader::LoadSetData(const std::shared_ptr<SetDetailsScreenData>& s
         redeemBtn()->AddClickListener(this, [this] { ShowRedeemScreen(); });
         if (legendToggleButton())
             legendToggleButton()->AddClickListener(this, [this] { ToggleLegend(); });
+        // Back closes the legend over the set, and leaves the set only once it is closed.
+        TopBarDisplay::AddBackTaker(this, [this] {
+            if (!legendPanel() || !legendPanel()->isVisible())
+                return false;
+            legendPanel()->setVisible(false);
+            return true;
+        });
     }
     if (legendPanel())
         legendPanel()->setVisible(false);

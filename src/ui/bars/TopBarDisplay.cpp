@@ -113,6 +113,30 @@ void TopBarDisplay::FranchiseHelpButtonClick()
         shell->ShowFranchiseHelp();
 }
 
+namespace {
+
+std::vector<std::pair<QPointer<QObject>, std::function<bool()>>>& BackTakers()
+{
+    static std::vector<std::pair<QPointer<QObject>, std::function<bool()>>> takers;
+    return takers;
+}
+
+/// Whether a panel over the screen took Back and closed.
+bool IsBackTaken()
+{
+    auto& takers = BackTakers();
+    std::erase_if(takers, [](const auto& taker) { return !taker.first; });
+    const auto copy = takers;
+    return std::any_of(copy.rbegin(), copy.rend(), [](const auto& taker) { return taker.first && taker.second(); });
+}
+
+} // namespace
+
+void TopBarDisplay::AddBackTaker(QObject* owner, std::function<bool()> take)
+{
+    BackTakers().emplace_back(owner, std::move(take));
+}
+
 void TopBarDisplay::NavigateBack()
 {
     IShell* shell = RegisteredShell();
@@ -120,6 +144,8 @@ void TopBarDisplay::NavigateBack()
         return;
     if (!shell->IsPopupShowing()) {
         shell->AddKey("Back");
+        if (IsBackTaken())
+            return;
         if (!shell->IsAtRootState()) {
             shell->PopState();
             return;

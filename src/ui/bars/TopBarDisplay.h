@@ -48,6 +48,10 @@ public:
 
     void OnClick_ProfileScreen();
     void FranchiseHelpButtonClick();
+
+    /// A panel shown over its screen, which Back closes before it leaves the screen, for as long as the owner lives:
+    /// the taker closes what it has open and says so, or says it has nothing open. The latest taker is asked first.
+    static void AddBackTaker(QObject* owner, std::function<bool()> take);
     /// Closes the top popup, steps back, or asks before leaving the app.
     Q_INVOKABLE void NavigateBack();
 

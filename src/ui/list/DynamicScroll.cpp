@@ -271,7 +271,10 @@ void DynamicScroll::UpdateContentSize()
             scrollRect()->setInteractive(length > viewPort()->width());
         content()->setWidth(length);
     } else {
-        length += m_paddingTop + m_paddingBottom;
+        // Room below the last row for the go-to-top button, which would otherwise sit over its end.
+        const double room =
+            goToTopButton() ? std::max(0.0, height() - goToTopButton()->mapToItem(this, QPointF()).y()) : 0;
+        length += m_paddingTop + m_paddingBottom + room;
         if (m_disableScrollBarWhenNotNeeded && scrollRect())
             scrollRect()->setInteractive(length > viewPort()->height());
         content()->setHeight(std::max(length, viewPort()->height()));

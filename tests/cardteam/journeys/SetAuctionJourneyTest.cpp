@@ -115,4 +115,18 @@ TEST_F(SetAuctionJourney, ASetWhoseAnswerLacksItsDataSaysSoAndLeavesThePlayerAtT
     app->Expect("setDetailGrid");
 }
 
+TEST_F(SetAuctionJourney, BackClosesTheLegendOverASetAndOnlyThenLeavesTheSet)
+{
+    OpenFirstSet();
+    app->Tap("setDetailLegend");
+    app->Expect("setDetailLegendPanel");
+    app->Back();
+    app->Absent("setDetailLegendPanel");
+    EXPECT_TRUE(app->Shows("setDetailGrid")) << "the set stays";
+    EXPECT_TRUE(server.Requests("Mobile_GetCardSetsPage").size() == 1) << "the sets were not shown again";
+    app->Back();
+    app->Expect("setsGrid");
+    app->Absent("setDetailGrid");
+}
+
 } // namespace
