@@ -14,6 +14,8 @@
 #include "gateway/signin/AuthenticationStorage.h"
 #include "ui/toast/ToastManager.h"
 
+#include <algorithm>
+
 namespace trelm {
 
 void PersonaSelectionPopup::Start()
@@ -75,6 +77,10 @@ void PersonaSelectionPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
     if (userId.isEmpty())
         return;
     m_currentPersonaId = AuthenticationStorage::GetSelectedPersonaId(userId);
+    // A stored persona that the account no longer lists is no choice made: this is the first one.
+    if (std::ranges::none_of(
+            personas, [&](const PersonalStaticData& persona) { return persona.personaId == m_currentPersonaId; }))
+        m_currentPersonaId.clear();
     if (m_currentPersonaId.isEmpty())
         return;
     titleText()->SetKey("L_Update_Persona");

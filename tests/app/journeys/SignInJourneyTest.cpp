@@ -4,6 +4,7 @@
 #include "app/UIManager.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/remote/PyreManager.h"
+#include "gateway/signin/AuthenticationStorage.h"
 
 namespace {
 
@@ -186,6 +187,14 @@ TEST_F(SignInJourney, AChangeOfPersonaOnHomeShowsItsCloseControlsThatCloseNothin
     app->Expect("\"Now playing as : AshgroveAir\"", 30);
     app->Absent("\"Change player\"");
     EXPECT_EQ(server.Requests("persona-code").size(), codes + 1);
+
+    // A stored persona that the account no longer lists counts as none: the choice is the first, and held.
+    app->Wait(1);
+    trelm::AuthenticationStorage::SaveSelectedPersonaId(trelm::AuthenticationStorage::GetUserId(), "9100200399");
+    trelm::GameManager::Instance()->GetUIManager()->OnClick_PersonaSelectionBtn();
+    app->Expect("\"Choose your player\"");
+    app->Wait(1);
+    EXPECT_FALSE(app->Shows("closeButton"));
 }
 
 TEST_F(SignInJourney, TheFirstChoiceOfAPersonaCannotBeDraggedAwayAndLeftOffTheScreen)
