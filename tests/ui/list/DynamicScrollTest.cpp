@@ -1,5 +1,8 @@
+#include "FakeDevice.h"
 #include "TextRow.h"
 #include "UiTest.h"
+
+#include "ui/buttons/NimbButtonHandler.h"
 
 #include "ui/gestures/GestureData.h"
 #include "ui/list/DynamicScroll.h"
@@ -280,6 +283,22 @@ TEST_F(DynamicScrollTest, TheGoToTopButtonShowsWhenScrolledDownAndTakesTheListBa
     driver->Wait(0.4);
     EXPECT_TRUE(reached);
     EXPECT_FALSE(driver->Shows("listGoToTop"));
+}
+
+TEST_F(DynamicScrollTest, ARowsSelectionIsATapUnderTheAppWideLock)
+{
+    const auto device = FakeDevice::Install();
+    DynamicScroll* list = Open("ListScene.qml");
+    list->InitializeScroll<TextRow>(Numbered(5), kRow);
+    driver->Settle();
+    auto* row = static_cast<TextRow*>(list->TupleAt(1));
+    trelm::NimbButtonHandler::ForceAcquireGlobalLock("a button elsewhere");
+    driver->Tap("\"Item 2\"");
+    EXPECT_EQ(row->selections, 0) << "another control holds the lock";
+    trelm::NimbButtonHandler::ForceReleaseGlobalLock();
+    driver->Tap("\"Item 2\"");
+    EXPECT_EQ(row->selections, 1);
+    EXPECT_EQ(device->haptics.size(), 1u);
 }
 
 TEST_F(DynamicScrollTest, AtTheEndTheGoToTopButtonCoversNoneOfTheLastRow)
