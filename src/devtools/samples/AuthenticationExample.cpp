@@ -108,8 +108,9 @@ VelkAuthenticationExample::VelkAuthenticationExample(QQuickItem* parent)
 
 VelkAuthenticationExample::VelkAuthenticationExample(const char* name, QQuickItem* parent)
     : AuthenticationExample(name,
-                            {"VELK_SDK_DEMO_GP_CLIENT", DevSettings::Get().Client().VelkClientSecret,
-                             DevSettings::Get().Client().VelkCryptSecret},
+                            {"VELK_SDK_DEMO_GP_CLIENT",
+                             DevSettings::Get().SecretsOf("VELK_SDK_DEMO_GP_CLIENT").ClientSecret,
+                             DevSettings::Get().SecretsOf("VELK_SDK_DEMO_GP_CLIENT").CryptSecret},
                             parent)
 {
 }
