@@ -67,8 +67,8 @@ void FillCardTeamHooks()
     Wire<PostAuction>();
     // A card put up for sale from its detail goes through the posting sheet.
     PlayerInfoScreen::SetPostAuctionForm(&PostAuctionPopup::Open);
-    UICard::SetPictureLoader([](const QString& reference, qint64 id, UICard::PictureDone done) {
-        AssetManager::LoadTextureAsyncViaCDN(reference, id, "playerCard", std::move(done));
+    UICard::SetPictureLoader([](const QString& reference, qint64 id, const QString& type, UICard::PictureDone done) {
+        AssetManager::LoadTextureAsyncViaCDN(reference, id, type, std::move(done));
     });
     UICard::SetPictureRecall(&AssetManager::GetLoadedTexture);
     UICard::SetCrestLookup([](qint64 teamId) { return AssetManager::GetTeamImage(teamId); });

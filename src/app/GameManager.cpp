@@ -161,6 +161,13 @@ void GameManager::SetWallet(std::shared_ptr<Wallet> value)
         ui->topBarDisplay()->UpdateWalletDisplay();
 }
 
+void GameManager::SetAbilityInfo(std::shared_ptr<AbilityInfo> value)
+{
+    if (value)
+        JsonManager::SavePlayerAbilityDataToCache(*value);
+    CardTeamData::SetAbilityInfo(std::move(value));
+}
+
 bool GameManager::userSharingEnabled()
 {
     return engine::settings::GetInt(kUserSharingKey, 1) == 1;

@@ -73,6 +73,8 @@ public:
 
     /// Also shows the new balances in the top bar.
     void SetWallet(std::shared_ptr<Wallet> value) override;
+    /// Also keeps the record in the response cache.
+    void SetAbilityInfo(std::shared_ptr<AbilityInfo> value) override;
 
     static bool userSharingEnabled();
     static void SetUserSharingEnabled(bool enabled);

@@ -12,8 +12,10 @@ struct ServiceAddresses {
     QString RemoteConfig;
     QString Analytics;
     QString CrashReports;
+    /// The maker's web site, ending with "/".
+    QString Website;
 
-    JSON_FIELDS(RemoteConfig, Analytics, CrashReports)
+    JSON_FIELDS(RemoteConfig, Analytics, CrashReports, Website)
 };
 
 struct Peers {
@@ -34,6 +36,12 @@ QString& LoadedStorePage()
 {
     static QString page = "https://store.trelm.example/app/trelm";
     return page;
+}
+
+QString& LoadedWebsite()
+{
+    static QString website = "https://www.trelm.example/";
+    return website;
 }
 
 bool Fail(QString* error, const QString& reason)
@@ -65,6 +73,8 @@ bool Load(const QString& path, QString* error)
         return Fail(error, "the configuration folder " + folder + " cannot be written: " + reason);
     const ServiceAddresses& services = *peers->RemoteServices;
     PyreManager::SetServiceAddresses({services.RemoteConfig, services.Analytics, services.CrashReports});
+    if (!services.Website.isEmpty())
+        LoadedWebsite() = services.Website.endsWith('/') ? services.Website : services.Website + '/';
     if (!peers->StorePage.isEmpty())
         LoadedStorePage() = peers->StorePage;
     Loaded() = std::move(environment);
@@ -79,6 +89,11 @@ std::optional<trelm::Environment> Environment()
 QString StorePage()
 {
     return LoadedStorePage();
+}
+
+QString Website()
+{
+    return LoadedWebsite();
 }
 
 } // namespace trelm::RunConfig

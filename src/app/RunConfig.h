@@ -20,4 +20,7 @@ std::optional<trelm::Environment> Environment();
 /// The app's page in the store, which the update button opens.
 QString StorePage();
 
+/// The maker's web site, ending with "/"; the public one unless the file names another.
+QString Website();
+
 } // namespace trelm::RunConfig

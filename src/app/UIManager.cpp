@@ -139,6 +139,10 @@ void UIManager::ToggleRaycaster(bool state)
 
 void UIManager::SetLogin(bool loggedOut)
 {
+    // The sign-in reports the end of each of its runs, a change of persona included: a player who was signed in
+    // already has not signed in again.
+    if (!loggedOut && m_isSignedIn && m_isLookApplied)
+        return;
     ApplyLoginLook(loggedOut, true);
     if (loggedOut) {
         if (GameManager* game = GameManager::Instance())
@@ -171,9 +175,13 @@ void UIManager::OnSessionExpired()
 void UIManager::ApplyLoginLook(bool loggedOut, bool announce)
 {
     m_isSignedIn = !loggedOut;
+    m_isLookApplied = true;
     if (auto* home = qobject_cast<HomeScreen*>(homeScreen()))
         home->SetLoginButtonActive(loggedOut);
-    topBarDisplay()->ToggleProfileButton(m_isSignedIn);
+    // As for every menu screen, the profile button shows on home only; the root comes back with it.
+    const GameManager* game = GameManager::Instance();
+    const EStateKey shown = game ? game->CurrentStateKey() : EStateKey::None;
+    topBarDisplay()->ToggleProfileButton(m_isSignedIn && (shown == EStateKey::None || shown == EStateKey::Menu));
     if (!announce || !m_isMenuShown)
         return;
     if (ToastManager* toasts = ToastManager::Instance())

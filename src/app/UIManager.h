@@ -90,6 +90,7 @@ private:
     bool m_isInputBlocked = false;
     /// As the last sign-in result left it.
     bool m_isSignedIn = false;
+    bool m_isLookApplied = false;
     /// Set when the start-up hands over to the menu; toasts about the sign-in wait for it.
     bool m_isMenuShown = false;
     /// The player detail waiting for the chemistry data; leaving the detail stops it.

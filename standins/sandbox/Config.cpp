@@ -50,6 +50,15 @@ Json UserPlatforms()
     return platforms;
 }
 
+/// The SDK's demo clients' own secrets, by client id.
+Json DemoClients()
+{
+    Json clients = Json::object();
+    for (const std::string_view id : client::DemoClients())
+        clients[std::string(id)] = {{"ClientSecret", client::SecretOf(id)}, {"CryptSecret", client::CryptSecretOf(id)}};
+    return clients;
+}
+
 /// What the developer screens need beyond the environment.
 Json DeveloperSettings(const std::string& origin)
 {
@@ -66,7 +75,13 @@ Json DeveloperSettings(const std::string& origin)
             {"WebsiteHost", host + "/www"},
             {"HelpHost", host + "/www/help"},
             {"TermsHost", host + "/www/terms"},
-            {"ContentHost", host}};
+            {"ContentHost", host},
+            // The integration environment and the previous year's client are never signed in to here.
+            {"IntClientSecret", std::string(client::kSecret) + "-int"},
+            {"IntCryptSecret", std::string(client::kCryptSecret) + "-int"},
+            {"PreviousYearIntClientSecret", std::string(client::kSecret) + "-previous-int"},
+            {"PreviousYearProdClientSecret", std::string(client::kSecret) + "-previous"},
+            {"DemoClients", DemoClients()}};
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/utility/MonoUtility.h"
 #include "app/utility/Utility.h"
 #include "gateway/protocol/Environment.h"
+#include "gateway/protocol/JsonManager.h"
 #include "gateway/protocol/NetworkError.h"
 
 #include "engine/input/Input.h"
@@ -133,6 +134,15 @@ TEST_F(NavigationTest, DataSharingIsOnUntilRefused)
     trelm::GameManager::SetUserSharingEnabled(false);
     EXPECT_EQ(engine::settings::GetInt("userSharingEnabled", -1), 0);
     EXPECT_FALSE(trelm::GameManager::userSharingEnabled());
+}
+
+TEST_F(NavigationTest, TheAbilityDataIsHeldAndKeptInTheResponseCache)
+{
+    const auto abilities = std::make_shared<trelm::AbilityInfo>();
+    game->SetAbilityInfo(abilities);
+    EXPECT_EQ(game->abilityInfo, abilities);
+    std::shared_ptr<trelm::AbilityInfo> cached;
+    EXPECT_TRUE(trelm::JsonManager::TryLoadFromCache(trelm::NetworkConfig::NetworkAPIs::getPlayerAbilityData, cached));
 }
 
 TEST_F(NavigationTest, ARestartBringsAFreshGameManagerWhileTheOtherManagersStay)

@@ -22,14 +22,15 @@ protected:
         // One time for both sides, so that a countdown reads as the sandbox meant it.
         engine::clock::UseSteppedWallTime(kStart.count() * 1000);
         server.SetTime(sandbox::Time(kStart));
-        trelm::UICard::SetPictureLoader([this](const QString& reference, qint64 id, trelm::UICard::PictureDone done) {
-            const QString path = reference.section('|', 0, 0);
-            const auto result = http.Get(path.mid(path.indexOf("/images")).toStdString());
-            QImage picture;
-            if (result && result->status == 200)
-                picture.loadFromData(QByteArray::fromStdString(result->body), "PNG");
-            done(picture, id);
-        });
+        trelm::UICard::SetPictureLoader(
+            [this](const QString& reference, qint64 id, const QString&, trelm::UICard::PictureDone done) {
+                const QString path = reference.section('|', 0, 0);
+                const auto result = http.Get(path.mid(path.indexOf("/images")).toStdString());
+                QImage picture;
+                if (result && result->status == 200)
+                    picture.loadFromData(QByteArray::fromStdString(result->body), "PNG");
+                done(picture, id);
+            });
         trelm::UICard::SetCrestLookup([](qint64 teamId) { return teamId ? QString("teams/harts.svg") : QString(); });
     }
     ~SandboxCardTeam() override

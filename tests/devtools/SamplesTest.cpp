@@ -2,6 +2,7 @@
 #include "devtools/samples/KivoAuthNFFExample.h"
 #include "devtools/settings/DevSettings.h"
 #include "engine/scene/Scenes.h"
+#include "ui/FakeDevice.h"
 
 namespace devtools {
 namespace {
@@ -55,6 +56,17 @@ INSTANTIATE_TEST_SUITE_P(Every, Samples,
                              std::erase(name, '-');
                              return name;
                          });
+
+TEST_F(DevScreenTest, TheIdentitySamplesStartTheNativeIoOnceBeforeTheyRun)
+{
+    for (const char* screen : {"authentication", "id30"}) {
+        SCOPED_TRACE(screen);
+        const auto device = FakeDevice::Install();
+        Open(screen);
+        EXPECT_EQ(RunToTheEnd(), 0) << Log().toStdString();
+        EXPECT_EQ(device->nativeIoStarts, 1);
+    }
+}
 
 TEST_F(DevScreenTest, SamplesNeverLogATokenOrTheGameTokens)
 {

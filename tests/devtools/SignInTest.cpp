@@ -154,11 +154,27 @@ INSTANTIATE_TEST_SUITE_P(EachStep, TestSignInFailures,
                          testing::Values(Failing{"persona-code", "status", "500", "Did not get persona code"},
                                          Failing{"persona-code", "reply", "{}", "Did not get persona code"},
                                          Failing{"persona-token", "status", "401", "failed to get persona token"},
+                                         Failing{"persona-token", "junk", "", "failed to get persona token"},
                                          Failing{"persona-token", "reply", "{\"token_type\":\"Bearer\"}",
                                                  "failed to get valid corvane session id"},
                                          Failing{"login", "error", "3 AUTH_ERR_INVALID_TOKEN",
                                                  "failed to get valid corvane session id"},
                                          Failing{"login", "junk", "", "failed to get valid corvane session id"}));
+
+TEST_F(TestSignIn, EachEnvironmentSignsInWithItsOwnSecret)
+{
+    Open("signin");
+    using Manager = trelm::devtools::TestAuthenticationManager;
+    std::set<QString> secrets;
+    for (const char* year : {"25", "26"}) {
+        for (const char* environment : {"int", "prod"})
+            secrets.insert(Manager::GetConfig(year, environment)->at("clientSecret"));
+    }
+    EXPECT_EQ(secrets.size(), 4u);
+    EXPECT_FALSE(secrets.contains(""));
+    EXPECT_EQ(Manager::GetConfig("26", "prod")->at("clientSecret"),
+              trelm::devtools::DevSettings::Get().Client().VelkClientSecret);
+}
 
 TEST_F(TestSignIn, AStoredPersonaThatIsGoneEndsInLoginFailed)
 {

@@ -52,6 +52,7 @@ void ExpectInputWorks(Harness& run)
     }
     if (app.Shows("confirmPersonaButton")) { // the first choice of a persona cannot be closed away
         app.Tap("personaRow");
+        app.Wait(0.3);
         app.Tap("confirmPersonaButton");
         app.Wait(2);
     }
@@ -80,6 +81,7 @@ void ExpectInputWorks(Harness& run)
     if (app.WaitFor([&] { return app.Shows("\"Choose your player\""); }, 30)) {
         app.Wait(1);
         app.Tap("personaRow");
+        app.Wait(0.3);
         app.Tap("confirmPersonaButton");
     }
     app.Absent("loginButton", 30);
@@ -170,8 +172,8 @@ void Sweep(const std::string& name, const Fault& fault)
         std::ranges::upper_bound(stepStarts, static_cast<std::size_t>(struck - requests.begin())) - stepStarts.begin());
     const qsizetype from = std::max(run.HeardAt(), step == 0 ? qsizetype(0) : logStarts[step - 1]);
     const qsizetype to = step + 1 < logStarts.size() ? logStarts[step + 1] : -1;
-    const QStringList successes =
-        run.Toasts("Success", from, to).filter(QRegularExpression("^(?!You are logged out$|You are back online$)"));
+    const QStringList successes = run.Toasts(engine::log::Level::Info, from, to)
+                                      .filter(QRegularExpression("^(?!You are logged out$|You are back online$)"));
     // A read that failed on the wire is sent again at once, and an expired session signs in again: then a success is
     // the truth.
     const std::size_t windowEnd = step + 1 < stepStarts.size() ? stepStarts[step + 1] : requests.size();

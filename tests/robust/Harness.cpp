@@ -43,10 +43,11 @@ Harness::Harness()
     engine::settings::Reload();
     engine::settings::SetString(kMarker, "kept");
     engine::log::SetEnabled(true);
-    engine::log::SetSink([this](engine::log::Level, const QString& line) {
+    engine::log::SetSink([this](engine::log::Level level, const QString& line) {
         if (!m_watched.empty() && !m_heardAt && !server.Requests(m_watched).empty())
             m_heardAt = m_lines.size();
         m_lines << line;
+        m_levels.push_back(level);
     });
     server.SetTime(sandbox::Time(kStart));
     server.WriteConfig(home.filePath("config.json").toStdString());
@@ -132,13 +133,14 @@ bool Harness::Browse(const QString& linkId, double seconds)
     return true;
 }
 
-QStringList Harness::Toasts(const QString& type, qsizetype from, qsizetype to) const
+QStringList Harness::Toasts(engine::log::Level level, qsizetype from, qsizetype to) const
 {
     QStringList toasts;
-    const QString prefix = "[Toast] " + type + ": ";
-    for (const QString& line : m_lines.mid(from, to < 0 ? -1 : to - from)) {
-        if (line.startsWith(prefix))
-            toasts << line.mid(prefix.size());
+    const QString prefix = "[Toast] ";
+    const qsizetype end = to < 0 ? m_lines.size() : std::min(to, m_lines.size());
+    for (qsizetype line = from; line < end; ++line) {
+        if (m_levels[std::size_t(line)] == level && m_lines[line].startsWith(prefix))
+            toasts << m_lines[line].mid(prefix.size());
     }
     return toasts;
 }

@@ -2,6 +2,7 @@
 
 #include "driver/Driver.h"
 #include "driver/Script.h"
+#include "engine/core/Log.h"
 
 #include "sandbox/Server.h"
 #include "support/Browser.h"
@@ -42,8 +43,9 @@ public:
     /// opened none.
     bool Browse(const QString& linkId, double seconds = 20);
 
-    /// The toasts of that type shown since the start, by the app's log; or only those between two of its lines.
-    QStringList Toasts(const QString& type, qsizetype from = 0, qsizetype to = -1) const;
+    /// The toasts shown since the start at that level of the app's log, where a success or a plain notice is an info
+    /// line; or only those between two of its lines.
+    QStringList Toasts(engine::log::Level level, qsizetype from = 0, qsizetype to = -1) const;
     /// Whether the busy overlay is up.
     bool IsLoading();
     /// Notes the first log line written after the sandbox heard a request of that name.
@@ -62,6 +64,7 @@ public:
 
 private:
     QStringList m_lines;
+    std::vector<engine::log::Level> m_levels;
     std::string m_watched;
     std::optional<qsizetype> m_heardAt;
     std::string m_transcript;

@@ -77,14 +77,14 @@ TEST(InterruptedSave, ADataFolderThatCannotBeWrittenFailsTheSignInOpenlyAndKeeps
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     engine::settings::Reload();
-    const auto successes = run.Toasts("Success").filter("Login Successful").size();
+    const auto successes = run.Toasts(engine::log::Level::Info).filter("Login Successful").size();
     run.Start();
     // The tour ended signed in: the sign-in that the app renews by itself needs the tokens that it cannot keep now,
     // and may ask at the account page again.
     run.App().WaitFor([&] { return run.Browse("account-full", 0) || run.App().Shows("popupTitle"); }, 30);
     run.App().Expect("\"Sign-in failed\"", 30);
     EXPECT_TRUE(run.App().Shows("loginButton"));
-    EXPECT_EQ(run.Toasts("Success").filter("Login Successful").size(), successes);
+    EXPECT_EQ(run.Toasts(engine::log::Level::Info).filter("Login Successful").size(), successes);
     EXPECT_EQ(engine::settings::GetString("userSharingEnabled"), "0") << "the tour turned data sharing off";
 
     run.Stop();

@@ -17,6 +17,7 @@ TEST(SessionExpiry, AFailedPingOnResumeSignsInAgainAndLiftsTheOverlay)
     app.Expect("\"Choose your player\"", 30);
     app.Wait(1);
     app.Tap("personaRow");
+    app.Wait(0.3);
     app.Tap("confirmPersonaButton");
     app.Absent("loginButton", 30);
     const auto logins = run.server.Requests("login").size();

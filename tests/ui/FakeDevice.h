@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 /// A phone whose appearance a test sets and whose buzzes it counts. It replaces the device while it lives.
 class FakeDevice : public engine::Device {
 public:
@@ -34,12 +36,14 @@ public:
     }
     QMarginsF SafeArea() const override { return safeArea; }
     bool OpenUrl(const QString&) override { return false; }
+    void StartNativeIo() override { ++nativeIoStarts; }
 
     bool isDark = true;
     bool hasHaptics = true;
     std::vector<Haptic> haptics;
     QString clipboard;
     int copies = 0;
+    int nativeIoStarts = 0;
     QMarginsF safeArea;
 };
 
@@ -48,7 +52,10 @@ struct LogLines {
     LogLines() : wasEnabled(engine::log::IsEnabled())
     {
         engine::log::SetEnabled(true);
-        engine::log::SetSink([this](engine::log::Level, const QString& line) { lines << line; });
+        engine::log::SetSink([this](engine::log::Level level, const QString& line) {
+            lines << line;
+            levels.push_back(level);
+        });
     }
     ~LogLines()
     {
@@ -58,4 +65,5 @@ struct LogLines {
     bool Has(const QString& text) const { return lines.contains(text); }
     bool wasEnabled;
     QStringList lines;
+    std::vector<engine::log::Level> levels;
 };

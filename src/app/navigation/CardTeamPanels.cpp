@@ -185,6 +185,8 @@ void UIManager::SetPlayerDetailVisibility(bool visibility, EStateKey key)
     if (key != EStateKey::SetsAuctionViewState && key != EStateKey::Reward)
         SetBottomNavigationBarVisibility(!visibility);
     ToggleCurrentKorbitScreen(!visibility);
+    if (CardTeamScreens* screens = CardTeam())
+        screens->auctionScreen()->Setup(visibility, key);
 }
 
 void UIManager::ToggleCurrentKorbitScreen(bool state)

@@ -1,5 +1,9 @@
 #include "app/popups/ConsentPopup.h"
 
+#include "app/utility/MakerPages.h"
+#include "gateway/client/NetworkManager.h"
+#include "gateway/signin/AuthenticationManager.h"
+
 #include "engine/core/Log.h"
 
 namespace trelm {
@@ -33,18 +37,23 @@ void ConsentPopup::OnClick_Close()
 
 void ConsentPopup::OnClick_UserAgreement()
 {
-    OpenPage("/legalapp/WEBTERMS/US/en/PC");
+    OpenPage(MakerPages::UserAgreement());
 }
 
 void ConsentPopup::OnClick_Privacy()
 {
-    OpenPage("/legalapp/WEBPRIVACY/US/en/PC");
+    OpenPage(MakerPages::PrivacyPolicy());
 }
 
-void ConsentPopup::OpenPage(const QString& path)
+void ConsentPopup::OpenPage(const QString& address)
 {
     // The pages open in the SDK's browser, which the sign-in manager holds; until one exists nothing happens.
-    engine::log::Info("[ConsentPopup] No sign-in manager to open " + LegalPage(path));
+    const NetworkManager* network = NetworkManager::Instance();
+    AuthenticationManager* signIn = network ? network->GetAuthenticationManager() : nullptr;
+    if (signIn)
+        signIn->OpenURL(address, false);
+    else
+        engine::log::Info("[ConsentPopup] No sign-in manager to open " + address);
 }
 
 } // namespace trelm

@@ -13,8 +13,6 @@ class ConsentPopup : public trelm::PopUpWindowBase {
     SCENE_REF(engine::Button, userAgreementButton)
     SCENE_REF(engine::Button, privacyButton)
     SCENE_LIST(engine::Button, closeButton)
-    /// Where the legal pages live.
-    SCENE_VALUE(QString, legalPagesHost, "https://legal.trelm.example")
 
 public:
     using PopUpWindowBase::PopUpWindowBase;
@@ -24,14 +22,11 @@ public:
     void OnClick_UserAgreement();
     void OnClick_Privacy();
 
-    /// The page's address on the legal pages' host.
-    QString LegalPage(const QString& path) const { return m_legalPagesHost + path; }
-
 protected:
     void Start() override;
 
 private:
-    void OpenPage(const QString& path);
+    static void OpenPage(const QString& address);
 
     std::shared_ptr<ConsentPopupData> m_popupData;
 };

@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/UIManager.h"
 #include "app/popups/PopupManager.h"
+#include "app/utility/MakerPages.h"
 #include "app/utility/Utility.h"
 
 #include "franchise/leagues/FranchiseManager.h"
@@ -171,10 +172,8 @@ void HomeScreen::GetMyLeagues()
 
 void HomeScreen::OnClick_GetNewsScreen()
 {
-    const Environment* environment = NetworkManager::GetEnvironment();
-    const QString year = environment && environment->Settings ? environment->Settings->DataServerYear : QString();
     if (NetworkManager* network = NetworkManager::Instance())
-        network->OpenURL(m_newsHost + "/games/brennic-tovar/brennic-tovar-" + year + "/news", false);
+        network->OpenURL(MakerPages::News(), false);
 }
 
 void HomeScreen::OnClick_PersonaSelectionBtn()

@@ -23,7 +23,6 @@ class HomeScreen : public engine::Component {
     /// Room below the tiles, which the sign-in button takes while it shows.
     SCENE_STATE(double, bottomPadding, SetBottomPadding, 30)
     /// The maker's web site, whose news page the news tile opens.
-    SCENE_VALUE(QString, newsHost, "https://www.trelm.example")
 
 public:
     using Component::Component;

@@ -14,6 +14,8 @@
 #include "gateway/signin/AuthenticationStorage.h"
 #include "ui/toast/ToastManager.h"
 
+#include <algorithm>
+
 namespace trelm {
 
 void PersonaSelectionPopup::Start()
@@ -65,16 +67,26 @@ void PersonaSelectionPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
                               });
     }
 
+    // A lone persona is the choice already; with none marked there is nothing to confirm.
+    if (m_rows.size() == 1 && !m_selectedPersona)
+        m_rows.front()->OnClick_Persona();
+    confirmSelectionBtn()->SetInteractable(m_selectedPersona.has_value());
+
     SetClosingLocked(true);
     const QString userId = AuthenticationStorage::GetUserId();
     if (userId.isEmpty())
         return;
     m_currentPersonaId = AuthenticationStorage::GetSelectedPersonaId(userId);
+    // A stored persona that the account no longer lists is no choice made: this is the first one.
+    if (std::ranges::none_of(
+            personas, [&](const PersonalStaticData& persona) { return persona.personaId == m_currentPersonaId; }))
+        m_currentPersonaId.clear();
     if (m_currentPersonaId.isEmpty())
         return;
     titleText()->SetKey("L_Update_Persona");
-    // Held on home too: a sheet dragged down there, and refused its close, would lie off screen over every control.
-    SetClosingLocked(!MayCloseHere());
+    // A change may be given up: the close controls show everywhere, though on home they close nothing, and a sheet
+    // dragged down there and refused comes back up.
+    SetClosingLocked(false);
 }
 
 bool PersonaSelectionPopup::MayCloseHere()
@@ -113,6 +125,7 @@ void PersonaSelectionPopup::OnPersonaSelected(PersonaTuple* personaTuple, const 
     m_selectedPersonaTuple = personaTuple;
     m_selectedPersona = personaData;
     m_selectedPersonaIcon = personaIcon;
+    confirmSelectionBtn()->SetInteractable(true);
 }
 
 void PersonaSelectionPopup::OnClick_ConfirmSelection()

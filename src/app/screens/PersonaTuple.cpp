@@ -14,8 +14,8 @@ void PersonaTuple::SetPersonaDetail(const PersonalStaticData& personaData, const
     personaIcon()->SetSource(sprite);
     personaNameText()->SetText(GameManager::GetPlatformDisplayName(personaData, NetworkManager::GetEnvironment()));
     userID()->SetText(personaData.displayName);
-    personaBtn()->onClick.Remove(this, &PersonaTuple::OnClick_Persona);
-    personaBtn()->onClick.Add(this, &PersonaTuple::OnClick_Persona);
+    personaBtn()->RemoveClickListener(this);
+    personaBtn()->AddClickListener(this, [this] { OnClick_Persona(); });
 
     const NetworkManager* network = NetworkManager::Instance();
     const std::optional<PersonalStaticData> selected = network ? network->GetSelectedPersona() : std::nullopt;
@@ -30,6 +30,7 @@ void PersonaTuple::SetSelected(bool isSelected)
     if (selectionIcon())
         selectionIcon()->setVisible(isSelected);
     SetSelectedState(isSelected);
+    personaBtn()->IsImageHighlightedImage(isSelected);
 }
 
 void PersonaTuple::OnClick_Persona()

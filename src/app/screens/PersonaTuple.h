@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/widgets/Button.h"
+#include "ui/buttons/NimbButtonHandler.h"
+
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "gateway/signin/AccountRecords.h"
@@ -17,7 +18,7 @@ class PersonaTuple : public engine::Component {
     SCENE_REF(engine::Picture, personaIcon)
     SCENE_REF(engine::Label, personaNameText)
     SCENE_REF(engine::Label, userID)
-    SCENE_REF(engine::Button, personaBtn)
+    SCENE_REF(trelm::NimbButtonHandler, personaBtn)
     SCENE_OPTIONAL_REF(QQuickItem, selectionIcon)
     SCENE_STATE(bool, isSelected, SetSelectedState, false)
 

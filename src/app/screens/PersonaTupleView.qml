@@ -11,7 +11,7 @@ PersonaTuple {
     personaIcon: icon
     personaNameText: platform
     userID: persona
-    personaBtn: tap
+    personaBtn: handler
     selectionIcon: mark
 
     Button {
@@ -56,6 +56,11 @@ PersonaTuple {
                 font: Theme.bodyStrong
                 color: Theme.text
             }
+        }
+        NimbButtonHandler {
+            id: handler
+            buttonTag: tap.objectName
+            androidHaptic: 0
         }
         Rectangle {
             id: mark

@@ -4,6 +4,7 @@
 #include "app/RunConfig.h"
 #include "app/popups/PopupManager.h"
 #include "app/utility/ConstantData.h"
+#include "app/utility/MakerPages.h"
 #include "app/utility/Utility.h"
 #include "app/utility/Version.h"
 
@@ -12,19 +13,8 @@
 #include "gateway/client/NetworkManager.h"
 
 #include <QEasingCurve>
-#include <QUrlQuery>
 
 namespace trelm {
-
-namespace {
-
-QString GameYear()
-{
-    const Environment* environment = NetworkManager::GetEnvironment();
-    return environment && environment->Settings ? environment->Settings->DataServerYear : QString();
-}
-
-} // namespace
 
 void ProfileScreen::Start()
 {
@@ -36,18 +26,12 @@ void ProfileScreen::Start()
     } bindings[] = {
         {exitButton(), [this] { OnExitProfile(); }},
         {personaSelectionButton(), [this] { OnClick_PersonaSelection(); }},
-        {latestNewsButton(),
-         [this] { OpenPage(m_websiteHost + "/games/brennic-tovar/brennic-tovar-" + GameYear() + "/news", false); }},
-        {kivoHelpButton(),
-         [this] {
-             QUrlQuery query;
-             query.addQueryItem("product", "brennic-tovar-" + GameYear());
-             OpenPage(m_helpHost + "/en/help-top-issues/?" + query.toString(QUrl::FullyEncoded), false);
-         }},
+        {latestNewsButton(), [this] { OpenPage(MakerPages::News(), false); }},
+        {kivoHelpButton(), [this] { OpenPage(MakerPages::Help(), false); }},
         {aboutButton(), [this] { OnClick_ShowAbout(); }},
-        {userAgreementButton(), [this] { OpenPage(m_legalPagesHost + "/legalapp/WEBTERMS/US/en/PC", false); }},
+        {userAgreementButton(), [this] { OpenPage(MakerPages::UserAgreement(), false); }},
         {appearanceButton(), [this] { OnClick_Appearance(); }},
-        {privacyPolicyButton(), [this] { OpenPage(m_legalPagesHost + "/legalapp/WEBPRIVACY/US/en/PC", false); }},
+        {privacyPolicyButton(), [this] { OpenPage(MakerPages::PrivacyPolicy(), false); }},
         {rateTheAppButton(), [this] { OpenPage(RunConfig::StorePage(), true); }},
         {logOutButton(), [this] { OnClick_LogOut(); }},
         {dataSharingButton(), [this] { OnClick_DataSharing(); }},

@@ -34,9 +34,6 @@ class ProfileScreen : public engine::Component {
     SCENE_STATE(double, slide, SetSlide, 0)
     SCENE_STATE(bool, isSharingData, SetSharingData, true)
     /// The maker's sites, which the links open.
-    SCENE_VALUE(QString, websiteHost, "https://www.trelm.example")
-    SCENE_VALUE(QString, helpHost, "https://help.trelm.example")
-    SCENE_VALUE(QString, legalPagesHost, "https://legal.trelm.example")
 
 public:
     using Component::Component;

@@ -79,7 +79,7 @@ void PlaceBidPopup::SetupAddToSetUI()
         addToSetTextDisc()->SetKey(m_request->descriptionText);
     const QString back = card.GetUIDataString(UIAttribute::UIATTRIBUTE_BACK_BACKGROUND_IMAGE);
     if (!back.isEmpty()) {
-        UICard::LoadPicture(back, card.CardId, Guarded([this](const QImage& picture, qint64) {
+        UICard::LoadPicture(back, card.CardId, "playerAddToSetUICard", Guarded([this](const QImage& picture, qint64) {
                                 if (picture.isNull())
                                     return;
                                 for (engine::Picture* image : backIcon())
@@ -132,7 +132,7 @@ void PlaceBidPopup::SetupChemistries(const PlayerCard& card)
         engine::Picture* image = chemistryTuples()[slot];
         image->setVisible(true);
         image->SetSource(defaultChemistryIcon());
-        UICard::LoadPicture(icon, chemistry["id"].toLongLong(),
+        UICard::LoadPicture(icon, chemistry["id"].toLongLong(), "ChemistryTuple",
                             Guarded([image = QPointer(image)](const QImage& picture, qint64) {
                                 if (image && !picture.isNull())
                                     image->SetImage(picture);

@@ -13,6 +13,9 @@
 namespace trelm {
 namespace {
 
+/// How the card names itself when a picture of it cannot be had.
+const QString kPictureType = QStringLiteral("playerCard");
+
 UICard::PictureLoader& Loader()
 {
     static UICard::PictureLoader loader;
@@ -32,13 +35,13 @@ UICard::CrestLookup& Crests()
 }
 
 /// An empty reference, or no loader, reports none at once and asks nobody.
-void Load(const QString& reference, qint64 id, UICard::PictureDone done)
+void Load(const QString& reference, qint64 id, const QString& type, UICard::PictureDone done)
 {
     if (reference.isEmpty() || !Loader()) {
         done({}, id);
         return;
     }
-    Loader()(reference, id, [id, done = std::move(done)](const QImage& picture, qint64 reported) {
+    Loader()(reference, id, type, [id, done = std::move(done)](const QImage& picture, qint64 reported) {
         done(reported == id ? picture : QImage(), id);
     });
 }
@@ -60,9 +63,9 @@ void UICard::SetCrestLookup(CrestLookup lookup)
     Crests() = std::move(lookup);
 }
 
-void UICard::LoadPicture(const QString& reference, qint64 id, PictureDone done)
+void UICard::LoadPicture(const QString& reference, qint64 id, const QString& type, PictureDone done)
 {
-    Load(reference, id, std::move(done));
+    Load(reference, id, type, std::move(done));
 }
 
 void UICard::ShowPicture(engine::Picture* target, const QImage& picture, const QString& reference)
@@ -180,7 +183,8 @@ void UICard::LoadPictures()
               card.GetUIDataString(UIAttribute::UIATTRIBUTE_FRONT_FOREGROUND_IMAGE)}});
     const quint64 fill = m_fill;
     for (size_t slot = 0; slot < join->references.size(); ++slot) {
-        Load(join->references[slot], card.CardId, Guarded([this, join, slot, fill](const QImage& picture, qint64) {
+        Load(join->references[slot], card.CardId, kPictureType,
+             Guarded([this, join, slot, fill](const QImage& picture, qint64) {
                  join->pictures[slot] = picture;
                  if (--join->pending == 0 && fill == m_fill)
                      SetTextures(join->pictures[0], join->pictures[1], join->pictures[2], join->references);
@@ -194,7 +198,7 @@ void UICard::LoadStamp()
         return;
     const trelm::Program& program = *m_playerCard->Program;
     const quint64 fill = m_fill;
-    Load(program.StampImage, program.ProgramId,
+    Load(program.StampImage, program.ProgramId, kPictureType,
          Guarded([this, fill, stamp = program.StampImage](const QImage& picture, qint64) {
              if (fill != m_fill || picture.isNull())
                  return;

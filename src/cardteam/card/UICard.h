@@ -43,7 +43,9 @@ class UICard : public trelm::DynamicScrollTupleBase {
 public:
     /// Reports a picture, or a null image, with the id it was asked for; exactly once.
     using PictureDone = std::function<void(const QImage& picture, qint64 id)>;
-    using PictureLoader = std::function<void(const QString& reference, qint64 id, PictureDone done)>;
+    /// The type names the view that asks, for the report of a picture that could not be had.
+    using PictureLoader =
+        std::function<void(const QString& reference, qint64 id, const QString& type, PictureDone done)>;
     /// A picture that the loader gave earlier in the run, again, from memory; a null image when it has none.
     using PictureRecall = std::function<QImage(const QString& reference)>;
     /// The crest's asset path for a team; empty when it has none.
@@ -55,7 +57,7 @@ public:
     static void SetPictureRecall(PictureRecall recall);
     static void SetCrestLookup(CrestLookup lookup);
     /// Loads one picture through the app's loader; an empty reference, or a result for another id, reports none.
-    static void LoadPicture(const QString& reference, qint64 id, PictureDone done);
+    static void LoadPicture(const QString& reference, qint64 id, const QString& type, PictureDone done);
     /// Shows a loaded picture of the reference in the target, which, when the app can recall it, keeps only its
     /// drawing and asks the app for the picture again when it must draw anew.
     static void ShowPicture(engine::Picture* target, const QImage& picture, const QString& reference);

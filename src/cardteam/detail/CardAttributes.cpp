@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string_view>
 
 namespace trelm {
 namespace {
@@ -17,65 +19,118 @@ namespace {
 using A = PlayerAttribute;
 using Field = int PlayerSkills::*;
 
-// The ratings that a card's player data carries; the rest (running style and the like) have no value to show.
-const std::map<PlayerAttribute, Field> kFields = {
-    {A::ATTRIBUTE_STRENGTH, &PlayerSkills::Strength},
-    {A::ATTRIBUTE_AGILITY, &PlayerSkills::Agility},
-    {A::ATTRIBUTE_SPEED, &PlayerSkills::Speed},
-    {A::ATTRIBUTE_ACCELERATION, &PlayerSkills::Acceleration},
-    {A::ATTRIBUTE_AWARENESS, &PlayerSkills::Awareness},
-    {A::ATTRIBUTE_CATCHING, &PlayerSkills::Catching},
-    {A::ATTRIBUTE_CARRYING, &PlayerSkills::Carrying},
-    {A::ATTRIBUTE_THROWPOWER, &PlayerSkills::ThrowPower},
-    {A::ATTRIBUTE_THROWACCURACY, &PlayerSkills::ThrowAccuracy},
-    {A::ATTRIBUTE_KICKPOWER, &PlayerSkills::KickPower},
-    {A::ATTRIBUTE_KICKACCURACY, &PlayerSkills::KickAccuracy},
-    {A::ATTRIBUTE_TACKLE, &PlayerSkills::Tackle},
-    {A::ATTRIBUTE_PASSBLOCK, &PlayerSkills::PassBlock},
-    {A::ATTRIBUTE_RUNBLOCK, &PlayerSkills::RunBlock},
-    {A::ATTRIBUTE_JUMPING, &PlayerSkills::Jumping},
-    {A::ATTRIBUTE_KICKRETURN, &PlayerSkills::KickReturn},
-    {A::ATTRIBUTE_TRUCKING, &PlayerSkills::Trucking},
-    {A::ATTRIBUTE_CHANGEOFDIRECTION, &PlayerSkills::ChangeOfDirection},
-    {A::ATTRIBUTE_BCVISION, &PlayerSkills::BallCarrierVision},
-    {A::ATTRIBUTE_STIFFARM, &PlayerSkills::StiffArm},
-    {A::ATTRIBUTE_SPINMOVE, &PlayerSkills::SpinMove},
-    {A::ATTRIBUTE_JUKEMOVE, &PlayerSkills::JukeMove},
-    {A::ATTRIBUTE_IMPACTBLOCKING, &PlayerSkills::ImpactBlocking},
-    {A::ATTRIBUTE_RUNBLOCKPOWER, &PlayerSkills::RunBlockPower},
-    {A::ATTRIBUTE_RUNBLOCKFINESSE, &PlayerSkills::RunBlockFinesse},
-    {A::ATTRIBUTE_PASSBLOCKPOWER, &PlayerSkills::PassBlockPower},
-    {A::ATTRIBUTE_PASSBLOCKFINESSE, &PlayerSkills::PassBlockFinesse},
-    {A::ATTRIBUTE_POWERMOVES, &PlayerSkills::PowerMoves},
-    {A::ATTRIBUTE_FINESSEMOVES, &PlayerSkills::FinesseMoves},
-    {A::ATTRIBUTE_BLOCKSHEDDING, &PlayerSkills::BlockShedding},
-    {A::ATTRIBUTE_PURSUIT, &PlayerSkills::Pursuit},
-    {A::ATTRIBUTE_PLAYRECOGNITION, &PlayerSkills::PlayRecognition},
-    {A::ATTRIBUTE_MANCOVERAGE, &PlayerSkills::ManCoverage},
-    {A::ATTRIBUTE_ZONECOVERAGE, &PlayerSkills::ZoneCoverage},
-    {A::ATTRIBUTE_LONGSNAP, &PlayerSkills::LongSnap},
-    {A::ATTRIBUTE_INJURY, &PlayerSkills::Injury},
-    {A::ATTRIBUTE_STAMINA, &PlayerSkills::Stamina},
-    {A::ATTRIBUTE_TOUGHNESS, &PlayerSkills::Toughness},
-    {A::ATTRIBUTE_RUNNINGSTYLE, &PlayerSkills::RunningStyle},
-    {A::ATTRIBUTE_SPECTACULARCATCH, &PlayerSkills::SpectacularCatch},
-    {A::ATTRIBUTE_CATCHINTRAFFIC, &PlayerSkills::CatchInTraffic},
-    {A::ATTRIBUTE_MEDIUMROUTERUN, &PlayerSkills::MediumRouteRun},
-    {A::ATTRIBUTE_HITPOWER, &PlayerSkills::HitPower},
-    {A::ATTRIBUTE_PRESS, &PlayerSkills::Press},
-    {A::ATTRIBUTE_RELEASE, &PlayerSkills::Release},
-    {A::ATTRIBUTE_LEADBLOCK, &PlayerSkills::LeadBlock},
-    {A::ATTRIBUTE_THROWACCURACYSHORT, &PlayerSkills::ThrowAccuracyShort},
-    {A::ATTRIBUTE_THROWACCURACYMID, &PlayerSkills::ThrowAccuracyMedium},
-    {A::ATTRIBUTE_THROWACCURACYDEEP, &PlayerSkills::ThrowAccuracyDeep},
-    {A::ATTRIBUTE_THROWONTHERUN, &PlayerSkills::ThrowOnTheRun},
-    {A::ATTRIBUTE_PLAYACTION, &PlayerSkills::PlayAction},
-    {A::ATTRIBUTE_CONFIDENCE, &PlayerSkills::Confidence},
-    {A::ATTRIBUTE_BREAKTACKLE, &PlayerSkills::BreakTackle},
-    {A::ATTRIBUTE_BREAKSACK, &PlayerSkills::BreakSack},
-    {A::ATTRIBUTE_THROWUNDERPRESSURE, &PlayerSkills::ThrowUnderPressure},
-    {A::ATTRIBUTE_SHORTROUTERUN, &PlayerSkills::ShortRouteRun},
-    {A::ATTRIBUTE_DEEPROUTERUN, &PlayerSkills::DeepRouteRun},
+struct SkillField {
+    const char* name;
+    Field member;
+};
+
+// The skills field of every rating, named as the record names it.
+#define SKILL(attribute, field)                                                                                        \
+    {                                                                                                                  \
+        A::attribute,                                                                                                  \
+        {                                                                                                              \
+#field, &PlayerSkills::field                                                                               \
+        }                                                                                                              \
+    }
+const std::map<PlayerAttribute, SkillField> kFields = {
+    SKILL(ATTRIBUTE_STRENGTH, Strength),
+    SKILL(ATTRIBUTE_AGILITY, Agility),
+    SKILL(ATTRIBUTE_SPEED, Speed),
+    SKILL(ATTRIBUTE_ACCELERATION, Acceleration),
+    SKILL(ATTRIBUTE_AWARENESS, Awareness),
+    SKILL(ATTRIBUTE_CATCHING, Catching),
+    SKILL(ATTRIBUTE_CARRYING, Carrying),
+    SKILL(ATTRIBUTE_THROWPOWER, ThrowPower),
+    SKILL(ATTRIBUTE_THROWACCURACY, ThrowAccuracy),
+    SKILL(ATTRIBUTE_KICKPOWER, KickPower),
+    SKILL(ATTRIBUTE_KICKACCURACY, KickAccuracy),
+    SKILL(ATTRIBUTE_TACKLE, Tackle),
+    SKILL(ATTRIBUTE_PASSBLOCK, PassBlock),
+    SKILL(ATTRIBUTE_RUNBLOCK, RunBlock),
+    SKILL(ATTRIBUTE_JUMPING, Jumping),
+    SKILL(ATTRIBUTE_KICKRETURN, KickReturn),
+    SKILL(ATTRIBUTE_TRUCKING, Trucking),
+    SKILL(ATTRIBUTE_CHANGEOFDIRECTION, ChangeOfDirection),
+    SKILL(ATTRIBUTE_BCVISION, BallCarrierVision),
+    SKILL(ATTRIBUTE_STIFFARM, StiffArm),
+    SKILL(ATTRIBUTE_SPINMOVE, SpinMove),
+    SKILL(ATTRIBUTE_JUKEMOVE, JukeMove),
+    SKILL(ATTRIBUTE_IMPACTBLOCKING, ImpactBlocking),
+    SKILL(ATTRIBUTE_RUNBLOCKPOWER, RunBlockPower),
+    SKILL(ATTRIBUTE_RUNBLOCKFINESSE, RunBlockFinesse),
+    SKILL(ATTRIBUTE_PASSBLOCKPOWER, PassBlockPower),
+    SKILL(ATTRIBUTE_PASSBLOCKFINESSE, PassBlockFinesse),
+    SKILL(ATTRIBUTE_POWERMOVES, PowerMoves),
+    SKILL(ATTRIBUTE_FINESSEMOVES, FinesseMoves),
+    SKILL(ATTRIBUTE_BLOCKSHEDDING, BlockShedding),
+    SKILL(ATTRIBUTE_PURSUIT, Pursuit),
+    SKILL(ATTRIBUTE_PLAYRECOGNITION, PlayRecognition),
+    SKILL(ATTRIBUTE_MANCOVERAGE, ManCoverage),
+    SKILL(ATTRIBUTE_ZONECOVERAGE, ZoneCoverage),
+    SKILL(ATTRIBUTE_LONGSNAP, LongSnap),
+    SKILL(ATTRIBUTE_INJURY, Injury),
+    SKILL(ATTRIBUTE_STAMINA, Stamina),
+    SKILL(ATTRIBUTE_TOUGHNESS, Toughness),
+    SKILL(ATTRIBUTE_RUNNINGSTYLE, RunningStyle),
+    SKILL(ATTRIBUTE_SPECTACULARCATCH, SpectacularCatch),
+    SKILL(ATTRIBUTE_CATCHINTRAFFIC, CatchInTraffic),
+    SKILL(ATTRIBUTE_MEDIUMROUTERUN, MediumRouteRun),
+    SKILL(ATTRIBUTE_HITPOWER, HitPower),
+    SKILL(ATTRIBUTE_PRESS, Press),
+    SKILL(ATTRIBUTE_RELEASE, Release),
+    SKILL(ATTRIBUTE_LEADBLOCK, LeadBlock),
+    SKILL(ATTRIBUTE_THROWACCURACYSHORT, ThrowAccuracyShort),
+    SKILL(ATTRIBUTE_THROWACCURACYMID, ThrowAccuracyMedium),
+    SKILL(ATTRIBUTE_THROWACCURACYDEEP, ThrowAccuracyDeep),
+    SKILL(ATTRIBUTE_THROWONTHERUN, ThrowOnTheRun),
+    SKILL(ATTRIBUTE_PLAYACTION, PlayAction),
+    SKILL(ATTRIBUTE_CONFIDENCE, Confidence),
+    SKILL(ATTRIBUTE_BREAKTACKLE, BreakTackle),
+    SKILL(ATTRIBUTE_BREAKSACK, BreakSack),
+    SKILL(ATTRIBUTE_THROWUNDERPRESSURE, ThrowUnderPressure),
+    SKILL(ATTRIBUTE_SHORTROUTERUN, ShortRouteRun),
+    SKILL(ATTRIBUTE_DEEPROUTERUN, DeepRouteRun),
+};
+#undef SKILL
+
+/// Finds a whole-number field of a record by its name, through the record's own list of its fields.
+class IntFieldByName {
+public:
+    explicit IntFieldByName(std::string_view name) : m_name(name) {}
+
+    template <typename... Members>
+    void Add(std::string_view names, const Members&... members)
+    {
+        std::size_t from = 0;
+        (Visit(NextName(names, from), members), ...);
+    }
+
+    const int* found = nullptr;
+
+private:
+    static std::string_view NextName(std::string_view names, std::size_t& from)
+    {
+        const std::size_t comma = std::min(names.find(',', from), names.size());
+        std::string_view name = names.substr(from, comma - from);
+        from = comma + 1;
+        while (!name.empty() && std::isspace(static_cast<unsigned char>(name.front())))
+            name.remove_prefix(1);
+        while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back())))
+            name.remove_suffix(1);
+        return name;
+    }
+
+    void Visit(std::string_view name, const int& member)
+    {
+        if (!found && name == m_name)
+            found = &member;
+    }
+    template <typename T>
+    void Visit(std::string_view, const T&)
+    {
+    }
+
+    std::string_view m_name;
 };
 
 } // namespace
@@ -83,7 +138,31 @@ const std::map<PlayerAttribute, Field> kFields = {
 int AttributeValueOf(const PlayerCard& card, PlayerAttribute attribute)
 {
     const auto field = kFields.find(attribute);
-    return card.CardData.Value && field != kFields.end() ? (*card.CardData.Value).*(field->second) : 0;
+    return card.CardData.Value && field != kFields.end() ? (*card.CardData.Value).*(field->second.member) : 0;
+}
+
+QString GetKeyAttributeName(const PlayerCard* card, PlayerAttribute attribute)
+{
+    const auto field = kFields.find(attribute);
+    return card && card->CardData.Value && field != kFields.end() ? QString::fromLatin1(field->second.name) : "NA";
+}
+
+int GetValueOfAttribute(const QString& propertyName, const PlayerCard* card)
+{
+    if (!card || !card->CardData.Value)
+        return -1;
+    const QByteArray name = propertyName.toUtf8();
+    IntFieldByName finder({name.constData(), std::size_t(name.size())});
+    const_cast<PlayerSkills&>(*card->CardData.Value).DescribeJson(finder);
+    return finder.found ? *finder.found : -1;
+}
+
+AttributeValue GetAttributeKeyValuePair(PlayerAttribute attribute, const PlayerCard& card, const StaticInfo* info)
+{
+    const QString fieldName = GetKeyAttributeName(&card, attribute);
+    const QString* shortName = info ? info->AttributeShortNames.Find(attribute) : nullptr;
+    return {shortName && !shortName->trimmed().isEmpty() ? *shortName : fieldName,
+            GetValueOfAttribute(fieldName, &card)};
 }
 
 QString GetAttributeShortName(const StaticInfo* info, PlayerAttribute attribute)
@@ -113,7 +192,7 @@ std::optional<std::vector<AttributeValue>> KeyAttributeValuesOf(const PlayerCard
         return std::nullopt;
     std::vector<AttributeValue> values;
     for (const PlayerAttribute attribute : *attributes)
-        values.push_back({GetAttributeShortName(info, attribute), AttributeValueOf(card, attribute)});
+        values.push_back(GetAttributeKeyValuePair(attribute, card, info));
     return values;
 }
 

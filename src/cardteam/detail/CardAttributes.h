@@ -24,6 +24,18 @@ struct AttributeValue {
 /// The card's value of a rating; 0 for a card without player data or a rating it does not carry.
 int AttributeValueOf(const PlayerCard& card, PlayerAttribute attribute);
 
+/// The skills field that holds the rating ("Speed"); "NA" for a card without player data or a value beyond the
+/// ratings.
+QString GetKeyAttributeName(const PlayerCard* card, PlayerAttribute attribute);
+
+/// The whole-number skills field of that name; -1 for a card without player data, an unknown name or a field of
+/// another kind.
+int GetValueOfAttribute(const QString& propertyName, const PlayerCard* card);
+
+/// The rating's short name, or its skills field name where the static data has none or a blank one, with the card's
+/// value.
+AttributeValue GetAttributeKeyValuePair(PlayerAttribute attribute, const PlayerCard& card, const StaticInfo* info);
+
 /// The static data's short name, else the rating's own name.
 QString GetAttributeShortName(const StaticInfo* info, PlayerAttribute attribute);
 

@@ -11,7 +11,7 @@ void ChemistryTuple::SetChemistry(const QString& chemistryName, const QString& c
         return;
     if (iconImageUrl.isEmpty())
         return m_icon.Forget(chemistryIconImage());
-    m_icon.Load(this, chemistryIconImage(), iconImageUrl, cardInstanceId.toLongLong(),
+    m_icon.Load(this, chemistryIconImage(), iconImageUrl, cardInstanceId.toLongLong(), "ChemistryTuple",
                 "Failed to load chemistry icon " + iconImageUrl);
 }
 

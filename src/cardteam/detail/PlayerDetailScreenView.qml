@@ -65,7 +65,8 @@ PlayerDetailScreen {
         objectName: "detailSwipes"
         tabButtons: [info.handler, recent.handler, active.handler, attributes.handler, equippables.handler, starter.handler, stats.handler]
         topScrollbar: tabScroll
-        swipeRect: screen
+        // The pages, not the strip: a drag along the strip scrolls it.
+        swipeRect: pages
     }
 
     Item {

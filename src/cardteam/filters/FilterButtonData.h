@@ -13,6 +13,13 @@ class FilterButtonData : public trelm::ButtonData {
 public:
     using ButtonData::ButtonData;
 
+    /// A chosen option shows as chosen, and its name, when too long for the button, scrolls.
+    void SetButtonSelected(bool isSelected)
+    {
+        ButtonData::SetButtonSelected(isSelected);
+        SetBtnTextScroll(isSelected);
+    }
+
     /// The action gets the row that holds the button. Bound once, however often it is set up.
     void SetupRemoveButton(std::function<void(QQuickItem* row)> action);
     engine::Button* RemoveButton() const { return m_removeFilterButton; }

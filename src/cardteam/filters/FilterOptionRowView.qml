@@ -1,5 +1,6 @@
 import QtQuick
 import Trelm.Engine
+import Trelm.Ui
 import Trelm.CardTeam
 
 // A row of up to four option buttons, sized by the options; the first doubles as a recent filter.
@@ -11,16 +12,20 @@ FilterOptionTuppleGroup {
     paddingRight: 0
     spacing: Theme.gap * 3
     buttons: [
-        FilterButtonData { btn: firstButton; btnText: firstButton.label; removeFilterButton: firstButton.remove },
-        FilterButtonData { btn: secondButton; btnText: secondButton.label },
-        FilterButtonData { btn: thirdButton; btnText: thirdButton.label },
-        FilterButtonData { btn: fourthButton; btnText: fourthButton.label }
+        FilterButtonData {
+            btn: firstButton; btnText: firstButton.label; textAutoScroller: firstButton.marquee
+            removeFilterButton: firstButton.remove
+        },
+        FilterButtonData { btn: secondButton; btnText: secondButton.label; textAutoScroller: secondButton.marquee },
+        FilterButtonData { btn: thirdButton; btnText: thirdButton.label; textAutoScroller: thirdButton.marquee },
+        FilterButtonData { btn: fourthButton; btnText: fourthButton.label; textAutoScroller: fourthButton.marquee }
     ]
 
     component OptionButton: Button {
         id: option
         property bool selected: false
         property alias label: text
+        property alias marquee: marquee
         property alias remove: removeButton
         height: row.height
         visible: false
@@ -33,15 +38,26 @@ FilterOptionTuppleGroup {
             border.width: 2
             border.color: option.selected ? Theme.accent : Theme.divider
         }
-        Label {
-            id: text
-            anchors.left: parent.left
-            anchors.right: removeButton.visible ? removeButton.left : parent.right
-            anchors.margins: Theme.gap * 2
+        NimbButtonHandler {
+            buttonTag: option.objectName
+            androidHaptic: 0
+        }
+        // The name's window, centred in the room the remove button leaves; a chosen name too long for it glides.
+        Item {
+            readonly property real room: (removeButton.visible ? removeButton.x : option.width) - Theme.gap * 4
+            x: Theme.gap * 2 + Math.max(0, (room - width) / 2)
             anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: Text.AlignHCenter
-            font: Theme.body
-            color: option.selected ? Theme.onAccent : Theme.text
+            width: Math.min(text.implicitWidth, room)
+            height: text.implicitHeight
+            clip: true
+
+            Label {
+                id: text
+                font: Theme.body
+                color: option.selected ? Theme.onAccent : Theme.text
+
+                TextAutoScroller { id: marquee }
+            }
         }
         Button {
             id: removeButton

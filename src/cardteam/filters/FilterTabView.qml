@@ -1,5 +1,6 @@
 import QtQuick
 import Trelm.Engine
+import Trelm.Ui
 import Trelm.CardTeam
 
 // A tab of the filter sheet, underlined while chosen, with a red dot while one of its filters is on; as wide as its
@@ -17,6 +18,10 @@ FilterTabButton {
         anchors.fill: parent
         Accessible.name: name.text
 
+        NimbButtonHandler {
+            buttonTag: button.objectName
+            androidHaptic: 0
+        }
         Label {
             id: name
             anchors.centerIn: parent

@@ -14,10 +14,10 @@ void LatePicture::Forget(engine::Picture* target)
 }
 
 void LatePicture::Load(const QObject* owner, engine::Picture* target, const QString& reference, qint64 id,
-                       const QString& failure)
+                       const QString& type, const QString& failure)
 {
     Forget(target);
-    UICard::LoadPicture(reference, id,
+    UICard::LoadPicture(reference, id, type,
                         engine::Guarded(owner, [this, target = QPointer(target), failure, reference,
                                                 fill = m_fill](const QImage& picture, qint64) {
                             if (fill != m_fill || !target)

@@ -14,8 +14,8 @@ public:
     /// Drops what earlier fills asked for and clears the target.
     void Forget(engine::Picture* target);
     /// Forgets, then loads the picture of the reference for that id into the target while the owner lives. A
-    /// picture that cannot be loaded logs `failure` and leaves the target empty.
-    void Load(const QObject* owner, engine::Picture* target, const QString& reference, qint64 id,
+    /// picture that cannot be loaded logs `failure` and leaves the target empty. The type names the asking view.
+    void Load(const QObject* owner, engine::Picture* target, const QString& reference, qint64 id, const QString& type,
               const QString& failure);
 
 private:

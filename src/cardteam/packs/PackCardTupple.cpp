@@ -17,7 +17,8 @@ void PackCardTupple::UpdateTuple(const std::shared_ptr<PackCard>& data, int inde
     m_packCardData = data;
     m_tupleIndex = index;
     SetLookColor(RarityColor(data->Tier));
-    m_packPicture.Load(this, packImage(), data->MainImage, data->CardInstanceId, "Failed to load card image");
+    m_packPicture.Load(this, packImage(), data->MainImage, data->CardInstanceId, "packCardData",
+                       "Failed to load card image");
     if (packNameText())
         packNameText()->SetText(data->Description);
     else

@@ -47,13 +47,14 @@ void PackUICard::UpdateTuple(const std::shared_ptr<PlayerCard>& cardData, int /*
     cardButton()->SetButtonInteractable(!nested);
     if (nested) {
         packCardNameText()->SetText(cardData->Description);
-        m_packPicture.Load(this, packCardImage(), cardData->MainImage, cardData->CardId,
+        m_packPicture.Load(this, packCardImage(), cardData->MainImage, cardData->CardId, "cardData",
                            "Failed to load pack card image");
     } else {
         card()->UpdateTuple(cardData, 0);
         const QString back = cardData->GetUIDataString(UIAttribute::UIATTRIBUTE_BACK_BACKGROUND_IMAGE);
         if (!back.isEmpty())
-            m_backPicture.Load(this, cardBackImage(), back, cardData->CardId, "Failed to load card frame image");
+            m_backPicture.Load(this, cardBackImage(), back, cardData->CardId, "playerCard",
+                               "Failed to load card frame image");
     }
 
     SetupAdditionalInfo();

@@ -28,7 +28,7 @@ void SetCard::UpdateTuple(const std::shared_ptr<SetDetailsScreenData>& data, int
     const Set& setCard = *data->Set;
     SetIsPack(setCard.Type == ECardType::CARDTYPE_CARDPACK);
     if (isPack()) {
-        m_packPicture.Load(this, packImage(), setCard.MainImage, setCard.CardId, "Failed to load card image");
+        m_packPicture.Load(this, packImage(), setCard.MainImage, setCard.CardId, "Set", "Failed to load card image");
     } else {
         m_packPicture.Forget(packImage());
         playerCardRef()->UpdateTuple(data->Set, 0);

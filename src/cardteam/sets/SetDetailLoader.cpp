@@ -7,6 +7,8 @@
 #include "cardteam/shell/CardTeamShell.h"
 #include "gateway/records/cardteam/CardBodies.h"
 
+#include "ui/bars/TopBarDisplay.h"
+
 #include "engine/core/Log.h"
 
 #include <map>
@@ -46,7 +48,8 @@ void SetDetailLoader::LoadSetData(const std::shared_ptr<SetDetailsScreenData>& s
     const Set& setCard = *setDetail->Set;
     SetIsPack(setCard.Type == ECardType::CARDTYPE_CARDPACK);
     if (isPack()) {
-        m_packPicture.Load(this, packCardImage(), setCard.MainImage, setCard.CardId, "Failed to load card image");
+        m_packPicture.Load(this, packCardImage(), setCard.MainImage, setCard.CardId, "Set",
+                           "Failed to load card image");
     } else {
         m_packPicture.Forget(packCardImage());
         cardTemplate()->UpdateTuple(setDetail->Set, 0);
@@ -59,6 +62,13 @@ void SetDetailLoader::LoadSetData(const std::shared_ptr<SetDetailsScreenData>& s
         redeemBtn()->AddClickListener(this, [this] { ShowRedeemScreen(); });
         if (legendToggleButton())
             legendToggleButton()->AddClickListener(this, [this] { ToggleLegend(); });
+        // Back closes the legend over the set, and leaves the set only once it is closed.
+        TopBarDisplay::AddBackTaker(this, [this] {
+            if (!legendPanel() || !legendPanel()->isVisible())
+                return false;
+            legendPanel()->setVisible(false);
+            return true;
+        });
     }
     if (legendPanel())
         legendPanel()->setVisible(false);

@@ -42,9 +42,13 @@ double ProgressRatio(int filled, int total)
 std::shared_ptr<SlotData> GetSlotData(const CardSetData& cardSetData, const Set& setCard)
 {
     auto summary = std::make_shared<SlotData>();
-    for (const auto& entry : cardSetData.Slots) {
-        for (const CardSetSlotPosition& position : entry.second.CardSetSlotPositions) {
-            summary->Slots.push_back(position);
+    // The set's own slot list holds the order in which they are shown; the map is only keyed by slot id.
+    for (const Slot& slot : cardSetData.StaticData.Slots) {
+        const Slot* filled = cardSetData.Slots.Find(QString::number(slot.SlotId));
+        if (!filled)
+            continue;
+        for (const CardSetSlotPosition& position : filled->CardSetSlotPositions) {
+            summary->Slots.push_back({.CardInstanceId = position.CardInstanceId, .SlotId = position.SlotId});
             if (position.CardInstanceId == 0)
                 continue;
             ++summary->SuggestedOrChecked;

@@ -9,6 +9,7 @@
 #include "cardteam/sets/SetsRedeemScreen.h"
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
+#include "ui/bars/TopBarDisplay.h"
 
 #include "app/utility/ConstantData.h"
 
@@ -59,6 +60,13 @@ SetsLoader* SetsLoader::Active()
 void SetsLoader::Start()
 {
     BaseLoaderScreen::Start();
+    // Back closes the legend over the sets, and leaves them only once it is closed.
+    TopBarDisplay::AddBackTaker(this, [this] {
+        if (!legendaryInfo() || !legendaryInfo()->isVisible())
+            return false;
+        legendaryInfo()->setVisible(false);
+        return true;
+    });
     if (auctionGridScroll())
         auctionGridScroll()->onLastIndexReached.Add(this, [this] { DoAdditionalDataRPC(); });
 }

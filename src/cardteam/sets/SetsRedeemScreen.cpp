@@ -42,7 +42,8 @@ void SetsRedeemScreen::SetupRedeemScreen(const std::shared_ptr<SetDetailsScreenD
     const Set& setCard = *setDetail->Set;
     SetIsPack(setCard.Type == ECardType::CARDTYPE_CARDPACK);
     if (isPack()) {
-        m_packPicture.Load(this, packCardImage(), setCard.MainImage, setCard.CardId, "Failed to load card image");
+        m_packPicture.Load(this, packCardImage(), setCard.MainImage, setCard.CardId, "Set",
+                           "Failed to load card image");
     } else {
         m_packPicture.Forget(packCardImage());
         cardTemplate()->UpdateTuple(setDetail->Set, 0);

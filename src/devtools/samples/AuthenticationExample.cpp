@@ -1,6 +1,7 @@
 #include "devtools/samples/AuthenticationExample.h"
 
 #include "devtools/settings/DevSettings.h"
+#include "engine/app/Device.h"
 #include "sdk/foundation/IdentityService.h"
 
 namespace trelm::devtools {
@@ -64,7 +65,7 @@ void AuthenticationExample::QuitWhenFinished()
 
 void AuthenticationExample::PerformID21Authentication()
 {
-    // The native IO support needs no start-up on the desktop.
+    engine::Device::Get().StartNativeIo();
     ID21AuthService = ID21AuthService::createService(Hub);
     m_conflictCallback = {[](std::shared_ptr<ID21AuthService::PersonaConflictResolver> resolver) {
                               if (resolver)
@@ -107,8 +108,9 @@ VelkAuthenticationExample::VelkAuthenticationExample(QQuickItem* parent)
 
 VelkAuthenticationExample::VelkAuthenticationExample(const char* name, QQuickItem* parent)
     : AuthenticationExample(name,
-                            {"VELK_SDK_DEMO_GP_CLIENT", DevSettings::Get().Client().VelkClientSecret,
-                             DevSettings::Get().Client().VelkCryptSecret},
+                            {"VELK_SDK_DEMO_GP_CLIENT",
+                             DevSettings::Get().SecretsOf("VELK_SDK_DEMO_GP_CLIENT").ClientSecret,
+                             DevSettings::Get().SecretsOf("VELK_SDK_DEMO_GP_CLIENT").CryptSecret},
                             parent)
 {
 }

@@ -74,8 +74,8 @@ void AuthenticationServiceExample::PerformLogin()
 {
     Move(State::LOGIN_IN_PROGRESS);
     AuthService = Service::createService(Hub);
-    const auto& client = DevSettings::Get().Client();
-    const auto secret = ToSdk(client.VelkClientSecret), crypt = ToSdk(client.VelkCryptSecret);
+    const DemoClient client = DevSettings::Get().SecretsOf(DemoConfig::CLIENT_ID);
+    const auto secret = ToSdk(client.ClientSecret), crypt = ToSdk(client.CryptSecret);
     if (const auto error = AuthService->initialize(Service::Configuration{.clientId = DemoConfig::CLIENT_ID,
                                                                           .prodClientSecret = secret,
                                                                           .prodCryptSecret = crypt,

@@ -1,6 +1,7 @@
 #include "devtools/samples/ID30AuthServiceExample.h"
 
 #include "devtools/settings/DevSettings.h"
+#include "engine/app/Device.h"
 #include "engine/core/Log.h"
 #include "sdk/foundation/IdentityService.h"
 #include "sdk/foundation/LoggingService.h"
@@ -26,7 +27,7 @@ bool ID30AuthServiceExample::IsDone() const
 void ID30AuthServiceExample::StartStep()
 {
     StartSdk(CLIENT_ID);
-    // The native IO support needs no start-up on the desktop.
+    engine::Device::Get().StartNativeIo();
     const auto logging = Hub->getLoggingService();
     logging->setThresholdLogLevel(std::string("VelkFoundation"), ILoggingService::LogLevel::VERBOSE);
     logging->setThresholdLogLevel(std::string("VelkAuthentication"), ILoggingService::LogLevel::VERBOSE);
@@ -79,17 +80,17 @@ void ID30AuthServiceExample::CreateService()
         return;
     AuthService = Service::createService(Hub);
     BrowserProvider = velk::browserprovider::SystemBrowserProvider::create(Hub);
-    const auto& settings = DevSettings::Get();
-    const auto secret = ToSdk(settings.Client().VelkClientSecret), crypt = ToSdk(settings.Client().VelkCryptSecret);
+    const DemoClient client = DevSettings::Get().SecretsOf(CLIENT_ID);
+    const auto secret = ToSdk(client.ClientSecret), crypt = ToSdk(client.CryptSecret);
     // Its outcome shows in the sign-ins that follow.
-    static_cast<void>(AuthService->initialize(
-        Service::InitializeConfiguration{.clientId = CLIENT_ID,
-                                         .nonProdClientSecret = secret,
-                                         .prodClientSecret = secret,
-                                         .nonProdCryptSecret = crypt,
-                                         .prodCryptSecret = crypt,
-                                         .androidServerClientId = ToSdk(settings.Values().AndroidServerClientId),
-                                         .browserProvider = BrowserProvider}));
+    static_cast<void>(AuthService->initialize(Service::InitializeConfiguration{
+        .clientId = CLIENT_ID,
+        .nonProdClientSecret = secret,
+        .prodClientSecret = secret,
+        .nonProdCryptSecret = crypt,
+        .prodCryptSecret = crypt,
+        .androidServerClientId = ToSdk(DevSettings::Get().Values().AndroidServerClientId),
+        .browserProvider = BrowserProvider}));
 }
 
 ID30AuthServiceExample::Service::ResponseCallback ID30AuthServiceExample::Outcome(const QString& operation, State done)

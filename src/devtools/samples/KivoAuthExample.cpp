@@ -68,9 +68,9 @@ void KivoAuthExample::Initialize()
     Move(KivoState::INIT_IN_PROGRESS);
     _kivoAuthService = KivoAuthService::createService(ID21AuthService->getRegistry());
     Info(Prefix() + "initializing.");
-    const auto& client = DevSettings::Get().Client();
-    if (const auto error = _kivoAuthService->initialize("VELK_SDK_DEMO_GP_CLIENT", ToSdk(client.VelkClientSecret),
-                                                        ToSdk(client.VelkCryptSecret), USER_INDEX)) {
+    const DemoClient client = DevSettings::Get().SecretsOf("VELK_SDK_DEMO_GP_CLIENT");
+    if (const auto error = _kivoAuthService->initialize("VELK_SDK_DEMO_GP_CLIENT", ToSdk(client.ClientSecret),
+                                                        ToSdk(client.CryptSecret), USER_INDEX)) {
         Fail(Prefix() + "initialize() returned error: " + CodeAndReason(*error));
         Move(KivoState::ERROR);
         return;

@@ -58,9 +58,9 @@ void RetrofitExample::Initialize()
 {
     _retrofitService = Service::createService(Hub);
     Info(Prefix() + "initializing.");
-    const auto& client = DevSettings::Get().Client();
+    const DemoClient client = DevSettings::Get().SecretsOf(CLIENT_ID);
     if (const auto error =
-            _retrofitService->initialize(CLIENT_ID, ToSdk(client.VelkClientSecret), ToSdk(client.VelkCryptSecret))) {
+            _retrofitService->initialize(CLIENT_ID, ToSdk(client.ClientSecret), ToSdk(client.CryptSecret))) {
         Fail(Prefix() + "initialize() returned error: " + CodeAndReason(*error));
         Move(State::ERROR);
         return;

@@ -49,9 +49,9 @@ void RetrofitNFFExample::Initialize()
 {
     RetrofitService = ID21RetrofitService::createService(Hub);
     Info(Prefix() + "initializing.");
-    const auto& client = DevSettings::Get().Client();
+    const DemoClient client = DevSettings::Get().SecretsOf(CLIENT_ID);
     if (const auto error =
-            RetrofitService->initialize(CLIENT_ID, ToSdk(client.VelkClientSecret), ToSdk(client.VelkCryptSecret))) {
+            RetrofitService->initialize(CLIENT_ID, ToSdk(client.ClientSecret), ToSdk(client.CryptSecret))) {
         Fail(Prefix() + "initialize() returned error: " + CodeAndReason(*error));
         Move(State::ERROR);
         return;

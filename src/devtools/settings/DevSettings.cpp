@@ -69,4 +69,11 @@ const trelm::devtools::Developer& DevSettings::Values() const
     return Developer ? *Developer : none;
 }
 
+DemoClient DevSettings::SecretsOf(const QString& clientId) const
+{
+    if (const DemoClient* demo = Values().DemoClients.Find(clientId))
+        return *demo;
+    return {Client().VelkClientSecret, Client().VelkCryptSecret};
+}
+
 } // namespace trelm::devtools

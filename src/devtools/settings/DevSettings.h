@@ -8,6 +8,14 @@
 
 namespace trelm::devtools {
 
+/// The secrets of one of the SDK's demo clients, which its sample signs in with.
+struct DemoClient {
+    QString ClientSecret;
+    QString CryptSecret;
+
+    JSON_FIELDS(ClientSecret, CryptSecret)
+};
+
 /// The values that the developer screens need beyond the app's own: the peers' hosts, the trusted certificate, the
 /// retrofit game tokens and the sample e-mail and code.
 struct Developer {
@@ -27,9 +35,19 @@ struct Developer {
     QString TermsHost;
     /// The content servers', where card pictures are.
     QString ContentHost;
+    /// The test sign-in client's secrets for the integration environment; the production ones are the
+    /// environment's own.
+    QString IntClientSecret;
+    QString IntCryptSecret;
+    /// The previous year's client has a secret of its own in each environment.
+    QString PreviousYearIntClientSecret;
+    QString PreviousYearProdClientSecret;
+    /// By client id.
+    engine::OrderedMap<QString, trelm::devtools::DemoClient> DemoClients;
 
     JSON_FIELDS(AccountsHost, AccountGatewayHost, GatewayHost, TrustedCertificate, LoginGameToken, UnlinkGameToken,
-                AndroidServerClientId, SampleEmail, DummyCode, WebsiteHost, HelpHost, TermsHost, ContentHost)
+                AndroidServerClientId, SampleEmail, DummyCode, WebsiteHost, HelpHost, TermsHost, ContentHost,
+                IntClientSecret, IntCryptSecret, PreviousYearIntClientSecret, PreviousYearProdClientSecret, DemoClients)
 };
 
 /// The configuration file of a run: the app's environment, the SDK's account service and the developer values.
@@ -52,6 +70,8 @@ struct DevSettings {
     /// Empty values while none are loaded.
     const trelm::Settings& Client() const;
     const trelm::devtools::Developer& Values() const;
+    /// The secrets that a sample signs in with: a demo client's own, or the app's for the app's client.
+    DemoClient SecretsOf(const QString& clientId) const;
 };
 
 } // namespace trelm::devtools

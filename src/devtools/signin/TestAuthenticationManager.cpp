@@ -13,6 +13,8 @@
 #include "sdk/foundation/LoggingService.h"
 #include "sdk/foundation/persistence/PersistenceService.h"
 
+#include <utility>
+
 namespace trelm::devtools {
 
 using velk::authentication::AuthenticationService;
@@ -49,9 +51,9 @@ const TestAuthenticationManager::ConfigTable& TestAuthenticationManager::ConfigD
     table = [] {
         const auto& settings = DevSettings::Get();
         const auto& hosts = settings.Values();
-        const QString secret = settings.Client().VelkClientSecret;
-        // The hosts and secrets are settings, the same for both environments here.
-        const auto entry = [&](const char* serviceName, const char* clientId, const char* releaseType) {
+        // The hosts are settings, the same for both environments here; each environment has its own secret.
+        const auto entry = [&](const char* serviceName, const char* clientId, const char* releaseType,
+                               const QString& secret) {
             return Config{{"corvane_id", serviceName},
                           {"corvane_wal_url", hosts.GatewayHost + "/wal/"},
                           {"accounts_server", hosts.AccountsHost},
@@ -60,12 +62,14 @@ const TestAuthenticationManager::ConfigTable& TestAuthenticationManager::ConfigD
                           {"clientSecret", secret},
                           {"release_type", releaseType}};
         };
-        return ConfigTable{{"25",
-                            {{"int", entry("brennic-2025-pc-dl-gen5", "TRELM_25_COMP_APP", "test")},
-                             {"prod", entry("brennic-2025-pc-gen5", "TRELM_25_COMP_APP", "prod")}}},
-                           {"26",
-                            {{"int", entry("brennic-2026-pc-dl", CLIENT_ID, "test")},
-                             {"prod", entry("brennic-2026-pc", CLIENT_ID, "prod")}}}};
+        return ConfigTable{
+            {"25",
+             {{"int", entry("brennic-2025-pc-dl-gen5", "TRELM_25_COMP_APP", "test", hosts.PreviousYearIntClientSecret)},
+              {"prod",
+               entry("brennic-2025-pc-gen5", "TRELM_25_COMP_APP", "prod", hosts.PreviousYearProdClientSecret)}}},
+            {"26",
+             {{"int", entry("brennic-2026-pc-dl", CLIENT_ID, "test", hosts.IntClientSecret)},
+              {"prod", entry("brennic-2026-pc", CLIENT_ID, "prod", settings.Client().VelkClientSecret)}}}};
     }();
     return table;
 }
@@ -123,16 +127,16 @@ TestAuthenticationManager::TestAuthenticationManager()
     browserEventListener = BrowserEventListener::Create();
     BrowserProvider = velk::browserprovider::SystemBrowserProvider::create(Hub);
     AuthService = AuthenticationService::createService(Hub);
-    const auto secret = settings.VelkClientSecret.toStdString(), crypt = settings.VelkCryptSecret.toStdString();
-    if (const auto error =
-            AuthService->initialize(AuthenticationService::Configuration{.clientId = CLIENT_ID,
-                                                                         .prodClientSecret = secret,
-                                                                         .prodCryptSecret = crypt,
-                                                                         .intClientSecret = secret,
-                                                                         .intCryptSecret = crypt,
-                                                                         .locale = LOCALE,
-                                                                         .redirectUrl = REDIRECT_URL,
-                                                                         .browserProvider = BrowserProvider})) {
+    const auto& developer = DevSettings::Get().Values();
+    if (const auto error = AuthService->initialize(
+            AuthenticationService::Configuration{.clientId = CLIENT_ID,
+                                                 .prodClientSecret = settings.VelkClientSecret.toStdString(),
+                                                 .prodCryptSecret = settings.VelkCryptSecret.toStdString(),
+                                                 .intClientSecret = developer.IntClientSecret.toStdString(),
+                                                 .intCryptSecret = developer.IntCryptSecret.toStdString(),
+                                                 .locale = LOCALE,
+                                                 .redirectUrl = REDIRECT_URL,
+                                                 .browserProvider = BrowserProvider})) {
         LogError(QStringLiteral("Error initializing AuthService: code %1 reason %2 ")
                      .arg(error->code)
                      .arg(FromSdk(error->reason)));
@@ -155,6 +159,9 @@ TestAuthenticationManager::~TestAuthenticationManager()
 
 void TestAuthenticationManager::Release()
 {
+    // The screen releases before it drops the manager, whose end would release again.
+    if (std::exchange(m_isReleased, true))
+        return;
     BrowserProvider.reset();
     browserEventListener.reset();
     AuthService.reset();
@@ -431,9 +438,13 @@ void TestAuthenticationManager::OnPersonaToken(const std::optional<QString>& rep
         SetState(STATE::LOGIN_FAILED, "failed to get persona token");
         return;
     }
-    // A reply without a token is caught by the gateway step.
-    currentSessionData.PersonaToken =
-        engine::json::Parse<AuthTokenResponse>(reply->toUtf8()).value_or(AuthTokenResponse{});
+    // A reply that is no token record fails here; one without a token is caught by the gateway step.
+    auto token = engine::json::Parse<AuthTokenResponse>(reply->toUtf8());
+    if (!token) {
+        SetState(STATE::LOGIN_FAILED, "failed to get persona token");
+        return;
+    }
+    currentSessionData.PersonaToken = std::move(*token);
     SetState(STATE::GET_CORVANE_SESSION_ID, "got the persona token ");
 }
 

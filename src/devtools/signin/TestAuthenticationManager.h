@@ -98,6 +98,8 @@ private:
     void OnCorvaneSession(const std::optional<QString>& reply);
     bool IsReady() const;
     QString Text(const char* key) const;
+
+    bool m_isReleased = false;
 };
 
 /// The form body of a JSON object's members, in their order, each side escaped.

@@ -175,6 +175,7 @@ void NetworkManager::LoginStateChanged(bool isLoggedIn)
     EndMandatoryRun();
     m_isMandatoryRunSuspended = false;
     m_isCardTeamDataWanted = false;
+    ForgetCardTeamData();
     CallShell(Hooks().hideLoadingScreen);
     ServerInitializedCallback.Raise(false);
     CancelRepeatingAction();

@@ -69,6 +69,18 @@ void NetworkManager::SetFlag(NetworkAPIs api)
     }
 }
 
+void NetworkManager::ForgetCardTeamData()
+{
+    m_isStaticRPCDone = m_isEnterHubDataRPCDone = m_isGetChemistryInfoRPCDone = m_isGetDepthChartRPCDone = false;
+    if (CardTeamData* data = CardTeamData::Current()) {
+        data->staticInfo.reset();
+        data->chemistryInfo.reset();
+        data->depthChart.reset();
+        data->abilityInfo.reset();
+        data->SetWallet(nullptr);
+    }
+}
+
 void NetworkManager::RequestStartupData(NetworkAPIs api)
 {
     struct Step {

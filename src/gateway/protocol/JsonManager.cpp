@@ -1,5 +1,6 @@
 #include "gateway/protocol/JsonManager.h"
 
+#include "engine/json/Json.h"
 #include "engine/storage/Files.h"
 #include "gateway/protocol/EncryptionUtil.h"
 #include "gateway/records/cardteam/College.h"
@@ -41,6 +42,13 @@ QString JsonManager::GetCacheFilePath(const QString& hashKey)
 {
     QDir().mkpath(CacheDirectory());
     return CacheDirectory() + "/" + hashKey + ".json";
+}
+
+void JsonManager::SavePlayerAbilityDataToCache(const AbilityInfo& abilityInfo)
+{
+    const Response<AbilityInfo> reply{
+        .responseInfo = ResponseInfo<AbilityInfo>{.Value = std::make_shared<AbilityInfo>(abilityInfo)}};
+    SaveToCache(NetworkConfig::NetworkAPIs::getPlayerAbilityData, engine::json::Write(reply), {}, {});
 }
 
 void JsonManager::SaveToCache(NetworkConfig::NetworkAPIs apiName, const QByteArray& resultJson, const QByteArray&,

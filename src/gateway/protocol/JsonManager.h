@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gateway/protocol/ResponseInterpreter.h"
+#include "gateway/records/cardteam/AbilityInfo.h"
 
 /// The last reply text of every command, in memory and in one file a command, so that data that rarely changes can
 /// come from the cache after the next start. Main thread only.
@@ -26,6 +27,9 @@ void LoadCacheFromFiles();
 
 /// Writes every entry to its file, each replaced in one step. False, logged, at the first failure.
 bool SaveAllCacheToFile();
+
+/// Keeps the record as the player-ability command's cached reply, in its reply envelope.
+void SavePlayerAbilityDataToCache(const AbilityInfo& abilityInfo);
 
 /// Reads a command's cached reply. Only a record counts: an error reply, an unreadable text or an envelope without a
 /// record is a miss, so that the command goes to the gateway again.

@@ -194,22 +194,27 @@ void ArcScroller::OnEndDrag()
 
 void ArcScroller::mousePressEvent(QMouseEvent* event)
 {
-    OnBeginDrag(event->position());
+    // A resting finger leaves a glide to end where it would; the drag begins once the finger moves.
+    m_pressAt = event->position();
     event->accept();
 }
 
 void ArcScroller::mouseMoveEvent(QMouseEvent* event)
 {
+    if (m_pressAt && QLineF(*m_pressAt, event->position()).length() > m_cancelClickDragThreshold)
+        OnBeginDrag(*std::exchange(m_pressAt, std::nullopt));
     OnDrag(event->position());
 }
 
 void ArcScroller::mouseReleaseEvent(QMouseEvent* /*event*/)
 {
+    m_pressAt.reset();
     OnEndDrag();
 }
 
 void ArcScroller::mouseUngrabEvent()
 {
+    m_pressAt.reset();
     OnEndDrag();
 }
 

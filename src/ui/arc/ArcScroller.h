@@ -109,6 +109,8 @@ private:
     int m_lastFocusedIndex = -1;
     // A press on a card, until it has moved far enough to be a drag.
     std::optional<QPointF> m_cardPress;
+    /// Where a press on the carousel itself began, until it moves far enough to be a drag.
+    std::optional<QPointF> m_pressAt;
 };
 
 template <typename T>

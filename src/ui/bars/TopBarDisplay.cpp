@@ -74,8 +74,12 @@ void TopBarDisplay::UpdateWalletDisplay()
 {
     IShell* shell = RegisteredShell();
     const auto wallet = shell ? shell->CurrentWallet() : nullptr;
-    if (!wallet)
+    if (!wallet) {
+        // Nobody's balances, as after a sign-out: none are shown, least of all the previous account's.
+        for (engine::Label* figure : {coinText(), pointsText(), trainingText()})
+            figure->SetText({});
         return;
+    }
     const auto& balances = wallet->balances;
     const CurrencyType all[] = {CurrencyType::COIN, CurrencyType::POINT, CurrencyType::TRAINING};
     if (!std::ranges::all_of(all, [&](CurrencyType type) { return balances.contains(type); }))
@@ -109,6 +113,30 @@ void TopBarDisplay::FranchiseHelpButtonClick()
         shell->ShowFranchiseHelp();
 }
 
+namespace {
+
+std::vector<std::pair<QPointer<QObject>, std::function<bool()>>>& BackTakers()
+{
+    static std::vector<std::pair<QPointer<QObject>, std::function<bool()>>> takers;
+    return takers;
+}
+
+/// Whether a panel over the screen took Back and closed.
+bool IsBackTaken()
+{
+    auto& takers = BackTakers();
+    std::erase_if(takers, [](const auto& taker) { return !taker.first; });
+    const auto copy = takers;
+    return std::any_of(copy.rbegin(), copy.rend(), [](const auto& taker) { return taker.first && taker.second(); });
+}
+
+} // namespace
+
+void TopBarDisplay::AddBackTaker(QObject* owner, std::function<bool()> take)
+{
+    BackTakers().emplace_back(owner, std::move(take));
+}
+
 void TopBarDisplay::NavigateBack()
 {
     IShell* shell = RegisteredShell();
@@ -116,6 +144,8 @@ void TopBarDisplay::NavigateBack()
         return;
     if (!shell->IsPopupShowing()) {
         shell->AddKey("Back");
+        if (IsBackTaken())
+            return;
         if (!shell->IsAtRootState()) {
             shell->PopState();
             return;

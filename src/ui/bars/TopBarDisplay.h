@@ -41,13 +41,17 @@ public:
 
     /// An empty key shows the home logo; a name that is no key shows as it stands.
     Q_INVOKABLE void UpdateTitle(const QString& titleKey, bool showBackButton, bool showBackBtnHomeIcon = false);
-    /// Shows the wallet's balances once it holds all three currencies.
+    /// Shows the wallet's balances once it holds all three currencies; none without a wallet.
     void UpdateWalletDisplay();
     void ToggleProfileButton(bool isInteractable);
     void ToggleFranchiseHelpBtn(bool isInteractable);
 
     void OnClick_ProfileScreen();
     void FranchiseHelpButtonClick();
+
+    /// A panel shown over its screen, which Back closes before it leaves the screen, for as long as the owner lives:
+    /// the taker closes what it has open and says so, or says it has nothing open. The latest taker is asked first.
+    static void AddBackTaker(QObject* owner, std::function<bool()> take);
     /// Closes the top popup, steps back, or asks before leaving the app.
     Q_INVOKABLE void NavigateBack();
 

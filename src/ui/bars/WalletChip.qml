@@ -12,6 +12,8 @@ Rectangle {
     height: Theme.touch * 0.6
     radius: height / 2
     color: Theme.surfaceRaised
+    // No balance, as while nobody is signed in: no chip.
+    visible: figure.text !== ""
     Accessible.name: figure.text
 
     Row {
@@ -29,7 +31,7 @@ Rectangle {
         Label {
             id: figure
             anchors.verticalCenter: parent.verticalCenter
-            text: "0"
+            text: ""
             font: Theme.figures
             color: Theme.text
         }

@@ -180,6 +180,12 @@ bool NimbButtonHandler::OnClick()
     return true;
 }
 
+bool NimbButtonHandler::TakeTap(const QString& tag)
+{
+    m_buttonTag = tag;
+    return OnClick();
+}
+
 void NimbButtonHandler::RaiseButtonClick()
 {
     try {
@@ -336,7 +342,7 @@ void SelectableHandler::Refresh()
         image()->SetSource(look->sprite);
         Paint(targetGraphic(), Qt::white);
     } else if (buttonThemeSO()->GetTransition() == ButtonThemeSO::ColorTint) {
-        Paint(targetGraphic(), look->colorBlock.selectedColor);
+        Paint(targetGraphic(), look->colorBlock.highlightedColor);
     }
     if (!buttonThemeSO()->UpdateTextColor())
         return;

@@ -52,6 +52,9 @@ public:
     void SetButtonTag(const QString& tag);
     void IsTextHighlightedColor(bool highlighted);
     void IsImageHighlightedImage(bool highlighted);
+    /// A tap on what is no button of this handler's, as a list's row, let through the app-wide lock, the trail and
+    /// the haptic under that tag; false, and to be dropped, while another control holds the lock.
+    bool TakeTap(const QString& tag);
 
     void HandleColorModeSwitch(EColorMode mode) override;
     void RefreshCurrentColorMode();

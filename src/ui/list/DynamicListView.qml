@@ -36,6 +36,11 @@ DynamicScroll {
         visible: false
         onClicked: list.GoToTop()
 
+        NimbButtonHandler {
+            buttonTag: goToTop.objectName
+            androidHaptic: 0
+        }
+
         Rectangle {
             anchors.fill: parent
             radius: width / 2

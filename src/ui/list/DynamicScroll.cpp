@@ -1,5 +1,7 @@
 #include "DynamicScroll.h"
 
+#include "ui/buttons/NimbButtonHandler.h"
+
 #include "ui/gestures/GestureData.h"
 
 #include "engine/core/Log.h"
@@ -306,7 +308,10 @@ void DynamicScroll::UpdateContentSize()
             scrollRect()->setInteractive(length > viewPort()->width());
         content()->setWidth(length);
     } else {
-        length += m_paddingTop + m_paddingBottom;
+        // Room below the last row for the go-to-top button, which would otherwise sit over its end.
+        const double room =
+            goToTopButton() ? std::max(0.0, height() - goToTopButton()->mapToItem(this, QPointF()).y()) : 0;
+        length += m_paddingTop + m_paddingBottom + room;
         if (m_disableScrollBarWhenNotNeeded && scrollRect())
             scrollRect()->setInteractive(length > viewPort()->height());
         content()->setHeight(std::max(length, viewPort()->height()));
@@ -686,8 +691,19 @@ void DynamicScroll::RemoveAt(int index, Items data)
 void DynamicScroll::SelectAt(double x, double y)
 {
     for (DynamicScrollTupleBase* tuple : m_tuplePool) {
-        if (tuple && tuple->isVisible() && QRectF(tuple->position(), tuple->size()).contains(x, y))
+        if (!tuple || !tuple->isVisible() || !QRectF(tuple->position(), tuple->size()).contains(x, y))
+            continue;
+        // A row's selection is a tap as a button's is: one at a time across the app, in the trail, felt. A row with
+        // buttons of its own has its taps handled by them.
+        if (tuple->findChild<NimbButtonHandler*>())
             return tuple->OnSelected();
+        if (!m_selectionHandler) {
+            m_selectionHandler = new NimbButtonHandler(this);
+            m_selectionHandler->setProperty("androidHaptic", int(Haptic::HapticType::Click));
+        }
+        if (m_selectionHandler->TakeTap(tuple->objectName().isEmpty() ? objectName() : tuple->objectName()))
+            tuple->OnSelected();
+        return;
     }
 }
 

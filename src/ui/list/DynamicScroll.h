@@ -13,6 +13,7 @@
 #include "engine/widgets/ScrollView.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include <functional>
 #include <limits>
@@ -22,6 +23,8 @@
 namespace trelm {
 
 struct SwipeGestureData;
+
+class NimbButtonHandler;
 
 /// The app's one list and grid. It keeps rows only for the items in view and a line or so around them, refilling a
 /// row that scrolls away with the item that comes into view, sizes the content, and tells the screen when the list is
@@ -218,6 +221,8 @@ private:
     int m_bindBudget = std::numeric_limits<int>::max();
     /// Where a press on the list began, in the window, while it may still end as a tap.
     std::optional<QPointF> m_tapFrom;
+    /// Made at the first selection: what lets a row's tap through the app-wide lock.
+    QPointer<NimbButtonHandler> m_selectionHandler;
     engine::Template m_prefab;
     MakeTuple m_make;
     engine::RoutineHandle m_fill;

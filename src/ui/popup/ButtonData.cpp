@@ -39,8 +39,19 @@ void ButtonData::OnClick()
 
 void ButtonData::SetButtonSelected(bool isSelected)
 {
-    if (m_btn)
-        m_btn->setProperty("selected", isSelected);
+    if (!m_btn)
+        return;
+    m_btn->setProperty("selected", isSelected);
+    if (auto* handler = m_btn->findChild<NimbButtonHandler*>()) {
+        handler->IsTextHighlightedColor(isSelected);
+        handler->IsImageHighlightedImage(isSelected);
+    }
+}
+
+void ButtonData::SetBtnTextScroll(bool enable)
+{
+    if (m_textAutoScroller)
+        m_textAutoScroller->AutoScroll(enable);
 }
 
 } // namespace trelm

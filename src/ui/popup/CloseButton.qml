@@ -9,6 +9,11 @@ Button {
     height: Theme.touch
     Accessible.name: "Close"
 
+    NimbButtonHandler {
+        buttonTag: button.objectName
+        androidHaptic: 0
+    }
+
     Rectangle {
         anchors.centerIn: parent
         width: parent.width * 0.7

@@ -10,9 +10,9 @@ GenericButtonPopup {
     panelOffset: height
     headerText: title
     discText: description
-    leftBtn: ButtonData { btn: left; btnText: left.label }
-    rightBtn: ButtonData { btn: right; btnText: right.label }
-    centerBtn: ButtonData { btn: centre; btnText: centre.label }
+    leftBtn: ButtonData { btn: left; btnText: left.label; textAutoScroller: left.marquee }
+    rightBtn: ButtonData { btn: right; btnText: right.label; textAutoScroller: right.marquee }
+    centerBtn: ButtonData { btn: centre; btnText: centre.label; textAutoScroller: centre.marquee }
 
     PopupScrim { window: window }
 

@@ -48,6 +48,8 @@ void GenericPopup::SetUp(ButtonData* button, const ButtonInfo& info)
                              action();
                      }),
                      info.buttonText);
+    // A text too long for its button scrolls; one that fits stays.
+    button->SetBtnTextScroll(true);
 }
 
 void GenericPopup::Start()

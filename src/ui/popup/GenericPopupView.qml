@@ -10,8 +10,8 @@ GenericPopup {
     panelOffset: height
     headerText: title
     discText: message
-    button1: ButtonData { btn: first; btnText: first.label }
-    button2: ButtonData { btn: second; btnText: second.label }
+    button1: ButtonData { btn: first; btnText: first.label; textAutoScroller: first.marquee }
+    button2: ButtonData { btn: second; btnText: second.label; textAutoScroller: second.marquee }
     closeBtn: [close]
     closeBtnObj: close
 

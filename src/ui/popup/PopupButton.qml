@@ -7,6 +7,7 @@ Button {
     id: button
     property bool isPrimary: true
     property alias label: text
+    property alias marquee: marquee
     property alias handler: handler
 
     width: parent ? parent.width : 0
@@ -22,13 +23,21 @@ Button {
         border.width: button.isPrimary ? 0 : 3
         border.color: button.interactable ? Theme.accent : Theme.divider
     }
-    Label {
-        id: text
+    // The text's window: the text where it fits, the button's width less its margins where it does not, and then
+    // the text glides along it.
+    Item {
         anchors.centerIn: parent
-        width: parent.width - 2 * Theme.margin
-        horizontalAlignment: Text.AlignHCenter
-        font: Theme.bodyStrong
-        color: !button.interactable ? Theme.textDisabled : button.isPrimary ? Theme.onAccent : Theme.accent
+        width: Math.min(text.implicitWidth, button.width - 2 * Theme.margin)
+        height: text.implicitHeight
+        clip: true
+
+        Label {
+            id: text
+            font: Theme.bodyStrong
+            color: !button.interactable ? Theme.textDisabled : button.isPrimary ? Theme.onAccent : Theme.accent
+
+            TextAutoScroller { id: marquee }
+        }
     }
     NimbButtonHandler {
         id: handler

@@ -10,6 +10,7 @@ SelectionPopupTuple {
     optionText: text
     selectionIndicator: check
     button: tap
+    textAutoScroller: marquee
 
     Button {
         id: tap
@@ -24,13 +25,25 @@ SelectionPopupTuple {
             border.width: row.isSelected ? 3 : 0
             border.color: Theme.accent
         }
-        Label {
-            id: text
+        NimbButtonHandler {
+            buttonTag: tap.objectName
+            androidHaptic: 0
+        }
+        // The text's window; a chosen option too long for it glides along it.
+        Item {
             x: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 2 * Theme.margin - Theme.touch
-            font: row.isSelected ? Theme.bodyStrong : Theme.body
-            color: Theme.text
+            height: text.implicitHeight
+            clip: true
+
+            Label {
+                id: text
+                font: row.isSelected ? Theme.bodyStrong : Theme.body
+                color: Theme.text
+
+                TextAutoScroller { id: marquee }
+            }
         }
         CheckDisc {
             id: check

@@ -1,5 +1,7 @@
 #include "SelectionPopupTuple.h"
 
+#include "ui/buttons/NimbButtonHandler.h"
+
 namespace trelm {
 
 void SelectionPopupTuple::Init(std::function<void(int)> action, int index, const QString& text, bool isSelected)
@@ -19,6 +21,11 @@ void SelectionPopupTuple::SetSelected(bool isSelected)
         return;
     selectionIndicator()->setVisible(isSelected);
     SetSelectedState(isSelected);
+    // The chosen option's text, when too long for the row, scrolls.
+    if (textAutoScroller())
+        textAutoScroller()->AutoScroll(isSelected);
+    if (auto* handler = button()->findChild<NimbButtonHandler*>())
+        handler->IsTextHighlightedColor(isSelected);
 }
 
 void SelectionPopupTuple::OnClick()

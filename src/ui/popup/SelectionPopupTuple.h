@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "ui/text/TextAutoScroller.h"
 
 #include <functional>
 
@@ -15,6 +16,7 @@ class SelectionPopupTuple : public engine::Component {
     SCENE_OPTIONAL_REF(engine::Label, optionText)
     SCENE_OPTIONAL_REF(QQuickItem, selectionIndicator)
     SCENE_REF(engine::Button, button)
+    SCENE_OPTIONAL_REF(trelm::TextAutoScroller, textAutoScroller)
     SCENE_STATE(bool, isSelected, SetSelectedState, false)
 
 public:

@@ -14,7 +14,8 @@ SelectionPopupWithConfirmation {
     closeButtons: [close]
     scrollArea: scroll
     // The sheet stops short of the top bar on a short window, so that its title stays in sight.
-    maximumScrollHeight: Math.max(720, Math.min(1400, height - 480))
+    // As tall as the window leaves room for under the title and above the buttons.
+    maximumScrollHeight: Math.max(720, height - 480)
     confirmButton: confirm
     confirmButtonText: confirm.label
 

@@ -44,15 +44,16 @@ void TextAutoScroller::ScrollTo(double targetOffset)
 
 int TextAutoScroller::HiddenCharacters() const
 {
-    // Characters wholly beyond the window's right edge while the text sits at its start.
+    // Characters wholly outside the window, on either side, where the text stands now; an edge on the window's
+    // edge is inside.
     const QFontMetricsF metrics(text()->font());
-    const QString line = text()->text();
-    double left = 0;
+    double left = m_xOffset;
     int hidden = 0;
-    for (const QChar character : line) {
-        if (!character.isSpace() && left >= m_viewWidth)
+    for (const QChar character : text()->text()) {
+        const double right = left + metrics.horizontalAdvance(character);
+        if (!character.isSpace() && (right < 0 || left > m_viewWidth))
             ++hidden;
-        left += metrics.horizontalAdvance(character);
+        left = right;
     }
     return hidden;
 }

@@ -15,12 +15,15 @@ struct ColorBlock {
     Q_GADGET
     QML_VALUE_TYPE(colorBlock)
     Q_PROPERTY(QColor normalColor MEMBER normalColor)
+    Q_PROPERTY(QColor highlightedColor MEMBER highlightedColor)
     Q_PROPERTY(QColor pressedColor MEMBER pressedColor)
     Q_PROPERTY(QColor selectedColor MEMBER selectedColor)
     Q_PROPERTY(QColor disabledColor MEMBER disabledColor)
 
 public:
     QColor normalColor{255, 255, 255};
+    /// What a selectable control that follows the colour mode is painted with.
+    QColor highlightedColor{245, 245, 245};
     QColor pressedColor{200, 200, 200};
     QColor selectedColor{245, 245, 245};
     QColor disabledColor{200, 200, 200, 128};

@@ -10,7 +10,11 @@ namespace trelm {
 
 void ToastManager::ShowToast(const QString& message, ToastType toastType)
 {
-    engine::log::Info("[Toast] {0}: {1}", EnumTableOf(toastType).NameOf(int(toastType)), message);
+    // The log's level tells the kind: an error toast is an error line.
+    const auto level = toastType == ToastType::Error     ? engine::log::Level::Error
+                       : toastType == ToastType::Warning ? engine::log::Level::Warning
+                                                         : engine::log::Level::Info;
+    engine::log::Write(level, "[Toast] " + message);
     if (m_visibleToasts.size() < MAX_VISIBLE)
         Show(message, toastType);
     else

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 /// What the sandbox's services have on record about the app.
 namespace sandbox::client {
@@ -17,8 +19,13 @@ inline constexpr std::string_view kTestRedirectAddress = "http://127.0.0.1/succe
 inline constexpr std::string_view kTestServiceId = "brennic-2026-pc";
 inline constexpr std::string_view kTestProductName = "brennic-2026-pc-trelm";
 
-/// Whether the id is the app's or that of one of the SDK's demo clients, which share its secret.
+/// Whether the id is the app's or that of one of the SDK's demo clients.
 bool IsKnown(std::string_view id);
+/// The SDK's demo clients, each with secrets of its own.
+std::vector<std::string_view> DemoClients();
+/// The client's own secrets; empty for an unknown client.
+std::string SecretOf(std::string_view id);
+std::string CryptSecretOf(std::string_view id);
 
 /// Build settings, which the app is built with too. Tokens are signed with a key of each run instead.
 extern const std::string_view kSecret;

@@ -101,6 +101,7 @@ protected:
         app->Expect("\"Choose your player\"", 30);
         app->Wait(1);
         app->Tap("personaRow");
+        app->Wait(0.3); // a row is a button too: the finger lifts before the next
         app->Tap("confirmPersonaButton");
     }
 

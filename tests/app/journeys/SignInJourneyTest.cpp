@@ -1,7 +1,10 @@
 #include "AppJourney.h"
 
 #include "app/GameManager.h"
+#include "app/UIManager.h"
+#include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/remote/PyreManager.h"
+#include "gateway/signin/AuthenticationStorage.h"
 
 namespace {
 
@@ -105,11 +108,93 @@ TEST_F(SignInJourney, TheProfileChangesThePersonaAndTheSameOneAgainNeedsNoReques
     app->Expect("\"Change player\"");
     app->Wait(1);
     app->Tap("personaRow[2]");
+    app->Wait(0.3);
     app->Tap("confirmPersonaButton");
     app->Expect("\"Now playing as : AshgroveAir\"", 30);
     app->Absent("\"Change player\"");
     EXPECT_TRUE(app->Shows("\"AshgroveAir\""));
     EXPECT_EQ(server.Requests("persona-code").size(), codes + 1);
+    // The player was signed in all along: no second welcome, and no profile button on the profile itself.
+    app->Wait(1);
+    EXPECT_EQ(lines.filter("[Toast] Login Successful").size(), 1);
+    EXPECT_FALSE(app->Shows("profileButton"));
+}
+
+TEST_F(SignInJourney, LetsGoWaitsForAChoiceAndTheNextAccountSeesNoneOfTheLastOnesWallet)
+{
+    app->Tap("loginButton");
+    ChooseOnThePage("account-full");
+    app->Expect("\"Choose your player\"", 30);
+    app->Wait(1);
+    const auto confirmable = [&] { return app->Find("confirmPersonaButton")->property("interactable").toBool(); };
+    EXPECT_FALSE(confirmable()) << "nothing is chosen yet";
+    app->Tap("personaRow");
+    EXPECT_TRUE(confirmable());
+    app->Wait(0.3);
+    app->Tap("confirmPersonaButton");
+    app->Absent("\"Choose your player\"", 30);
+    app->Wait(1);
+    app->Tap("korbitTile");
+    app->Expect("browseList", 30);
+    app->Wait(2); // the market fills
+    EXPECT_TRUE(app->Shows("\"1,250,000\""));
+    app->Back();
+    app->Expect("korbitTile");
+    app->Wait(1);
+
+    app->Tap("profileButton");
+    app->Wait(1);
+    app->Tap("logOutButton");
+    app->Wait(1);
+    app->Tap("button2");
+    app->Expect("loginButton", 30);
+    EXPECT_FALSE(app->Shows("\"1,250,000\"")) << "the wallet went with its account";
+    EXPECT_EQ(trelm::CardTeamData::CurrentStaticInfo(), nullptr);
+
+    // An account with one persona: it is the choice already.
+    app->Wait(1);
+    app->Tap("loginButton");
+    ChooseOnThePage("account-leagues");
+    app->Expect("\"Choose your player\"", 30);
+    app->Wait(1);
+    EXPECT_TRUE(confirmable());
+    app->Tap("confirmPersonaButton");
+    app->Absent("\"Choose your player\"", 30);
+    app->Absent("loginButton", 30);
+    EXPECT_FALSE(app->Shows("\"1,250,000\""));
+}
+
+TEST_F(SignInJourney, AChangeOfPersonaOnHomeShowsItsCloseControlsThatCloseNothingThereAndADragComesBack)
+{
+    SignInAndChoose();
+    app->Absent("\"Choose your player\"", 30);
+    app->Wait(1);
+    // Home has no control of its own for it; the sign-in opens it there when it asks for a persona.
+    trelm::GameManager::Instance()->GetUIManager()->OnClick_PersonaSelectionBtn();
+    app->Expect("\"Change player\"");
+    app->Wait(1); // the sheet slides in
+    EXPECT_TRUE(app->Shows("closeButton")) << "a change may be given up";
+    app->Tap("closeButton");
+    app->Wait(1);
+    EXPECT_TRUE(app->Shows("\"Change player\"")) << "on home the close does nothing";
+    app->Drag("\"Change player\"", 0, 1500);
+    app->Wait(1);
+    // Refused, the sheet is back where it was and still answers.
+    const auto codes = server.Requests("persona-code").size();
+    app->Tap("personaRow[2]");
+    app->Wait(0.3);
+    app->Tap("confirmPersonaButton");
+    app->Expect("\"Now playing as : AshgroveAir\"", 30);
+    app->Absent("\"Change player\"");
+    EXPECT_EQ(server.Requests("persona-code").size(), codes + 1);
+
+    // A stored persona that the account no longer lists counts as none: the choice is the first, and held.
+    app->Wait(1);
+    trelm::AuthenticationStorage::SaveSelectedPersonaId(trelm::AuthenticationStorage::GetUserId(), "9100200399");
+    trelm::GameManager::Instance()->GetUIManager()->OnClick_PersonaSelectionBtn();
+    app->Expect("\"Choose your player\"");
+    app->Wait(1);
+    EXPECT_FALSE(app->Shows("closeButton"));
 }
 
 TEST_F(SignInJourney, TheFirstChoiceOfAPersonaCannotBeDraggedAwayAndLeftOffTheScreen)
@@ -123,6 +208,7 @@ TEST_F(SignInJourney, TheFirstChoiceOfAPersonaCannotBeDraggedAwayAndLeftOffTheSc
     // Still where it was, and still the way on: before, the sheet stayed below the screen and its window took every
     // tap on home.
     app->Tap("personaRow");
+    app->Wait(0.3);
     app->Tap("confirmPersonaButton");
     app->Absent("\"Choose your player\"", 30);
     app->Absent("loginButton", 30);
@@ -357,6 +443,7 @@ TEST_F(SignInJourney, EveryScreenOfTheSignInIsDrawnInBothModes)
     app->Wait(1);
     ShotBoth("persona");
     app->Tap("personaRow");
+    app->Wait(0.3);
     app->Tap("confirmPersonaButton");
     app->Absent("loginButton", 30);
     app->Wait(3);

@@ -24,7 +24,8 @@ protected:
 
     AuctionLoaderTest()
     {
-        UICard::SetPictureLoader([](const QString&, qint64 id, UICard::PictureDone done) { done(QImage(), id); });
+        UICard::SetPictureLoader(
+            [](const QString&, qint64 id, const QString&, UICard::PictureDone done) { done(QImage(), id); });
         CardTeamGateway<AuctionData>::SetSender([this](NetworkConfig::NetworkAPIs api, const RequestBody& body,
                                                        CardTeamGateway<AuctionData>::OnReply onReply,
                                                        CardTeamGateway<AuctionData>::OnError onError) {

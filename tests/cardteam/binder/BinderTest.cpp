@@ -79,7 +79,8 @@ protected:
 TEST_F(BinderTest, PagingReachesTheEndOfTheBinderOnceEachAndTheLastRowIsReachable)
 {
     // Pictures play no part in paging; a few hundred of them would only slow the test.
-    UICard::SetPictureLoader([](const QString&, qint64 id, UICard::PictureDone done) { done(QImage(), id); });
+    UICard::SetPictureLoader(
+        [](const QString&, qint64 id, const QString&, UICard::PictureDone done) { done(QImage(), id); });
     BinderLoader* binder = OpenBinder();
     ASSERT_EQ(held.size(), 1u) << "the first page is asked for a moment after entry";
     EXPECT_EQ(held[0].body.dump(), R"({"count":15,"filterNodeList":[],"offset":0,"sort":3})");

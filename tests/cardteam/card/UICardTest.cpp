@@ -1,6 +1,10 @@
 #include "cardteam/SandboxCardTeam.h"
 
 #include "cardteam/card/UICard.h"
+#include "cardteam/packs/PackCardTupple.h"
+#include "cardteam/packs/PackUICard.h"
+#include "cardteam/sets/SetCard.h"
+#include "cardteam/sets/SetProgress.h"
 #include "devtools/DebugInfo.h"
 #include "gateway/records/cardteam/Binder.h"
 #include "ui/list/DynamicScroll.h"
@@ -19,14 +23,16 @@ struct HeldPictures {
     struct Request {
         QString reference;
         qint64 id;
+        QString type;
         UICard::PictureDone done;
     };
 
     HeldPictures()
     {
-        UICard::SetPictureLoader([this](const QString& reference, qint64 id, UICard::PictureDone done) {
-            requests.push_back({reference, id, std::move(done)});
-        });
+        UICard::SetPictureLoader(
+            [this](const QString& reference, qint64 id, const QString& type, UICard::PictureDone done) {
+                requests.push_back({reference, id, type, std::move(done)});
+            });
     }
     ~HeldPictures() { UICard::SetPictureLoader({}); }
 
@@ -68,6 +74,54 @@ protected:
         return qobject_cast<UICard*>(item);
     }
 };
+
+TEST_F(UICardTest, EachViewNamesItselfWhenItAsksForAPicture)
+{
+    const auto pack = [] {
+        auto card = std::make_shared<PackCard>();
+        card->CardId = 40;
+        card->CardInstanceId = 41;
+        card->Type = ECardType::CARDTYPE_CARDPACK;
+        card->MainImage = "pack-front";
+        return card;
+    };
+    const auto set = [&] {
+        auto card = std::make_shared<Set>();
+        static_cast<PlayerCard&>(*card) = *pack();
+        return MakeSetDetails(card, std::make_shared<CardSetData>());
+    };
+    const struct {
+        const char* view;
+        std::function<void(QQuickItem*)> fill;
+        std::vector<QString> types;
+    } views[] = {
+        {"card/UICardView.qml",
+         [](QQuickItem* view) { qobject_cast<UICard*>(view)->SetBinderCardData(MakeCard(5, "Tamsin", "figure")); },
+         {"playerCard", "playerCard", "playerCard", "playerCard"}},
+        {"packs/PackCardView.qml",
+         [&](QQuickItem* view) { qobject_cast<PackCardTupple*>(view)->UpdateTuple(pack(), 0); },
+         {"packCardData"}},
+        {"packs/PackUICardView.qml",
+         [&](QQuickItem* view) { qobject_cast<PackUICard*>(view)->UpdateTuple(pack(), 0); },
+         {"cardData"}},
+        {"sets/SetCardView.qml",
+         [&](QQuickItem* view) { qobject_cast<SetCard*>(view)->UpdateTuple(set(), 0); },
+         {"Set"}},
+    };
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.view);
+        HeldPictures pictures;
+        QQuickItem* item =
+            engine::Template(QString(":/Trelm/CardTeam/") + view.view).Instantiate(&application->Canvas());
+        ASSERT_NE(item, nullptr);
+        view.fill(item);
+        std::vector<QString> types;
+        for (const auto& request : pictures.requests)
+            types.push_back(request.type);
+        EXPECT_EQ(types, view.types);
+        engine::Destroy(item);
+    }
+}
 
 TEST_F(UICardTest, APictureThatLandsAfterARefillIsDropped)
 {

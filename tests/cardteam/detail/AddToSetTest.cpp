@@ -38,6 +38,7 @@ protected:
         driver->Expect("\"Choose a set\"");
         driver->Wait(0.6);
         driver->Tap("option");
+        driver->Wait(0.3); // an option is a button: the finger lifts before the next
         driver->Tap("confirmButton");
         driver->Expect("button1");
         driver->Wait(0.6);

@@ -92,7 +92,7 @@ TEST(DetailRows, KeyRatingsFollowThePositionsPlaceInTheListAndNoneBeyondIt)
     ASSERT_EQ(values->size(), 2u);
     EXPECT_EQ((*values)[0].name, "SPD");
     EXPECT_EQ((*values)[0].value, 93);
-    EXPECT_EQ((*values)[1].name, "ATTRIBUTE_CARRYING") << "no short name: the rating's own";
+    EXPECT_EQ((*values)[1].name, "Carrying") << "no short name: the skills field's";
     EXPECT_EQ((*values)[1].value, 71);
 
     card.CardData.Value->Position = 2; // named, but beyond the list
@@ -101,6 +101,50 @@ TEST(DetailRows, KeyRatingsFollowThePositionsPlaceInTheListAndNoneBeyondIt)
     EXPECT_FALSE(KeyAttributesOf(card, &info));
     card.CardData.Value = nullptr;
     EXPECT_FALSE(KeyAttributesOf(card, &info));
+}
+
+TEST(DetailRows, RatingsAreNamedAndValuedByTheirSkillsField)
+{
+    StaticInfo info;
+    info.AttributeShortNames = {{PlayerAttribute::ATTRIBUTE_SPEED, "SPD"}, {PlayerAttribute::ATTRIBUTE_AGILITY, "  "}};
+    PlayerCard card;
+    card.CardData.Value = std::make_shared<PlayerSkills>();
+    card.CardData.Value->Speed = 93;
+    card.CardData.Value->BallCarrierVision = 64;
+    card.CardData.Value->ThrowAccuracyMedium = 81;
+    card.CardData.Value->Height = 74;
+    const PlayerCard bare;
+
+    const struct {
+        PlayerAttribute attribute;
+        const PlayerCard* card;
+        const char* field;
+        const char* shown;
+        int value;
+    } cases[] = {
+        {PlayerAttribute::ATTRIBUTE_SPEED, &card, "Speed", "SPD", 93},
+        {PlayerAttribute::ATTRIBUTE_AGILITY, &card, "Agility", "Agility", 0},
+        {PlayerAttribute::ATTRIBUTE_BCVISION, &card, "BallCarrierVision", "BallCarrierVision", 64},
+        {PlayerAttribute::ATTRIBUTE_THROWACCURACYMID, &card, "ThrowAccuracyMedium", "ThrowAccuracyMedium", 81},
+        {PlayerAttribute::ATTRIBUTE_DEEPROUTERUN, &card, "DeepRouteRun", "DeepRouteRun", 0},
+        {PlayerAttribute(57), &card, "NA", "NA", -1},
+        {PlayerAttribute::ATTRIBUTE_SPEED, &bare, "NA", "SPD", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(GetKeyAttributeName(c.card, c.attribute), c.field);
+        const AttributeValue pair = GetAttributeKeyValuePair(c.attribute, *c.card, &info);
+        EXPECT_EQ(pair.name, c.shown);
+        EXPECT_EQ(pair.value, c.value);
+    }
+
+    // By name, any whole-number field counts; a text, a flag or a name the record lacks does not.
+    EXPECT_EQ(GetValueOfAttribute("Height", &card), 74);
+    EXPECT_EQ(GetValueOfAttribute("Firstname", &card), -1);
+    EXPECT_EQ(GetValueOfAttribute("TraitClutch", &card), -1);
+    EXPECT_EQ(GetValueOfAttribute("Sped", &card), -1);
+    EXPECT_EQ(GetValueOfAttribute("Speed", nullptr), -1);
+    EXPECT_EQ(GetKeyAttributeName(nullptr, PlayerAttribute::ATTRIBUTE_SPEED), "NA");
 }
 
 } // namespace

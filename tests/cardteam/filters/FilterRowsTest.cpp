@@ -56,6 +56,9 @@ TEST_F(FilterRowsTest, ARowShowsItsOptionsSizedAndReportsTheChoice)
     EXPECT_FALSE(row->buttons()[3]->Btn()->isVisible()) << "a button without an option hides";
     driver->Tap("\"Gold\"");
     driver->Tap("\"ALL\"");
+    EXPECT_EQ(chosen, std::vector<int>{2104}) << "an option is a button: the app-wide lock holds the second tap";
+    driver->Wait(0.3);
+    driver->Tap("\"ALL\"");
     EXPECT_EQ(chosen, (std::vector<int>{2104, 2099}));
     ShotBoth("filter-row");
 

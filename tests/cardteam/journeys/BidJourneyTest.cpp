@@ -86,7 +86,7 @@ TEST_F(BidJourney, ABidAndABuyOutSendTheirExactBodiesAndMoveTheCoins)
     EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
     EXPECT_EQ(Bodies("BidOnAuction").back(), BidBody(*bought, true));
     EXPECT_EQ(Coins(), coins - first["nextBid"].get<std::int64_t>() - bought->at("buyoutPrice").get<std::int64_t>());
-    EXPECT_EQ(lines.filter("[Toast] Success: Bid placed").size(), 1) << "no toast for the buy-out";
+    EXPECT_EQ(lines.filter("[Toast] Bid placed").size(), 1) << "no toast for the buy-out";
 }
 
 TEST_F(BidJourney, EachRefusalIsShownAndKeepsTheCoins)
@@ -111,7 +111,7 @@ TEST_F(BidJourney, EachRefusalIsShownAndKeepsTheCoins)
     app->Expect("\"You are already the highest bidder.\"");
     EXPECT_EQ(outcomes, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(Coins(), coins - first["nextBid"].get<std::int64_t>());
-    EXPECT_TRUE(lines.filter("[Toast] Success: Bid placed").size() == 1);
+    EXPECT_TRUE(lines.filter("[Toast] Bid placed").size() == 1);
     app->Wait(1); // the warning slides in
     app->Tap("button1");
 
@@ -151,7 +151,7 @@ TEST_F(BidJourney, AnAbsentOrUnreadableAnswerIsNoBidPlaced)
         app->Tap("button1");
         app->Absent("popupMessage");
     }
-    EXPECT_TRUE(lines.filter("[Toast] Success: Bid placed").isEmpty());
+    EXPECT_TRUE(lines.filter("[Toast] Bid placed").isEmpty());
     EXPECT_EQ(Coins(), coins);
 }
 

@@ -147,6 +147,43 @@ TEST_F(DetailActionJourney, AnAuctionExpiringWhileOpenThenTheNetworkLostEndsAtHo
     EXPECT_FALSE(app->Shows("browseList"));
 }
 
+TEST_F(DetailActionJourney, ACardsDetailPutsTheMarketsTabsAndFilterBarAwayAndBackBringsThem)
+{
+    EXPECT_TRUE(app->Shows("auctionTabs"));
+    EXPECT_TRUE(app->Shows("browseBar"));
+    app->Tap("auctionBid[1]");
+    app->Expect("detailCard");
+    app->Wait(1);
+    EXPECT_FALSE(app->Shows("auctionTabs"));
+    EXPECT_FALSE(app->Shows("browseBar"));
+
+    app->Back();
+    app->Absent("detailCard");
+    app->Expect("browseBar");
+    app->Expect("auctionTabs");
+    app->Wait(1);
+    app->Tap("myBidsTab");
+    app->Expect("myBidsList");
+}
+
+TEST_F(DetailActionJourney, ADragAlongTheDetailsTabStripScrollsItAndASwipeOverAPageTurnsIt)
+{
+    app->Tap("auctionBid[1]");
+    app->Expect("detailCard");
+    app->Wait(1);
+    QQuickItem* tabs = app->Find("detailTabs");
+    const int first = tabs->property("currentIndex").toInt();
+    const double before = tabs->mapToScene(QPointF()).x();
+    app->Drag("infoTab", -500, 0);
+    app->Wait(1);
+    EXPECT_LT(tabs->mapToScene(QPointF()).x(), before) << "the strip scrolled";
+    EXPECT_EQ(tabs->property("currentIndex").toInt(), first) << "and the tab stayed";
+
+    app->Drag("detailCard", -500, 0);
+    app->Wait(1);
+    EXPECT_NE(tabs->property("currentIndex").toInt(), first);
+}
+
 /// The start-up's chemistry answer still on its way when the market opens.
 class ChemistryLateJourney : public AuctionJourney {
 protected:

@@ -93,4 +93,41 @@ TEST_F(SetAuctionJourney, ABuyOutFromTheSetsAuctionViewFillsTheSet)
     EXPECT_TRUE(app->Shows("setDetailGrid"));
 }
 
+TEST_F(SetAuctionJourney, ASetWhoseAnswerLacksItsDataSaysSoAndLeavesThePlayerAtTheSets)
+{
+    app->Tap("setsTab");
+    app->Expect("setsGrid");
+    app->Wait(2);
+    server.Fault("Mobile_GetCardSetData", "norecord");
+    app->Tap("setTile[1]");
+    app->Expect("popupMessage");
+    EXPECT_FALSE(app->Shows("loader"));
+    app->Wait(1); // the popup slides in
+    app->Tap("button1");
+    app->Absent("popupMessage");
+    app->Expect("setsGrid");
+    EXPECT_FALSE(app->Shows("setDetailGrid"));
+    EXPECT_EQ(server.Requests("Mobile_GetCardSetData").size(), 1u);
+
+    // The list, back in front, is fetched again; then the next set opens as ever.
+    app->Absent("loader", 30);
+    app->Wait(1);
+    app->Tap("setTile[1]");
+    app->Expect("setDetailGrid");
+}
+
+TEST_F(SetAuctionJourney, BackClosesTheLegendOverASetAndOnlyThenLeavesTheSet)
+{
+    OpenFirstSet();
+    app->Tap("setDetailLegend");
+    app->Expect("setDetailLegendPanel");
+    app->Back();
+    app->Absent("setDetailLegendPanel");
+    EXPECT_TRUE(app->Shows("setDetailGrid")) << "the set stays";
+    EXPECT_TRUE(server.Requests("Mobile_GetCardSetsPage").size() == 1) << "the sets were not shown again";
+    app->Back();
+    app->Expect("setsGrid");
+    app->Absent("setDetailGrid");
+}
+
 } // namespace

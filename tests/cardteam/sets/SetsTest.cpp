@@ -3,6 +3,7 @@
 #include "cardteam/reward/RewardScreen.h"
 #include "cardteam/sets/SetCardGroup.h"
 #include "cardteam/sets/SetDetailLoader.h"
+#include "cardteam/sets/SetProgress.h"
 #include "cardteam/sets/SetsBinderView.h"
 #include "cardteam/sets/SetsLoader.h"
 #include "cardteam/sets/SetsRedeemScreen.h"
@@ -111,6 +112,36 @@ protected:
     RewardScreen* reward = nullptr;
     std::vector<StateAdditionalData> stored{StateAdditionalData()};
 };
+
+TEST(SetSlots, FollowTheSetsOwnSlotOrderAndCarryOnlyTheCardAndItsSlot)
+{
+    CardSetData data;
+    const auto slot = [](int id, std::vector<CardSetSlotPosition> positions) {
+        Slot made;
+        made.SlotId = id;
+        made.CardSetSlotPositions = std::move(positions);
+        return made;
+    };
+    data.StaticData.Slots = {slot(7, {}), slot(3, {}), slot(5, {})};
+    data.Slots = {{"3", slot(3, {{.CardInstanceId = 31, .SlotId = 3, .SlotPosition = 2, .IsSuggestion = true}})},
+                  {"5", slot(5, {{.CardInstanceId = 0, .SlotId = 5}})},
+                  {"7", slot(7, {{.CardInstanceId = 71, .SlotId = 7}, {.CardInstanceId = 72, .SlotId = 7}})}};
+    Set set;
+    set.Description = "Gold rush";
+
+    const auto summary = GetSlotData(data, set);
+    std::vector<qint64> cards;
+    for (const CardSetSlotPosition& position : summary->Slots) {
+        cards.push_back(position.CardInstanceId);
+        EXPECT_EQ(position.SlotPosition, 0);
+        EXPECT_FALSE(position.IsSuggestion);
+    }
+    EXPECT_EQ(cards, (std::vector<qint64>{71, 72, 31, 0}));
+    EXPECT_EQ(summary->Slots[2].SlotId, 3);
+    EXPECT_EQ(summary->Count, 4);
+    EXPECT_EQ(summary->SuggestedSlotsInstanceIds, std::vector<QString>{"31"});
+    EXPECT_EQ(summary->Description, "Gold rush");
+}
 
 TEST_F(SetsTest, ASetIsFilledFromTheBinderAndHasACardTakenOut)
 {

@@ -217,5 +217,21 @@ TEST_F(Sandbox, ASignInCodeNeedsItsVerifierAndServesOnce)
     EXPECT_EQ(redeem(code, verifier), 400);
 }
 
+TEST_F(Sandbox, EachClientIsKnownByItsOwnSecret)
+{
+    const auto status = [&](std::string_view id, const std::string& secret) {
+        const httplib::Params form = {{"client_id", std::string(id)},
+                                      {"client_secret", secret},
+                                      {"grant_type", "authorization_code"},
+                                      {"code", "no-such-code"}};
+        return httplib::Client(server.Origin()).Post("/account/token", form)->status;
+    };
+    const std::string_view demo = client::DemoClients().front();
+    EXPECT_EQ(status(demo, std::string(client::kSecret)), 401) << "the app's secret is not the demo client's";
+    EXPECT_EQ(status(demo, client::SecretOf(demo)), 400) << "known; only the code is wrong";
+    EXPECT_EQ(status(client::kId, std::string(client::kSecret)), 400);
+    EXPECT_NE(client::SecretOf(demo), client::SecretOf(client::DemoClients().back()));
+}
+
 } // namespace
 } // namespace sandbox

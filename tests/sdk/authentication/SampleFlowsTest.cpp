@@ -21,13 +21,16 @@ using Error = foundation::Error;
 /// The flows that the SDK's sample screens run, each to its end.
 class SampleFlows : public support::SignInTest {
 protected:
-    const std::string secret{sandbox::client::kSecret};
-    const std::string crypt{sandbox::client::kCryptSecret};
+    /// Each demo client's own, as the sandbox has them on record.
+    static std::string Secret(std::string_view id) { return sandbox::client::SecretOf(id); }
+    static std::string Crypt(std::string_view id) { return sandbox::client::CryptSecretOf(id); }
 
     std::shared_ptr<ID21AuthService> SignedInID21(bool vendor = false)
     {
         auto id21 = ID21AuthService::createService(hub);
-        EXPECT_EQ(id21->initialize("VELK_SDK_DEMO_GP_CLIENT", secret, crypt, conflictCallback), std::nullopt);
+        EXPECT_EQ(id21->initialize("VELK_SDK_DEMO_GP_CLIENT", Secret("VELK_SDK_DEMO_GP_CLIENT"),
+                                   Crypt("VELK_SDK_DEMO_GP_CLIENT"), conflictCallback),
+                  std::nullopt);
         Reports<ID21AuthService::LoginResponse, Error> login;
         id21->login(ID21AuthService::LoginRequest{.dateOfBirth = "1995-04-26",
                                                   .languageCode = "en",
@@ -104,7 +107,9 @@ TEST_F(SampleFlows, AnAgeIsCheckedAfterASignInThatGaveIt)
 TEST_F(SampleFlows, AnEmailRegistrationSignsInWithItsCodeAndNotWithADummy)
 {
     const auto kivo = KivoAuthService::createService(SignedInID21()->getRegistry());
-    ASSERT_EQ(kivo->initialize("VELK_SDK_DEMO_GP_CLIENT", secret, crypt, 0), std::nullopt);
+    ASSERT_EQ(kivo->initialize("VELK_SDK_DEMO_GP_CLIENT", Secret("VELK_SDK_DEMO_GP_CLIENT"),
+                               Crypt("VELK_SDK_DEMO_GP_CLIENT"), 0),
+              std::nullopt);
     Reports<Error> step;
     kivo->registerUser(
         KivoAuthService::EmailRegisterRequest{.email = "sample@trelm.example", .dateOfBirth = "1991-04-14"},
@@ -131,7 +136,9 @@ TEST_F(SampleFlows, AnEmailRegistrationSignsInWithItsCodeAndNotWithADummy)
 TEST_F(SampleFlows, ARetrofitSignsInByGameTokenUnlinksAndLinksInTheBrowser)
 {
     const auto retrofit = ID21RetrofitService::createService(hub);
-    ASSERT_EQ(retrofit->initialize("CNQR_GEO_IHOPXPKW_NJOA_RE_QYUPSJ", secret, crypt), std::nullopt);
+    ASSERT_EQ(retrofit->initialize("CNQR_GEO_IHOPXPKW_NJOA_RE_QYUPSJ", Secret("CNQR_GEO_IHOPXPKW_NJOA_RE_QYUPSJ"),
+                                   Crypt("CNQR_GEO_IHOPXPKW_NJOA_RE_QYUPSJ")),
+              std::nullopt);
     Reports<ID21RetrofitService::AuthResponse, Error> step;
     retrofit->login(ID21RetrofitService::LoginRequest{.gameToken = sandbox::tokens::IssueGameToken("full")},
                     step.InGroup(396));
@@ -155,10 +162,11 @@ TEST_F(SampleFlows, TheThirdGenerationSignsInSilentlyAsAGuestThenWithTheAccount)
 {
     provider = browserprovider::SystemBrowserProvider::create(hub);
     const auto id30 = ID30AuthService::createService(hub);
-    ASSERT_EQ(id30->initialize(ID30AuthService::InitializeConfiguration{.clientId = "WHAU_ZTB_PHQX_NG41_ZO_ES_UAWNYZ",
-                                                                        .nonProdClientSecret = secret,
-                                                                        .prodClientSecret = secret,
-                                                                        .browserProvider = provider}),
+    ASSERT_EQ(id30->initialize(ID30AuthService::InitializeConfiguration{
+                  .clientId = "WHAU_ZTB_PHQX_NG41_ZO_ES_UAWNYZ",
+                  .nonProdClientSecret = Secret("WHAU_ZTB_PHQX_NG41_ZO_ES_UAWNYZ"),
+                  .prodClientSecret = Secret("WHAU_ZTB_PHQX_NG41_ZO_ES_UAWNYZ"),
+                  .browserProvider = provider}),
               std::nullopt);
     Reports<ID30AuthService::Response, Error> step;
     id30->loginSilent(ID30AuthService::LoginSilentRequest{.dateOfBirth = "1991-04-14"}, step.InGroup(396));

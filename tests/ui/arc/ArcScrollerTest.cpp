@@ -125,6 +125,20 @@ TEST_F(ArcScrollerTest, APressOnACardThatMovesOnIsADragAndNoTap)
     EXPECT_GT(arc->TargetIndex(), 0);
 }
 
+TEST_F(ArcScrollerTest, AFingerRestingOnTheCarouselLetsItsGlideEnd)
+{
+    Build({"Okafor", "Lindqvist", "Marchetti"});
+    arc->SnapToIndex(2);
+    Frame();
+    const QPoint at = arc->mapToScene(QPointF(4, 4)).toPoint();
+    QTest::mousePress(&application->Window(), Qt::LeftButton, {}, at);
+    driver->Wait(1);
+    EXPECT_NEAR(arc->ScrollPosition(), 2, 0.01) << "a press that does not move is no drag";
+    QTest::mouseRelease(&application->Window(), Qt::LeftButton, {}, at);
+    Frame();
+    EXPECT_EQ(arc->TargetIndex(), 2);
+}
+
 TEST_F(ArcScrollerTest, ARebuildReplacesTheCardsAndStartsAtTheFirstQuietly)
 {
     Build({"Okafor", "Lindqvist", "Marchetti"});

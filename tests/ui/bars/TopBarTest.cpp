@@ -100,13 +100,21 @@ TEST_F(TopBarTest, TheWalletShowsOnlyWhenItHoldsEveryCurrency)
     shell.wallet->balances[CurrencyType::COIN] = 1234567;
     shell.wallet->balances[CurrencyType::POINT] = 880;
     bar->UpdateWalletDisplay();
-    EXPECT_EQ(bar->coinText()->Text(), "0");
+    EXPECT_EQ(bar->coinText()->Text(), "");
+    EXPECT_FALSE(driver->Shows("coinText"));
 
     shell.wallet->balances[CurrencyType::TRAINING] = 12000;
     bar->UpdateWalletDisplay();
     EXPECT_EQ(bar->coinText()->Text(), "1,234,567");
     EXPECT_EQ(bar->pointsText()->Text(), "880");
     EXPECT_EQ(bar->trainingText()->Text(), "12,000");
+    EXPECT_TRUE(driver->Shows("coinText"));
+
+    // Without a wallet, as after a sign-out, none of the figures stay.
+    shell.wallet = nullptr;
+    bar->UpdateWalletDisplay();
+    EXPECT_EQ(bar->coinText()->Text(), "");
+    EXPECT_FALSE(driver->Shows("coinText"));
 }
 
 TEST_F(TopBarTest, TheTitleIsAKeyANameOrTheLogo)

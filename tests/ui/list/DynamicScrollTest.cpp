@@ -1,5 +1,8 @@
+#include "FakeDevice.h"
 #include "TextRow.h"
 #include "UiTest.h"
+
+#include "ui/buttons/NimbButtonHandler.h"
 
 #include "ui/gestures/GestureData.h"
 #include "ui/list/DynamicScroll.h"
@@ -99,7 +102,7 @@ TEST_F(DynamicScrollTest, RowsLeavingTheViewAreRefilledWithThoseComingIntoIt)
         }
     }
 
-    driver->Wheel("listScroll", -30000);
+    driver->Wheel("listScroll", -40000);
     driver->Settle();
     driver->Expect("\"Item 1\"");
     EXPECT_TRUE(isInScene(list->TupleAt(0)));
@@ -160,7 +163,9 @@ TEST_F(DynamicScrollTest, AGridIsSizedByItsOwnColumnCountAndItsEndIsReachable)
         list->InitializeScroll<TextRow>(Numbered(each.items), kCell);
         driver->Settle();
         const double spacing = list->property("tupleSpacing").toDouble();
-        const double extent = each.rows * 420 + (each.rows - 1) * spacing + 2 * 42;
+        // The rows, their gaps and padding, and the room left under them for the go-to-top button.
+        const auto* goToTop = root->findChild<QQuickItem*>("listGoToTop");
+        const double extent = each.rows * 420 + (each.rows - 1) * spacing + 2 * 42 + (list->height() - goToTop->y());
         EXPECT_DOUBLE_EQ(list->Content()->height(), std::max(extent, list->height()));
 
         driver->Drag("listScroll", 0, -20000);
@@ -278,6 +283,39 @@ TEST_F(DynamicScrollTest, TheGoToTopButtonShowsWhenScrolledDownAndTakesTheListBa
     driver->Wait(0.4);
     EXPECT_TRUE(reached);
     EXPECT_FALSE(driver->Shows("listGoToTop"));
+}
+
+TEST_F(DynamicScrollTest, ARowsSelectionIsATapUnderTheAppWideLock)
+{
+    const auto device = FakeDevice::Install();
+    DynamicScroll* list = Open("ListScene.qml");
+    list->InitializeScroll<TextRow>(Numbered(5), kRow);
+    driver->Settle();
+    auto* row = static_cast<TextRow*>(list->TupleAt(1));
+    trelm::NimbButtonHandler::ForceAcquireGlobalLock("a button elsewhere");
+    driver->Tap("\"Item 2\"");
+    EXPECT_EQ(row->selections, 0) << "another control holds the lock";
+    trelm::NimbButtonHandler::ForceReleaseGlobalLock();
+    driver->Tap("\"Item 2\"");
+    EXPECT_EQ(row->selections, 1);
+    EXPECT_EQ(device->haptics.size(), 1u);
+}
+
+TEST_F(DynamicScrollTest, AtTheEndTheGoToTopButtonCoversNoneOfTheLastRow)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    list->InitializeScroll<TextRow>(Numbered(30), kRow);
+    driver->Settle();
+    driver->Drag("listScroll", 0, -40000);
+    driver->Settle();
+    driver->Wait(1);
+    ASSERT_TRUE(driver->Shows("listGoToTop"));
+    const QQuickItem* last = list->TupleAt(29);
+    ASSERT_NE(last, nullptr);
+    const QRectF row = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+    const QQuickItem* button = driver->Find("listGoToTop");
+    const QRectF top = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    EXPECT_LE(row.bottom(), top.top());
 }
 
 TEST_F(DynamicScrollTest, TheArrangementSpreadsASingleRowAboutTheCentre)

@@ -25,6 +25,8 @@ public:
         ++binds;
     }
 
+    void OnSelected() override { ++selections; }
+
     void OnFocus() override
     {
         ++focuses;
@@ -35,6 +37,7 @@ public:
     int boundIndex = -1;
     int binds = 0;
     int focuses = 0;
+    int selections = 0;
 
 Q_SIGNALS:
     void focusesChanged();

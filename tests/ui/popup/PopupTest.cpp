@@ -7,6 +7,8 @@
 #include "ui/popup/NoInternetPopup.h"
 #include "ui/popup/PopupHost.h"
 #include "ui/popup/SelectionPopup.h"
+#include "ui/popup/SelectionPopupTuple.h"
+#include "ui/text/TextAutoScroller.h"
 
 #include "engine/widgets/Button.h"
 
@@ -338,11 +340,62 @@ TEST_F(PopupTest, TheConfirmingVariantReportsOnConfirmOrAtOnce)
         for (const QString& tap : each.taps) {
             driver->Expect(tap);
             driver->Tap(tap);
+            driver->Wait(0.3); // a finger lifts between two buttons for longer than the app-wide lock holds
         }
         EXPECT_EQ(reported, std::vector<int>{3});
         EXPECT_TRUE(stack.windows.isEmpty());
         Slide();
     }
+}
+
+TEST_F(PopupTest, AnOptionIsATapLikeAButtonsAndAChosenOneTooLongForItsRowScrolls)
+{
+    std::vector<int> reported;
+    auto request = Positions(trelm::EPopupType::SelectionPopup, reported);
+    request->Options[1] = "Running back who also returns kicks on special teams every other week";
+    request->currentActiveIndex = 1;
+    auto* window = static_cast<trelm::SelectionPopup*>(stack.Open("SelectionPopupView.qml", request));
+    Slide();
+
+    // Another control holds the app-wide lock: the option's tap is dropped.
+    trelm::NimbButtonHandler::ForceAcquireGlobalLock("a control elsewhere");
+    driver->Tap("\"Quarterback\"");
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(stack.closes, 0);
+    trelm::NimbButtonHandler::ForceReleaseGlobalLock();
+
+    auto* marquee = window->Rows()[1]->findChild<trelm::TextAutoScroller*>();
+    ASSERT_NE(marquee, nullptr);
+    double furthest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        driver->Wait(0.1);
+        furthest = std::min(furthest, marquee->XOffset());
+    }
+    EXPECT_LT(furthest, -100) << "the chosen option's text glides to its end";
+    EXPECT_EQ(window->Rows()[0]->findChild<trelm::TextAutoScroller*>()->XOffset(), 0) << "one that fits stays";
+
+    driver->Tap("\"Quarterback\"");
+    EXPECT_EQ(reported, std::vector<int>{0});
+}
+
+TEST_F(PopupTest, APopupButtonsTextTooLongForItScrollsInsteadOfBeingCut)
+{
+    stack.Open("GenericPopupView.qml",
+               std::make_shared<GenericPopupData>(
+                   "Trade offer", "A new bid came in.",
+                   trelm::ButtonInfo{"Accept the offer and send the card to its new owner at once"},
+                   trelm::ButtonInfo{"Decline"}));
+    Slide();
+    auto* first = driver->Find("button1")->findChild<trelm::TextAutoScroller*>();
+    auto* second = driver->Find("button2")->findChild<trelm::TextAutoScroller*>();
+    ASSERT_TRUE(first && second);
+    double furthest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        driver->Wait(0.1);
+        furthest = std::min(furthest, first->XOffset());
+    }
+    EXPECT_LT(furthest, -100);
+    EXPECT_EQ(second->XOffset(), 0);
 }
 
 } // namespace

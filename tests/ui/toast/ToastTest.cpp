@@ -1,3 +1,4 @@
+#include "FakeDevice.h"
 #include "UiTest.h"
 
 #include "ui/toast/ToastItem.h"
@@ -28,12 +29,26 @@ protected:
 
 TEST_F(ToastTest, FiveShowThreeAtATimeAndTheRestFollowInOrder)
 {
+    LogLines log;
     ToastManager* manager = Open();
     manager->ShowToast("Bid placed", ToastType::Success);
     manager->ShowToast("Connection is slow", ToastType::Warning);
     manager->ShowToast("Purchase failed", ToastType::Error);
     manager->ShowToast("Welcome back", ToastType::None);
     manager->ShowToast("Pack opened", ToastType::Success);
+
+    // Each is logged as it is asked for, the kind in the line's level.
+    using Level = engine::log::Level;
+    std::vector<std::pair<Level, QString>> logged;
+    for (std::size_t line = 0; line < log.levels.size(); ++line) {
+        if (log.lines[qsizetype(line)].startsWith("[Toast] "))
+            logged.emplace_back(log.levels[line], log.lines[qsizetype(line)]);
+    }
+    EXPECT_EQ(logged, (std::vector<std::pair<Level, QString>>{{Level::Info, "[Toast] Bid placed"},
+                                                              {Level::Warning, "[Toast] Connection is slow"},
+                                                              {Level::Error, "[Toast] Purchase failed"},
+                                                              {Level::Info, "[Toast] Welcome back"},
+                                                              {Level::Info, "[Toast] Pack opened"}}));
 
     driver->Wait(0.5);
     EXPECT_EQ(Stack(), (QStringList{"Purchase failed", "Connection is slow", "Bid placed"}));

@@ -135,30 +135,34 @@ void SetDetailState::RequestDetail(bool isEnterState)
     const quint64 request = ++m_request;
     // Only the last request's reply is used, and none once the state has been left.
     const auto current = [this, request] { return request == m_request && !m_hasExited; };
+    // The popup's close leads back to the sets list.
+    const auto fail = [](const NetworkError& error) {
+        if (GameManager* game = GameManager::Instance())
+            game->HideLoadingScreen();
+        engine::log::Error("Error fetching SetsCardGroup: {0}", error.ErrorMessage.value_or(QString()));
+        if (auto* popups = PopupManager::Instance())
+            popups->DisplayServerErrorPopup(error, [] {
+                if (GameManager* game = GameManager::Instance())
+                    game->PopState();
+            });
+    };
     cardteam::Post<SetDetails>(
         this, NetworkConfig::NetworkAPIs::getCardSetData, body,
-        [this, current, isEnterState](std::shared_ptr<SetDetails> reply) {
+        [this, current, fail, isEnterState](std::shared_ptr<SetDetails> reply) {
             if (!current())
                 return;
+            // A reply without the set's data has nothing to show: it fails as a refused request does.
+            if (!reply || !reply->CardSetData)
+                return fail({"L_NO_RESPONSE_DESC"});
             if (GameManager* game = GameManager::Instance())
                 game->HideLoadingScreen();
-            if (!reply || !reply->CardSetData)
-                return;
             m_setData->SlotData->cardSetData = reply->CardSetData;
             if (SetsLoader* sets = Sets())
                 sets->LoadSetDetailScreen(m_setData, isEnterState);
         },
-        [current](const NetworkError& error) {
-            if (!current())
-                return;
-            if (GameManager* game = GameManager::Instance())
-                game->HideLoadingScreen();
-            engine::log::Error("Error fetching SetsCardGroup: {0}", error.ErrorMessage.value_or(QString()));
-            if (auto* popups = PopupManager::Instance())
-                popups->DisplayServerErrorPopup(error, [] {
-                    if (GameManager* game = GameManager::Instance())
-                        game->PopState();
-                });
+        [current, fail](const NetworkError& error) {
+            if (current())
+                fail(error);
         });
 }
 

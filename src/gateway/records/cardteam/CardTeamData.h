@@ -4,6 +4,7 @@
 
 namespace trelm {
 
+struct AbilityInfo;
 struct ChemistryInfo;
 struct DepthChart;
 struct StaticInfo;
@@ -24,10 +25,12 @@ public:
     CardTeamData& operator=(const CardTeamData&) = delete;
 
     virtual void SetWallet(std::shared_ptr<Wallet> value) { wallet = std::move(value); }
+    virtual void SetAbilityInfo(std::shared_ptr<AbilityInfo> value) { abilityInfo = std::move(value); }
 
     std::shared_ptr<StaticInfo> staticInfo;
     std::shared_ptr<ChemistryInfo> chemistryInfo;
     std::shared_ptr<DepthChart> depthChart;
+    std::shared_ptr<AbilityInfo> abilityInfo;
     std::shared_ptr<Wallet> wallet;
 };
 
