@@ -76,11 +76,16 @@ protected:
     std::vector<sandbox::Json> sent;
 };
 
-TEST_F(BinderTest, PagingReachesTheEndOfTheBinderOnceEachAndTheLastRowIsReachable)
+// Pictures play no part in paging; a few hundred of them would only slow a test.
+void SkipPictures()
 {
-    // Pictures play no part in paging; a few hundred of them would only slow the test.
     UICard::SetPictureLoader(
         [](const QString&, qint64 id, const QString&, UICard::PictureDone done) { done(QImage(), id); });
+}
+
+TEST_F(BinderTest, PagingReachesTheEndOfTheBinderOnceEachAndTheLastRowIsReachable)
+{
+    SkipPictures();
     BinderLoader* binder = OpenBinder();
     ASSERT_EQ(held.size(), 1u) << "the first page is asked for a moment after entry";
     EXPECT_EQ(held[0].body.dump(), R"({"count":15,"filterNodeList":[],"offset":0,"sort":3})");
@@ -120,7 +125,7 @@ TEST_F(BinderTest, PagingReachesTheEndOfTheBinderOnceEachAndTheLastRowIsReachabl
 
 TEST_F(BinderTest, TheWheelPagesTheBinderToItsEndAsADragDoes)
 {
-    UICard::SetPictureLoader([](const QString&, qint64 id, UICard::PictureDone done) { done(QImage(), id); });
+    SkipPictures();
     BinderLoader* binder = OpenBinder();
     ServeOne();
     const int total = binder->binderData().Total;
