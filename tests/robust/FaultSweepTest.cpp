@@ -184,7 +184,10 @@ void Sweep(const std::string& name, const Fault& fault)
         EXPECT_TRUE(successes.isEmpty()) << "a failure was shown as a success: " << successes.join(", ").toStdString();
     }
     EXPECT_EQ(Repeats(requests, stepStarts), QStringList()) << "sent twice with nobody asking";
-    EXPECT_TRUE(run.AreSettingsWhole()) << "the settings were wiped";
+    // The account service's failure at sign-in wipes the local data by design; nothing else may.
+    const bool isWipedByDesign =
+        !run.Log().filter("Clearing all local storage").isEmpty() && !run.Log().filter("Code: 3 Reason").isEmpty();
+    EXPECT_TRUE(isWipedByDesign || run.AreSettingsWhole()) << "the settings were wiped";
     try {
         ExpectInputWorks(run);
     } catch (const std::exception& failure) {

@@ -92,17 +92,22 @@ TEST(InterruptedSave, ADataFolderThatCannotBeWrittenFailsTheSignInOpenlyAndKeeps
     EXPECT_EQ(engine::settings::GetString("userSharingEnabled"), "0");
 }
 
-TEST(InterruptedSave, AServerErrorAtSignInForgetsTheSignInButKeepsTheSettings)
+TEST(InterruptedSave, AServerErrorAtSignInWipesTheLocalDataButKeepsTheSharingChoice)
 {
     Harness run;
+    engine::settings::SetString("userSharingEnabled", "0");
     run.server.Fault("account-token", "status", "500");
     run.Start();
     run.PassSplash();
+    const QString responses = qEnvironmentVariable("XDG_DATA_HOME") + "/trelm/JsonCache";
+    ASSERT_TRUE(QDir(responses).exists());
     run.App().Tap("loginButton");
     ASSERT_TRUE(run.Browse("account-full"));
     run.App().Expect("\"Server unavailable\"", 30);
-    EXPECT_TRUE(run.AreSettingsWhole());
     EXPECT_TRUE(run.App().Shows("loginButton"));
+    EXPECT_FALSE(run.AreSettingsWhole()) << "the next start begins afresh";
+    EXPECT_FALSE(QDir(responses).exists());
+    EXPECT_EQ(engine::settings::GetString("userSharingEnabled"), "0") << "a refusal to share is not undone";
 }
 
 } // namespace

@@ -14,8 +14,6 @@
 #include "gateway/signin/AuthenticationManager.h"
 #include "gateway/signin/AuthenticationStorage.h"
 
-#include <QDir>
-
 namespace trelm {
 namespace {
 
@@ -306,8 +304,10 @@ void NetworkManager::ClearCdnCacheIfNeeded()
     if (!pyre->ShouldClearCdnCache(stored.toLongLong(), remote))
         return;
     engine::log::Info("[NetworkManager] Clearing CDN cache as per PyreManager indication.");
-    if (!QDir(engine::paths::PersistentData()).removeRecursively())
-        engine::log::Warning("[NetworkManager] The persistent data could not all be deleted");
+    // The two caches go, from memory too, or the next save would write the old replies back. Nothing else in the
+    // data folder is theirs to take.
+    JsonManager::Clear();
+    CallShell(Hooks().clearImageCache);
     engine::settings::SetString(kCdnEpochKey, remote);
     engine::log::Info("[SplashScreen] CDN Epoch changed from {0} to {1}. Cleared image cache.", stored, remote);
 }

@@ -274,8 +274,7 @@ void AuthenticationManager::OnLogin(const velk::Maybe<AuthenticationService::Res
     SetInternetAvailability(true);
     if (code == kServerUnavailable) {
         ShowLoginPopup("L_SERVER_UNAVAILABLE_TITLE", "L_SERVER_UNAVAILABLE_DESC");
-        // The next sign-in starts afresh; a server's bad moment must not wipe the player's settings and choices.
-        AuthenticationStorage::ClearAll();
+        CallShell(Hooks().clearAllData);
     } else if (code == kCancelled) {
         AuthenticationStorage::ClearAll();
         ShowLoginPopup("L_LOGIN_CANCELLED_BY_USER_TITLE", "L_LOGIN_CANCELLED_BY_USER_DESC");

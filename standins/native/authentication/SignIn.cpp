@@ -32,7 +32,7 @@ struct SignedIn : Object {
 /// The saved sign-ins of every slot, sealed with the hub's seed, in a file of the user's alone.
 Store SavedSignIns(Hub& hub)
 {
-    return Store(files::DataFolder() / "sdk" / "signin", hub.Config().encryptionSeed.value_or(""), true);
+    return Store(files::SdkFolder() / "signin", hub.Config().encryptionSeed.value_or(""), true);
 }
 
 std::string Key(std::uint32_t user, std::string_view fact)

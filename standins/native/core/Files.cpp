@@ -53,6 +53,17 @@ fs::path ConfigFolder()
     return XdgFolder("XDG_CONFIG_HOME", ".config");
 }
 
+fs::path SdkFolder()
+{
+    const auto folder = DataFolder().parent_path() / "trelm-sdk";
+    // Where earlier versions kept them, inside the app's folder: moved once.
+    const auto earlier = DataFolder() / "sdk";
+    std::error_code ignored;
+    if (!fs::exists(folder, ignored) && fs::is_directory(earlier, ignored))
+        fs::rename(earlier, folder, ignored);
+    return folder;
+}
+
 std::string Escape(std::string_view name)
 {
     std::string fileName;

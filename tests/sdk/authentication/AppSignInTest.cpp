@@ -137,7 +137,7 @@ TEST_F(AppSignIn, NoTokenOrSecretIsInTheClearOnDiskOrInTheLog)
     EXPECT_THAT(everything, Not(HasSubstr(std::string(sandbox::client::kSecret))));
     EXPECT_THAT(everything, Not(HasSubstr("refresh.")));
     struct stat saved {};
-    ASSERT_EQ(stat((profile / "data" / "trelm" / "sdk" / "signin").c_str(), &saved), 0);
+    ASSERT_EQ(stat((profile / "data" / "trelm-sdk" / "signin").c_str(), &saved), 0);
     EXPECT_EQ(saved.st_mode & 0777, 0600u);
 }
 
