@@ -52,11 +52,9 @@ void UIManager::Start()
     AuthenticationManager::LoginStateChanged.Add(
         this, [this](bool success) { engine::jobs::Enqueue(this, [this, success] { SetLogin(!success); }); });
     AuthenticationManager::PersonaDataAvailable.Add(this, &UIManager::OnClick_PersonaSelectionBtn);
-    // The sign-in page in the browser has handed back: the player continues in the app's window, not the browser's.
-    AuthenticationManager::LoginStateChanged.Add(this, [](bool success) {
-        if (success)
-            BringWindowToFront();
-    });
+    // The sign-in page in the browser has handed back, whatever its outcome: the player continues in the app's window,
+    // not the browser's.
+    AuthenticationManager::LoginStateChanged.Add(this, [](bool) { BringWindowToFront(); });
     AuthenticationManager::PersonaDataAvailable.Add(this, &BringWindowToFront);
     if (NetworkManager* manager = NetworkManager::Instance())
         manager->ShowPersonaIfNotSelected();

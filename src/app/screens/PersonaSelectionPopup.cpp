@@ -141,8 +141,8 @@ void PersonaSelectionPopup::HandlePersonaConfirmStatus()
         ShowToastAndClose("L_Same_Persona", true);
         return;
     }
-    ShowOnProfile();
-    ShowToastAndClose(m_currentPersonaId.isEmpty() ? "L_Persona_Selected_Toast" : "L_Persona_Updated_Toast", true);
+    // Whom the player plays as is told once the sign-in with this persona has succeeded: its later steps may fail.
+    m_isAwaitingSignIn = true;
 }
 
 void PersonaSelectionPopup::ShowOnProfile() const
@@ -164,6 +164,12 @@ void PersonaSelectionPopup::ShowToastAndClose(const QString& key, bool isSuccess
 
 void PersonaSelectionPopup::OnLoginStateChanged(bool isLoggedIn)
 {
+    if (isLoggedIn && std::exchange(m_isAwaitingSignIn, false) && m_selectedPersona) {
+        ShowOnProfile();
+        ShowToastAndClose(m_currentPersonaId.isEmpty() ? "L_Persona_Selected_Toast" : "L_Persona_Updated_Toast", true);
+        return;
+    }
+    m_isAwaitingSignIn = false;
     if (isLoggedIn || isClosing())
         return;
     if (PopupManager* popups = PopupManager::Instance(); popups && popups->currentActivePopup() == this)

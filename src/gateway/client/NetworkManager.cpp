@@ -1,5 +1,6 @@
 #include "gateway/client/NetworkManager.h"
 
+#include "engine/app/Application.h"
 #include "engine/app/Device.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,11 @@ void NetworkManager::Awake()
 {
     WakeSingleton();
     AuthenticationManager::LoginStateChanged.Add(this, &NetworkManager::LoginStateChanged);
+    // Back under the overlay of a browser sign-in gives the sign-in up; the overlay takes every other Back.
+    engine::Application::onBack.Add(this, [this] {
+        if (m_authenticationManager)
+            m_authenticationManager->CancelLogin();
+    });
 }
 
 void NetworkManager::Update()

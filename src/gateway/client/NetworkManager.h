@@ -245,7 +245,10 @@ void NetworkManager::DoNetworkSuccessCallback(NetworkConfig::NetworkAPIs api, st
         if (onSuccess)
             onSuccess(record);
     });
-    engine::log::Info("[NetworkManager] Network Success: {0}", api);
+    // A reply record holds no token or session id; the text is built only for a log that is on, as it may be large.
+    if (engine::log::IsEnabled())
+        engine::log::Info("[NetworkManager] Network Success: {0}",
+                          record ? QString::fromUtf8(engine::json::Write(*record)) : QString("null"));
     AfterDelivery(api, row, NetworkConfig::NetworkDetailsStatus::Completed);
 }
 

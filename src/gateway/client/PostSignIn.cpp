@@ -321,12 +321,12 @@ void NetworkManager::DoEnterHubDataRPC(AsyncRPCCompletedDelegate callback)
     PostJsonRequest<EnterHubData>(
         NetworkAPIs::getHubEntryData,
         [callback](std::shared_ptr<EnterHubData> record) {
-            if (!record)
+            if (!record || !record->responseData)
                 return callback(false, NetworkAPIs::getHubEntryData, "L_Generic_Login_Error_Desc");
             const auto& balances = record->wallet ? record->wallet->balances : decltype(Wallet::balances){};
             const bool complete = record->wallet && balances.Find(CurrencyType::COIN) &&
                                   balances.Find(CurrencyType::POINT) && balances.Find(CurrencyType::TRAINING);
-            if (record->responseData.uiErrorCode == 0 && complete) {
+            if (record->responseData->uiErrorCode == 0 && complete) {
                 engine::log::Info("[NetworkManager] EnterHubData RPC successful");
                 return callback(true, NetworkAPIs::getHubEntryData, "EnterHubData RPC successful");
             }
@@ -335,8 +335,8 @@ void NetworkManager::DoEnterHubDataRPC(AsyncRPCCompletedDelegate callback)
                                                 {{"EnterHubData", QString::fromUtf8(engine::json::Write(
                                                                       *record, engine::json::Layout::Indented))}});
             engine::log::Error("[NetworkManager] EnterHubData RPC failed with UI Error Code: {0}, Message: {1}",
-                               record->responseData.uiErrorCode, record->responseData.message);
-            callback(false, NetworkAPIs::getHubEntryData, record->responseData.message);
+                               record->responseData->uiErrorCode, record->responseData->message);
+            callback(false, NetworkAPIs::getHubEntryData, record->responseData->message);
         },
         [callback](const NetworkError& error) {
             engine::log::Info("[NetworkManager] Error in EnterHubData API: {0}", error.ErrorMessage.value_or(""));

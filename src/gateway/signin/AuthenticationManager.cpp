@@ -134,6 +134,7 @@ void AuthenticationManager::Update()
         case STATE::CHECK_PERSISTENCE_DATA:
             if (AuthenticationStorage::GetUserId().isEmpty()) {
                 SetState(STATE::READY, "Not doing auto login as player was not logged in the last session");
+                m_isSignOutTold = true;
                 LoginStateChanged.Raise(false);
             } else {
                 SetState(STATE::PERFORM_LOGIN, "Start login flow as user was logged in the last session");
@@ -183,8 +184,13 @@ void AuthenticationManager::SetState(STATE newState, const QString& message, con
     engine::log::Write(failed ? engine::log::Level::Error : engine::log::Level::Info, line);
     if (IsSignInEnd(newState)) {
         m_loginRetries = 0;
-        LoginStateChanged.Raise(newState == STATE::LOGIN_SUCCESS);
-        Telemetry::SendAuthenticationEvent(newState == STATE::LOGIN_SUCCESS, message);
+        const bool signedIn = newState == STATE::LOGIN_SUCCESS;
+        if (signedIn || !std::exchange(m_isSignOutTold, true))
+            LoginStateChanged.Raise(signedIn);
+        else
+            CallShell(Hooks().hideLoadingScreen); // the sign-out's own overlay, which nobody else takes down now
+        m_isSignOutTold = !signedIn;
+        Telemetry::SendAuthenticationEvent(signedIn, message);
     }
     if (newState != STATE::LOGIN_FAILED)
         return;
@@ -200,12 +206,14 @@ void AuthenticationManager::SetState(STATE newState, const QString& message, con
 
 void AuthenticationManager::TryAutoLogin()
 {
+    m_isSignOutTold = false;
     SetState(STATE::CHECK_PERSISTENCE_DATA, "Check if the user was logged in earlier");
 }
 
 void AuthenticationManager::PerformLogin()
 {
     m_authState = STATE::READY;
+    m_isSignOutTold = false;
     if (IsStatic()) {
         PerformDummyLogin();
         return;
@@ -381,6 +389,15 @@ void AuthenticationManager::PerformLogout()
     engine::log::Info("[AuthenticationManager] AuthenticationService Performing logout");
     m_authService->logout(
         0, {engine::Guarded(this, [this](auto response, auto error) { OnLogout(response, error); }), kCallbackGroup});
+}
+
+void AuthenticationManager::CancelLogin()
+{
+    if (m_authState != STATE::WAIT_FOR_LOGIN || !m_browserProvider)
+        return;
+    engine::log::Info("[AuthenticationManager] The player went back: the browser sign-in is given up");
+    // The SDK then answers the login as cancelled, and the sign-in ends as a cancel at the page ends it.
+    m_browserProvider->close();
 }
 
 void AuthenticationManager::OnLogout(const velk::Maybe<AuthenticationService::Response>& response,

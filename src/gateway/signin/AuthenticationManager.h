@@ -63,6 +63,8 @@ public:
     void TryAutoLogin();
     void PerformLogin();
     void PerformLogout();
+    /// Gives up the browser sign-in that is waiting, as a cancel at the page does; nothing when none waits.
+    void CancelLogin();
     void ConfirmPersonaSelection(const QString& personaId);
     void ShowPersonaIfNotSelected();
 
@@ -115,6 +117,9 @@ private:
     QStringList m_authLogs;
     /// The gateway's retry code restarts the login once a sign-in.
     int m_loginRetries = 0;
+    /// "Signed out" has been told since the last sign-in began or succeeded: a failed sign-in and the sign-out that
+    /// follows it are one sign-out to whoever listens.
+    bool m_isSignOutTold = false;
 
     std::shared_ptr<velk::foundation::IHub> m_hub;
     std::shared_ptr<BrowserEventListener> m_browserEventListener;

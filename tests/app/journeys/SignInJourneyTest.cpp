@@ -3,6 +3,8 @@
 #include "app/GameManager.h"
 #include "gateway/remote/PyreManager.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 /// A finger lifts between two buttons for longer than a button keeps the app-wide lock.
@@ -282,6 +284,74 @@ TEST_F(SignInJourney, AnExpiredSessionIsSignedInAgainByItself)
     EXPECT_GE(server.Requests("ping").size(), 1u);
     EXPECT_TRUE(server.Requests("persona-code").size() == 1) << "the persona token of this run still serves";
     EXPECT_FALSE(app->Shows("\"You have been signed out\""));
+}
+
+TEST_F(SignInJourney, ANewContentEpochAsksForTheStaticDataAgainAndKeepsThePlayerSignedIn)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    Restart(); // the replies of the first run are in their files now
+    app->Absent("loginButton", 30);
+    ASSERT_EQ(server.Requests("Mobile_GetStaticInfo").size(), 1u) << "the cache served the second start";
+    ASSERT_EQ(server.Requests("Mobile_GetChemistryInfo").size(), 1u);
+    const auto signIns = server.Requests("account-token").size();
+
+    server.SetRemoteConfig("ForceUpdateData",
+                           R"({"remoteProd": {"android": {"MarketVersion": "0.1", "CdnEpoch": 1861996311}}})");
+    Restart();
+    app->Absent("loginButton", 30);
+    EXPECT_EQ(server.Requests("Mobile_GetStaticInfo").size(), 2u);
+    EXPECT_EQ(server.Requests("Mobile_GetChemistryInfo").size(), 2u);
+    EXPECT_FALSE(browser.TakeAddress()) << "the saved sign-in outlived the wipe: no account page";
+    EXPECT_EQ(server.Requests("account-token").size(), signIns + 1) << "one refresh, as any start";
+    EXPECT_EQ(engine::settings::GetString("CdnEpoch"), "1861996311");
+}
+
+TEST_F(SignInJourney, BackDuringTheBrowserWaitGivesTheSignInUpAsACancelAtThePageDoes)
+{
+    const auto toasts = [this](const QString& text) {
+        return lines.filter(QRegularExpression("^\\[Toast\\] .*" + QRegularExpression::escape(text))).size();
+    };
+    for (const bool atThePage : {false, true}) {
+        SCOPED_TRACE(atThePage ? "cancelled at the page" : "back in the app");
+        const auto signedOut = toasts("You are logged out");
+        const auto failures = lines.filter("SetState : LOGIN_FAILED").size();
+        const auto readies = lines.filter("Ready to Login Again").size();
+        app->Tap("loginButton");
+        std::optional<std::string> address;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!(address = browser.TakeAddress()) && std::chrono::steady_clock::now() < limit)
+            app->Wait(0.05);
+        ASSERT_TRUE(address) << "the app opened no page";
+        if (atThePage) {
+            const auto landing = support::Follow(*address, "cancel");
+            EXPECT_NE(landing.body.find("cancelled"), std::string::npos) << landing.body;
+            EXPECT_EQ(landing.body.find("signed in"), std::string::npos) << landing.body;
+        } else {
+            app->Back();
+        }
+        // The cancel's own popup lies over the one that says the sign-in failed.
+        app->Expect("\"Sign-in cancelled\"", 30);
+        EXPECT_EQ(lines.filter("SetState : LOGIN_FAILED").size(), failures + 1);
+        ASSERT_TRUE(app->WaitFor([&] { return lines.filter("Ready to Login Again").size() > readies; }, 30));
+        app->Wait(2);
+        EXPECT_EQ(toasts("You are logged out"), signedOut + 1) << "one sign-out, one toast";
+        EXPECT_EQ(toasts("Playing as"), 0);
+        EXPECT_TRUE(server.Requests("persona-list").empty());
+        Restart();
+        EXPECT_TRUE(app->Shows("loginButton"));
+    }
+}
+
+TEST_F(SignInJourney, APersonaWhoseSignInFailsAfterItsCodeIsNeverSaidToBePlaying)
+{
+    server.Fault("persona-token", "status", "500");
+    SignInAndChoose();
+    app->Expect("popupTitle", 30);
+    app->Wait(2);
+    EXPECT_TRUE(lines.filter(QRegularExpression("^\\[Toast\\] .*Playing as")).isEmpty());
+    EXPECT_EQ(lines.filter(QRegularExpression("^\\[Toast\\] .*You are logged out")).size(), 1);
+    EXPECT_TRUE(app->Shows("loginButton"));
 }
 
 TEST_F(SignInJourney, OpeningAScreenReportsItWithTheTimeSpentOnTheOneBefore)
