@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/storage/Files.h"
+#include "gateway/protocol/EncryptionUtil.h"
 #include "gateway/remote/PyreManager.h"
 
 namespace trelm::RunConfig {
@@ -43,16 +44,12 @@ bool Fail(QString* error, const QString& reason)
     return false;
 }
 
-} // namespace
-
-bool Load(const QString& path, QString* error)
+/// Takes the peers of a configuration's text; and its environment, unless the packaged one is to be loaded.
+bool Apply(const QByteArray& text, bool keepsEnvironment, QString* error)
 {
-    const std::optional<QByteArray> text = engine::files::Read(path, error);
-    if (!text)
-        return false;
     QString reason;
-    std::optional<trelm::Environment> environment = engine::json::Parse<trelm::Environment>(*text, &reason);
-    const std::optional<Peers> peers = engine::json::Parse<Peers>(*text, &reason);
+    std::optional<trelm::Environment> environment = engine::json::Parse<trelm::Environment>(text, &reason);
+    const std::optional<Peers> peers = engine::json::Parse<Peers>(text, &reason);
     if (!environment || !peers)
         return Fail(error, "the configuration cannot be read: " + reason);
     if (!environment->Settings || !peers->RemoteServices || peers->AccountService.isEmpty())
@@ -66,8 +63,31 @@ bool Load(const QString& path, QString* error)
     PyreManager::SetServiceAddresses({services.RemoteConfig, services.Analytics, services.CrashReports});
     if (!peers->StorePage.isEmpty())
         LoadedStorePage() = peers->StorePage;
-    Loaded() = std::move(environment);
+    if (keepsEnvironment)
+        Loaded() = std::move(environment);
+    else
+        Loaded().reset();
     return true;
+}
+
+} // namespace
+
+bool Load(const QString& path, QString* error)
+{
+    const std::optional<QByteArray> text = engine::files::Read(path, error);
+    return text && Apply(*text, true, error);
+}
+
+bool LoadPackaged(QString* error)
+{
+    const auto resource = engine::resources::Load(EnvironmentResourcePath(EnvironmentType::Production));
+    if (!resource)
+        return Fail(error, "the app holds no packaged environment");
+    const auto text = EncryptionUtil::DecryptAes(*resource);
+    if (!text)
+        return Fail(error, "the packaged environment does not decrypt with this build's key");
+    // The environment itself is loaded where the gateway starts; only the other peers are taken here.
+    return Apply(*text, false, error);
 }
 
 std::optional<trelm::Environment> Environment()

@@ -26,8 +26,11 @@ int main(int argc, char** argv)
     // The app is silent unless TRELM_LOG=1 keeps its log on.
     engine::log::SetEnabled(false);
     QString error;
-    if (!trelm::BootApp(qEnvironmentVariable("TRELM_CONFIG"), &error)) {
-        std::cerr << "trelm: TRELM_CONFIG names no readable configuration: " << error.toStdString() << '\n';
+    const QString config = qEnvironmentVariable("TRELM_CONFIG");
+    if (!trelm::BootApp(config, &error)) {
+        std::cerr << (config.isEmpty() ? "trelm: the packaged environment cannot be used: "
+                                       : "trelm: TRELM_CONFIG names no readable configuration: ")
+                  << error.toStdString() << '\n';
         return 2;
     }
     application.Show();

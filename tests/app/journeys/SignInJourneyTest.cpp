@@ -417,6 +417,49 @@ TEST_F(SignInJourney, EveryScreenOfTheSignInIsDrawnInBothModes)
     ShotBoth("profile");
 }
 
+/// The app started with no configuration, against the sandbox on the port that the packaged environment names.
+class PackagedEnvironmentJourney : public SignInJourney {
+protected:
+    void SetUp() override
+    {
+        try {
+            packaged.emplace(TRELM_SANDBOX_PORT);
+        } catch (const std::exception& taken) {
+            GTEST_SKIP() << "the sandbox's own port is taken: " << taken.what();
+        }
+        isPackaged = true;
+        Start();
+    }
+
+    void TearDown() override { Stop(); }
+
+    std::optional<sandbox::Server> packaged;
+};
+
+TEST_F(PackagedEnvironmentJourney, SignsInThroughTheSandboxThatThePackagedEnvironmentNames)
+{
+    app->Tap("loginButton");
+    const auto address = [this] {
+        std::optional<std::string> opened;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!(opened = browser.TakeAddress()) && std::chrono::steady_clock::now() < limit)
+            app->Wait(0.05);
+        return opened;
+    }();
+    ASSERT_TRUE(address) << "the app opened no page";
+    EXPECT_TRUE(address->starts_with(packaged->Origin())) << *address;
+    support::Follow(*address, "account-full");
+    app->Expect("\"Choose your player\"", 30);
+    app->Wait(1);
+    app->Tap("personaRow");
+    app->Tap("confirmPersonaButton");
+    app->Absent("loginButton", 30);
+    // The token request carries the build's client secret, which the sandbox of this build knows.
+    EXPECT_EQ(packaged->Requests("login").size(), 1u);
+    EXPECT_FALSE(packaged->Requests("Mobile_EnterDrav").empty());
+    EXPECT_TRUE(server.Requests().empty()) << "the configuration file of the other sandbox was not read";
+}
+
 /// An installed version below the lowest allowed one stops at the update popup.
 class ForcedUpdateJourney : public SignInJourney {
 protected:
