@@ -13,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
+#include <vector>
 
 namespace robust {
 namespace {
@@ -201,6 +204,47 @@ void Sweep(const std::string& name, const Fault& fault)
             std::cout << ' ' << request.name << '(' << request.reply.status << ')';
         std::cout << "\nThe struck reply: " << struck->reply.body.substr(0, 2000) << '\n';
     }
+}
+
+/// The first data of a sign-in sends two requests at once. When one loses its connection, the other's answer may come
+/// before or after the loss is known, and on a loaded machine it often comes after.
+TEST(TheFirstData, AnAnswerThatOutlivesADroppedRequestIsKeptAndNotAskedForAgain)
+{
+    Harness run;
+    run.server.Fault("Mobile_EnterDrav", "drop");
+    run.server.Fault("Mobile_GetMyLeagues", "delay", "400"); // answered well after the other was dropped
+    run.Start();
+    run.PassSplash();
+    driver::Driver& app = run.App();
+    run.SignInAndChoose();
+    app.Expect("retryButton", 30);
+    ASSERT_TRUE(app.WaitFor([&] { return run.server.Held("Mobile_GetMyLeagues") == 0; }, 10));
+    app.Wait(7); // the retry counts down first
+    if (app.Shows("retryButton"))
+        app.Tap("retryButton");
+    app.Absent("loginButton", 30);
+    ASSERT_TRUE(app.WaitFor([&] { return !run.IsLoading(); }, 30));
+    EXPECT_EQ(run.server.Requests("Mobile_EnterDrav").size(), 2u);
+    EXPECT_EQ(run.server.Requests("Mobile_GetMyLeagues").size(), 1u) << "its answer came, and serves";
+    EXPECT_TRUE(app.Shows("profileButton")) << "signed in";
+}
+
+/// The drop sweep of the first data with every core busy, as when the whole sweep runs several at once: the order in
+/// which the two first answers come is then anybody's. The test above pins the order that went wrong.
+TEST(TheFirstData, ItsDropSweepHoldsOnABusyMachine)
+{
+    std::atomic<bool> isBusy = true;
+    std::vector<std::jthread> spinners;
+    for (unsigned core = 0; core < std::max(2u, std::thread::hardware_concurrency()); ++core) {
+        spinners.emplace_back([&isBusy] {
+            volatile std::uint64_t turns = 0;
+            while (isBusy.load(std::memory_order_relaxed))
+                turns = turns + 1;
+        });
+    }
+    for (int round = 0; round < 2; ++round)
+        Sweep("Mobile_EnterDrav", {"drop"});
+    isBusy = false;
 }
 
 class FaultSweep : public testing::TestWithParam<std::size_t> {};

@@ -194,7 +194,6 @@ void NetworkManager::OnMandatoryRPCsCompleted(bool status, const QString& messag
 void NetworkManager::SetInternetAvailability(bool availability, std::function<void()> callback)
 {
     engine::log::Info("[NetworkManager] Internet connectivity changed: {0}", availability);
-    const bool regained = availability && !m_isInternetConnected;
     if (availability != m_isInternetConnected) {
         engine::jobs::Enqueue(this, [availability] {
             if (availability)
@@ -205,16 +204,15 @@ void NetworkManager::SetInternetAvailability(bool availability, std::function<vo
     }
     m_isInternetConnected = availability;
     if (availability) {
-        // The first data of a sign-in that the lost connection left unanswered is asked for again.
-        if (regained && m_isMandatoryRunSuspended) {
-            engine::jobs::Enqueue(this, [this] {
-                if (std::exchange(m_isMandatoryRunSuspended, false) && m_loggedIn && m_onMandatoryRPCsCompleted)
-                    RequestMandatoryRPCs(m_onMandatoryRPCsCompleted);
-            });
-        }
+        // The first data of a sign-in that the lost connection left unanswered is asked for again. Any answer proves
+        // the connection back, also one that came before the loss was known here; after the failures' callbacks,
+        // which say what was lost.
+        if (m_isMandatoryRunSuspended)
+            engine::jobs::Enqueue(this, [this] { ResumeMandatoryRPCs(); });
         return;
     }
-    // Requests still out call nobody back from here on.
+    // The first data keeps what still comes in and waits for the connection for the rest; the card-team data still
+    // out may be asked for again.
     SuspendMandatoryRPCs();
     m_startupDataInFlight.clear();
     CallShell(Hooks().hideLoadingScreen);

@@ -145,8 +145,10 @@ private:
     void OnStartupDataStep(bool status, NetworkConfig::NetworkAPIs api, const QString& message);
     /// Ends the outstanding first data requests of a sign-in, if any, so that their answers are ignored.
     bool EndMandatoryRun();
-    /// The first data requests of a sign-in lost the connection: they start again once it is back.
+    /// The first data requests of a sign-in lost the connection: those left unanswered are sent again once it is back.
     void SuspendMandatoryRPCs();
+    void ResumeMandatoryRPCs();
+    void SendMandatoryRPC(const std::shared_ptr<MandatoryRun>& entry, NetworkConfig::NetworkAPIs api);
     /// The first data requests of a sign-in end unanswered: nobody is signed in any more.
     void AbandonMandatoryRPCs();
 

@@ -23,6 +23,10 @@ struct MandatoryRun {
     std::optional<QString> failure;
     std::shared_ptr<EnterDrav> enterDrav;
     std::shared_ptr<LeagueResponse> leagues;
+    /// The requests that lost the connection, sent again once it is back. An answer that came is kept: asking for it
+    /// again would send the same command twice.
+    std::vector<NetworkConfig::NetworkAPIs> lost;
+    std::function<void()> finish;
 };
 
 namespace {
@@ -123,12 +127,22 @@ bool NetworkManager::EndMandatoryRun()
 
 void NetworkManager::SuspendMandatoryRPCs()
 {
-    if (!EndMandatoryRun())
+    if (!m_mandatoryRun || m_mandatoryRun->ended)
         return;
-    engine::log::Info("[NetworkManager] The connection was lost during the player's first data; it is asked for again "
-                      "once the connection is back");
-    m_isMandatoryRunSuspended = true;
+    if (!std::exchange(m_isMandatoryRunSuspended, true))
+        engine::log::Info("[NetworkManager] The connection was lost during the player's first data; what it left "
+                          "unanswered is asked for again once the connection is back");
     CallShell(Hooks().hideLoadingScreen);
+}
+
+void NetworkManager::ResumeMandatoryRPCs()
+{
+    if (!std::exchange(m_isMandatoryRunSuspended, false) || !m_loggedIn || !m_mandatoryRun || m_mandatoryRun->ended)
+        return;
+    const auto entry = m_mandatoryRun;
+    CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
+    for (const NetworkAPIs api : std::exchange(entry->lost, {}))
+        SendMandatoryRPC(entry, api);
 }
 
 void NetworkManager::AbandonMandatoryRPCs()
@@ -145,15 +159,21 @@ void NetworkManager::AbandonMandatoryRPCs()
 void NetworkManager::RequestMandatoryRPCs(MandatoryRPCCompleted callback)
 {
     CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
+    EndMandatoryRun();
+    m_isMandatoryRunSuspended = false;
     m_onMandatoryRPCsCompleted = callback;
     const auto entry = std::make_shared<MandatoryRun>();
     m_mandatoryRun = entry;
-    const auto finish = [this, entry, callback] {
+    // Raw: the entry holds it, and the entry's requests hold the entry.
+    entry->finish = [this, raw = entry.get(), callback] {
+        MandatoryRun* entry = raw;
         if (entry->ended || --entry->pending > 0)
             return;
         entry->ended = true;
-        if (m_mandatoryRun == entry)
+        if (m_mandatoryRun.get() == entry) {
             m_mandatoryRun.reset();
+            m_isMandatoryRunSuspended = false;
+        }
         CallShell(Hooks().hideLoadingScreen);
         if (entry->failure) {
             engine::log::Info("[NetworkManager] RPC failed: " + *entry->failure);
@@ -196,31 +216,40 @@ void NetworkManager::RequestMandatoryRPCs(MandatoryRPCCompleted callback)
             callback(false, "L_ACCOUNT_NOT_AVAILABLE_DESC");
         }
     };
-    const auto failed = [this, entry, finish](const QString& name) {
-        return [this, entry, finish, name](const NetworkError& error) {
+    SendMandatoryRPC(entry, NetworkAPIs::enterDrav);
+    SendMandatoryRPC(entry, NetworkAPIs::getMyLeagues);
+}
+
+void NetworkManager::SendMandatoryRPC(const std::shared_ptr<MandatoryRun>& entry, NetworkAPIs api)
+{
+    const auto failed = [this, entry, api](const QString& name) {
+        return [this, entry, api, name](const NetworkError& error) {
             engine::log::Info("[NetworkManager] Error in {0} API: {1}", name, error.ErrorMessage.value_or(""));
-            if (error.isConnectionLost && m_mandatoryRun == entry)
+            if (entry->ended)
+                return;
+            if (error.isConnectionLost && m_mandatoryRun == entry) {
+                entry->lost.push_back(api);
                 return SuspendMandatoryRPCs();
+            }
             entry->failure = kLoginError;
-            finish();
+            entry->finish();
         };
     };
-    PostJsonRequest<EnterDrav>(
-        NetworkAPIs::enterDrav,
-        [entry, finish](std::shared_ptr<EnterDrav> record) {
-            engine::log::Info("[NetworkManager] EnterDrav RPC successful");
-            entry->enterDrav = std::move(record);
-            finish();
-        },
-        failed("EnterDrav"));
-    PostJsonRequest<LeagueResponse>(
-        NetworkAPIs::getMyLeagues,
-        [entry, finish](std::shared_ptr<LeagueResponse> record) {
-            engine::log::Info("Success: Fetched My Leagues");
-            entry->leagues = std::move(record);
-            finish();
-        },
-        failed("GetMyLeagues"));
+    const auto send = [&]<typename Record>(std::shared_ptr<Record> MandatoryRun::*field, const QString& success,
+                                           const QString& name) {
+        PostJsonRequest<Record>(
+            api,
+            [entry, field, success](std::shared_ptr<Record> record) {
+                engine::log::Info(success);
+                (*entry).*field = std::move(record);
+                entry->finish();
+            },
+            failed(name));
+    };
+    if (api == NetworkAPIs::enterDrav)
+        send(&MandatoryRun::enterDrav, "[NetworkManager] EnterDrav RPC successful", "EnterDrav");
+    else
+        send(&MandatoryRun::leagues, "Success: Fetched My Leagues", "GetMyLeagues");
 }
 
 void NetworkManager::DoStaticInfoRPC(AsyncRPCCompletedDelegate callback)

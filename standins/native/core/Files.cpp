@@ -55,7 +55,7 @@ fs::path ConfigFolder()
 
 fs::path SdkFolder()
 {
-    const auto folder = DataFolder().parent_path() / "trelm-sdk";
+    auto folder = DataFolder().parent_path() / "trelm-sdk";
     // Where earlier versions kept them, inside the app's folder: moved once.
     const auto earlier = DataFolder() / "sdk";
     std::error_code ignored;

@@ -159,7 +159,7 @@ TEST_F(PostSignIn, ALostConnectionDuringTheFirstDataSignsNobodyOutAndRetryAsksAg
         RunUntil([&] { return !serverInitialized.empty(); });
         Settle();
         EXPECT_THAT(serverInitialized, ::testing::ElementsAre(true));
-        EXPECT_EQ(server->Requests(other).size(), 2u);
+        EXPECT_EQ(server->Requests(other).size(), 1u) << "its late answer serves: it is not asked twice";
         EXPECT_EQ(State(), STATE::LOGIN_SUCCESS);
     }
 }
