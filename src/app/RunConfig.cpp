@@ -52,8 +52,14 @@ bool Apply(const QByteArray& text, bool keepsEnvironment, QString* error)
     const std::optional<Peers> peers = engine::json::Parse<Peers>(text, &reason);
     if (!environment || !peers)
         return Fail(error, "the configuration cannot be read: " + reason);
-    if (!environment->Settings || !peers->RemoteServices || peers->AccountService.isEmpty())
-        return Fail(error, "the configuration lacks the settings, the remote services or the account service");
+    const std::pair<bool, const char*> needed[] = {{bool(environment->Settings), "the settings"},
+                                                   {!environment->UserPlatform.empty(), "the platforms"},
+                                                   {bool(peers->RemoteServices), "the remote services"},
+                                                   {!peers->AccountService.isEmpty(), "the account service"}};
+    for (const auto& [present, what] : needed) {
+        if (!present)
+            return Fail(error, QString("the configuration lacks ") + what);
+    }
 
     // The SDK's libraries take their account service from a file of their own.
     if (!engine::files::WriteAtomically(engine::paths::Configuration() + "/velk.conf",
