@@ -220,9 +220,10 @@ TEST(TheFirstData, AnAnswerThatOutlivesADroppedRequestIsKeptAndNotAskedForAgain)
     app.Expect("retryButton", 30);
     ASSERT_TRUE(app.WaitFor([&] { return run.server.Held("Mobile_GetMyLeagues") == 0; }, 10));
     app.Wait(7); // the retry counts down first
-    if (app.Shows("retryButton"))
-        app.Tap("retryButton");
+    EXPECT_EQ(run.server.Requests("Mobile_EnterDrav").size(), 1u) << "the late answer asked for nothing again";
+    app.Tap("retryButton");
     app.Absent("loginButton", 30);
+    app.Absent("retryButton", 30);
     ASSERT_TRUE(app.WaitFor([&] { return !run.IsLoading(); }, 30));
     EXPECT_EQ(run.server.Requests("Mobile_EnterDrav").size(), 2u);
     EXPECT_EQ(run.server.Requests("Mobile_GetMyLeagues").size(), 1u) << "its answer came, and serves";

@@ -51,7 +51,7 @@ private:
     /// The profile page, beneath, shows the new persona at once.
     void ShowOnProfile() const;
     /// A sign-in that ends without success while the popup is up: the popup goes, so that the reason shows. One that
-    /// succeeds after the persona's code came tells the player whom they now play as.
+    /// succeeds after the persona's code came closes it, and the player is told whom they now play as.
     void OnLoginStateChanged(bool isLoggedIn);
 
     std::optional<PersonalStaticData> m_selectedPersona;

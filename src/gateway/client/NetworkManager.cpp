@@ -62,7 +62,9 @@ void NetworkManager::Init(ServerType type, std::optional<Environment> given)
     m_authenticationManager.reset();
     s_environment = given ? std::move(given) : LoadEnvironment(EnvironmentType::Production);
     m_serverType = ServerType::RemoteProduction;
-    engine::log::Info("[NetworkManager] Initializing with server type: {0} (asked for {1})", m_serverType, type);
+    engine::log::Info("[NetworkManager] Initializing with server type: {0}", m_serverType);
+    if (type != m_serverType)
+        engine::log::Info("[NetworkManager] The server type asked for, {0}, is overruled", type);
     if (!s_environment || !s_environment->Settings) {
         // Without addresses and client settings there is nobody to sign in with.
         engine::log::Error("[NetworkManager] The environment cannot be read: no sign-in is possible");
@@ -175,6 +177,10 @@ void NetworkManager::LoginStateChanged(bool isLoggedIn)
     EndMandatoryRun();
     m_isMandatoryRunSuspended = false;
     m_isCardTeamDataWanted = false;
+    // The data steps of the sign-in that ended report to nobody.
+    m_onMandatoryRPCsCompleted = nullptr;
+    m_isFirstDataIn = false;
+    m_firstDataExpiries = 0;
     CallShell(Hooks().hideLoadingScreen);
     ServerInitializedCallback.Raise(false);
     CancelRepeatingAction();
@@ -182,6 +188,7 @@ void NetworkManager::LoginStateChanged(bool isLoggedIn)
 
 void NetworkManager::OnMandatoryRPCsCompleted(bool status, const QString& message)
 {
+    m_firstDataExpiries = 0;
     if (!status) {
         engine::log::Error("[NetworkManager] The player's data could not be loaded: {0}", message);
         PerformLogout();
@@ -189,6 +196,10 @@ void NetworkManager::OnMandatoryRPCsCompleted(bool status, const QString& messag
                   GenericPopupRequest{"L_Logged_Out_Tittle", "L_Generic_Login_Error_Desc", "L_CLOSE_CTA", {}});
     }
     ServerInitializedCallback.Raise(status);
+    if (status) {
+        m_isFirstDataIn = true;
+        TellSignInCompletedWhenDone();
+    }
 }
 
 void NetworkManager::SetInternetAvailability(bool availability, std::function<void()> callback)
@@ -203,14 +214,10 @@ void NetworkManager::SetInternetAvailability(bool availability, std::function<vo
         });
     }
     m_isInternetConnected = availability;
-    if (availability) {
-        // The first data of a sign-in that the lost connection left unanswered is asked for again. Any answer proves
-        // the connection back, also one that came before the loss was known here; after the failures' callbacks,
-        // which say what was lost.
-        if (m_isMandatoryRunSuspended)
-            engine::jobs::Enqueue(this, [this] { ResumeMandatoryRPCs(); });
+    // The first data that a lost connection left unanswered waits for the player's Retry: another request's answer
+    // that happens to come meanwhile asks for nothing again.
+    if (availability)
         return;
-    }
     // The first data keeps what still comes in and waits for the connection for the rest; the card-team data still
     // out may be asked for again.
     SuspendMandatoryRPCs();
@@ -287,6 +294,18 @@ void NetworkManager::HandleSessionExpiry(const std::optional<QString>& sentUnder
         return;
     m_isSessionExpiring = true;
     CancelRepeatingAction();
+    // A gateway that expires every new session before its first data is in would sign in again without end: the
+    // second time the sign-in ends as failed, as the gateway's own retry code does.
+    if (m_mandatoryRun && ++m_firstDataExpiries > 1) {
+        engine::log::Error("[NetworkManager] The session expired again during the player's first data; the sign-in "
+                           "ends as failed");
+        EndMandatoryRun();
+        m_isMandatoryRunSuspended = false;
+        m_startupDataInFlight.clear();
+        m_onMandatoryRPCsCompleted = nullptr;
+        OnMandatoryRPCsCompleted(false, "L_Generic_Login_Error_Title");
+        return;
+    }
     // During the first data of a sign-in the sign-in has not finished: it counts as none, so that the start-up goes
     // on signed out, and the shell signs in again.
     if (m_mandatoryRun)

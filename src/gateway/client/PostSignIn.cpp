@@ -86,21 +86,36 @@ void NetworkManager::RequestStartupData(NetworkAPIs api)
     const auto* step = std::ranges::find(kSteps, api, &Step::api);
     if (step == std::end(kSteps) || !m_startupDataInFlight.insert(api).second)
         return;
-    (this->*step->request)(Guarded(
-        [this](bool status, NetworkAPIs done, const QString& message) { OnStartupDataStep(status, done, message); }));
+    (this->*step->request)(
+        Guarded([this, generation = m_signInGeneration](bool status, NetworkAPIs done, const QString& message) {
+            if (generation == m_signInGeneration) // a step of a sign-in that is over does nothing
+                OnStartupDataStep(status, done, message);
+        }));
+}
+
+void NetworkManager::TellSignInCompletedWhenDone()
+{
+    if (!m_isFirstDataIn || !m_startupDataInFlight.empty() || std::exchange(m_isSignInCompletionTold, true))
+        return;
+    SignInCompleted.Raise();
 }
 
 void NetworkManager::OnStartupDataStep(bool status, NetworkAPIs api, const QString& message)
 {
     m_startupDataInFlight.erase(api);
-    if (status)
-        return SetFlag(api);
+    if (status) {
+        SetFlag(api);
+        return TellSignInCompletedWhenDone();
+    }
     if (message == kConnectionLost) {
         engine::log::Info("[NetworkManager] {0} lost the connection; it is asked for again once it is back", api);
-        return;
+        return TellSignInCompletedWhenDone(); // nobody is signed out for it
     }
-    if (m_onMandatoryRPCsCompleted)
-        m_onMandatoryRPCsCompleted(false, kLoginError);
+    // The first failure ends the sign-in, which is then never told as complete; the steps that fail after it have
+    // nobody left to sign out.
+    m_isSignInCompletionTold = true;
+    if (const auto completed = std::exchange(m_onMandatoryRPCsCompleted, nullptr))
+        completed(false, kLoginError);
 }
 
 void NetworkManager::RequestMissingStartupData()
@@ -161,6 +176,9 @@ void NetworkManager::RequestMandatoryRPCs(MandatoryRPCCompleted callback)
     CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
     EndMandatoryRun();
     m_isMandatoryRunSuspended = false;
+    ++m_signInGeneration;
+    m_startupDataInFlight.clear();
+    m_isFirstDataIn = m_isSignInCompletionTold = false;
     m_onMandatoryRPCsCompleted = callback;
     const auto entry = std::make_shared<MandatoryRun>();
     m_mandatoryRun = entry;
@@ -229,7 +247,10 @@ void NetworkManager::SendMandatoryRPC(const std::shared_ptr<MandatoryRun>& entry
                 return;
             if (error.isConnectionLost && m_mandatoryRun == entry) {
                 entry->lost.push_back(api);
-                return SuspendMandatoryRPCs();
+                SuspendMandatoryRPCs();
+                // Asked again on the no-internet popup's Retry, which this joins.
+                CallShell(Hooks().openNoInternetPopup, Guarded([this] { ResumeMandatoryRPCs(); }));
+                return;
             }
             entry->failure = kLoginError;
             entry->finish();

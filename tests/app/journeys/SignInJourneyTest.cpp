@@ -343,15 +343,31 @@ TEST_F(SignInJourney, BackDuringTheBrowserWaitGivesTheSignInUpAsACancelAtThePage
     }
 }
 
-TEST_F(SignInJourney, APersonaWhoseSignInFailsAfterItsCodeIsNeverSaidToBePlaying)
+TEST_F(SignInJourney, ASignInThatFailsAfterThePersonaIsChosenIsNeverToldAsASuccess)
 {
-    server.Fault("persona-token", "status", "500");
+    // After the persona's code, and after the sign-in itself, in its first data.
+    const std::pair<const char*, const char*> faults[] = {{"persona-token", "500"}, {"Mobile_GetChemistryInfo", "503"}};
+    for (const auto& [route, status] : faults) {
+        SCOPED_TRACE(route);
+        const auto toasts = [this, from = lines.size()](const char* text) {
+            return lines.mid(from).filter(QRegularExpression(QString("^\\[Toast\\] .*") + text)).size();
+        };
+        server.Fault(route, "status", status);
+        SignInAndChoose();
+        app->Expect("popupTitle", 30);
+        app->Wait(2);
+        EXPECT_EQ(toasts("Playing as"), 0);
+        EXPECT_EQ(toasts("Login Successful"), 0);
+        EXPECT_EQ(toasts("You are logged out"), 1);
+        EXPECT_TRUE(app->Shows("loginButton"));
+        Restart();
+    }
+    const auto from = lines.size();
     SignInAndChoose();
-    app->Expect("popupTitle", 30);
+    app->Absent("loginButton", 30);
     app->Wait(2);
-    EXPECT_TRUE(lines.filter(QRegularExpression("^\\[Toast\\] .*Playing as")).isEmpty());
-    EXPECT_EQ(lines.filter(QRegularExpression("^\\[Toast\\] .*You are logged out")).size(), 1);
-    EXPECT_TRUE(app->Shows("loginButton"));
+    for (const char* told : {"Playing as : ", "Login Successful"})
+        EXPECT_EQ(lines.mid(from).filter(QRegularExpression(QString("^\\[Toast\\] .*") + told)).size(), 1) << told;
 }
 
 TEST_F(SignInJourney, OpeningAScreenReportsItWithTheTimeSpentOnTheOneBefore)

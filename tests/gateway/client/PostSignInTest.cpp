@@ -102,6 +102,40 @@ TEST_F(PostSignIn, AHubReplyWithoutEveryCurrencyOrWithoutItsStatusSignsThePlayer
     }
 }
 
+TEST_F(PostSignIn, SeveralFailingDataStepsSignThePlayerOutOnce)
+{
+    StartApp();
+    server->Fault("Mobile_GetChemistryInfo", "status", "500");
+    server->Fault("Mobile_GetDepthChart", "status", "500");
+    server->Fault("Mobile_GetHubEntryData", "status", "500");
+    SignInWith("account-full");
+    RunUntil([&] { return State() == STATE::READY; });
+    Settle();
+    EXPECT_THAT(serverInitialized, ::testing::ElementsAre(true, false, false)) << "reported once, then signed out";
+    EXPECT_EQ(shell.popups.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(Log()).count("[AuthenticationManager] AuthenticationService Performing logout"),
+              1);
+}
+
+TEST_F(PostSignIn, AGatewayThatExpiresEveryFirstDataEndsTheSignInAfterOneRetry)
+{
+    StartApp();
+    server->Fault("Mobile_GetMyLeagues", "expire*");
+    SignInWith("account-full");
+    Settle();
+    ASSERT_EQ(sessionExpiries, 1);
+    Network().PerformManualLogin(); // as the shell does on an expiry
+    RunUntil([&] { return server->Requests("login").size() == 2; });
+    RunUntil([&] { return State() == STATE::READY; });
+    Settle();
+    EXPECT_EQ(sessionExpiries, 1) << "the second expiry ends the sign-in instead of starting another";
+    EXPECT_EQ(server->Requests("login").size(), 2u);
+    ASSERT_FALSE(shell.popups.empty());
+    EXPECT_EQ(shell.popups.back().title, "L_Logged_Out_Tittle");
+    EXPECT_FALSE(shell.loading);
+    EXPECT_FALSE(Network().IsLoggedIn());
+}
+
 TEST_F(PostSignIn, APersonaWithNeitherModeIsRefused)
 {
     StartApp();
