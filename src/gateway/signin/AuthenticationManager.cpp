@@ -141,7 +141,7 @@ void AuthenticationManager::Update()
             }
             break;
         case STATE::PERFORM_LOGIN:
-            PerformLogin();
+            PerformAutomaticLogin();
             break;
         case STATE::GET_PLAYER_TOKEN:
             FetchTokenInfo();
@@ -242,6 +242,35 @@ void AuthenticationManager::PerformLogin()
     SetState(STATE::GET_CORVANE_SESSION_ID,
              engine::Format("Get corvane session Id as VELK login exists. Code: Identity Status {0} for userIndex {1}.",
                             StatusName(GetIdentityStatus()), 0));
+}
+
+void AuthenticationManager::PerformAutomaticLogin()
+{
+    // Only a sign-in that the SDK can restore by itself: a saved one that the account service refuses ends signed out
+    // on home, and the browser opens only when the player asks to sign in.
+    if (IsStatic() || !m_hub || IsIdentityReady())
+        return PerformLogin();
+    m_authState = STATE::READY;
+    m_isSignOutTold = false;
+    AuthenticationService::LoginRequest request;
+    request.userIndex = 0;
+    engine::log::Info("[AuthenticationManager] Restoring the saved sign-in.");
+    m_authService->loginSilent(request, {engine::Guarded(this,
+                                                         [this](auto response, auto error) {
+                                                             if (error && error->code == kBrowserLoginRequired)
+                                                                 return OnSavedSignInRefused();
+                                                             OnLogin(response, error);
+                                                         }),
+                                         kCallbackGroup});
+    SetState(STATE::WAIT_FOR_LOGIN, "Wait for server login process...");
+}
+
+void AuthenticationManager::OnSavedSignInRefused()
+{
+    AuthenticationStorage::ClearAll();
+    SetState(STATE::READY, "Not doing auto login as the saved sign-in is no longer accepted");
+    m_isSignOutTold = true;
+    LoginStateChanged.Raise(false);
 }
 
 void AuthenticationManager::OnLogin(const velk::Maybe<AuthenticationService::Response>& response,

@@ -6,6 +6,7 @@
 #include "gateway/signin/AccountRecords.h"
 #include "gateway/signin/BrowserEventListener.h"
 #include "sdk/authentication/AuthenticationService.h"
+#include "sdk/authentication/Errors.h"
 #include "sdk/foundation/IdentityService.h"
 
 #include <QObject>
@@ -42,6 +43,9 @@ public:
     static constexpr qint64 kRetryLogin = 0xE0001;
     static constexpr qint64 kDuplicateLogin = 0x2D0001;
     static constexpr qint64 kAccountNotAvailable = 0x3F0001;
+    /// The SDK's answer to a silent sign-in that nothing saved can restore.
+    static constexpr auto kBrowserLoginRequired =
+        std::uint32_t(velk::authentication::AuthenticationError::Code::IDENTITY_BROWSER_LOGIN_REQUIRED);
 
     /// Signed in (true) or not.
     static inline engine::Event<bool> LoginStateChanged;
@@ -87,6 +91,9 @@ private:
     bool IsStatic() const { return m_serverType == ServerType::LocalStatic; }
     bool IsIdentityReady() const;
 
+    /// The sign-in at start with what is stored: restored by the SDK, or none.
+    void PerformAutomaticLogin();
+    void OnSavedSignInRefused();
     void FetchTokenInfo();
     void PerformDummyLogin();
     void OnLogin(const velk::Maybe<velk::authentication::AuthenticationService::Response>& response,

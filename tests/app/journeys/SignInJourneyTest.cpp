@@ -88,6 +88,22 @@ TEST_F(SignInJourney, ARestartSignsInByItselfWithoutAskingForThePersonaAgain)
     EXPECT_TRUE(app->Shows("loginButton")) << "signed out stays signed out";
 }
 
+TEST_F(SignInJourney, ASavedSignInThatTheAccountServiceRefusesEndsSignedOutOnHomeWithNoPageOpened)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    server.Refuse("account-token", "The sign-in has expired");
+    Restart();
+    app->Expect("loginButton", 30);
+    EXPECT_FALSE(browser.TakeAddress()) << "the page opens only when the player asks to sign in";
+    EXPECT_FALSE(app->Shows("popupTitle"));
+    EXPECT_TRUE(server.Requests("login").size() == 1) << "no gateway login after the first";
+
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    EXPECT_EQ(server.Requests("login").size(), 2u);
+}
+
 TEST_F(SignInJourney, TheProfileChangesThePersonaAndTheSameOneAgainNeedsNoRequest)
 {
     SignInAndOpenTheProfile();
