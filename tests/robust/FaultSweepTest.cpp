@@ -1,6 +1,8 @@
 // Every request that the tour makes, failed in every way a peer can fail it, one at a time.
 #include "robust/Harness.h"
 
+#include "gateway/client/NetworkManager.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -173,8 +175,12 @@ void Sweep(const std::string& name, const Fault& fault)
         std::ranges::upper_bound(stepStarts, static_cast<std::size_t>(struck - requests.begin())) - stepStarts.begin());
     const qsizetype from = std::max(run.HeardAt(), step == 0 ? qsizetype(0) : logStarts[step - 1]);
     const qsizetype to = step + 1 < logStarts.size() ? logStarts[step + 1] : -1;
+    // A sign-in that the failure did not undo is told as a success, and truly.
+    const bool isSignedIn = trelm::NetworkManager::Instance() && trelm::NetworkManager::Instance()->IsLoggedIn();
     const QStringList successes =
-        run.Toasts("Success", from, to).filter(QRegularExpression("^(?!You are logged out$|You are back online$)"));
+        run.Toasts("Success", from, to)
+            .filter(QRegularExpression("^(?!You are logged out$|You are back online$)"))
+            .filter(QRegularExpression(isSignedIn ? "^(?!Login Successful$|Playing as : )" : ""));
     // A read that failed on the wire is sent again at once, and an expired session signs in again: then a success is
     // the truth.
     const std::size_t windowEnd = step + 1 < stepStarts.size() ? stepStarts[step + 1] : requests.size();

@@ -80,7 +80,11 @@ TEST(InterruptedSave, ADataFolderThatCannotBeWrittenFailsTheSignInOpenlyAndKeeps
     const auto successes = run.Toasts("Success").filter("Login Successful").size();
     run.Start();
     // The tour ended signed in: the sign-in that the app renews by itself needs the tokens that it cannot keep now,
-    // and may ask at the account page again.
+    // so the start ends signed out, and the sign-in that the player asks for fails openly.
+    run.App().Expect("loginButton", 30);
+    run.App().Absent("splash", 30);
+    run.App().Wait(2);
+    run.App().Tap("loginButton");
     run.App().WaitFor([&] { return run.Browse("account-full", 0) || run.App().Shows("popupTitle"); }, 30);
     run.App().Expect("\"Sign-in failed\"", 30);
     EXPECT_TRUE(run.App().Shows("loginButton"));
