@@ -62,9 +62,10 @@ bool Apply(const QByteArray& text, bool keepsEnvironment, QString* error)
     }
 
     // The SDK's libraries take their account service from a file of their own.
-    if (!engine::files::WriteAtomically(engine::paths::Configuration() + "/velk.conf",
-                                        "AccountService=" + peers->AccountService.toUtf8() + '\n', error))
-        return false;
+    const QString folder = engine::paths::Configuration();
+    if (!engine::files::WriteAtomically(folder + "/velk.conf",
+                                        "AccountService=" + peers->AccountService.toUtf8() + '\n', &reason))
+        return Fail(error, "the configuration folder " + folder + " cannot be written: " + reason);
     const ServiceAddresses& services = *peers->RemoteServices;
     PyreManager::SetServiceAddresses({services.RemoteConfig, services.Analytics, services.CrashReports});
     if (!peers->StorePage.isEmpty())
@@ -80,8 +81,11 @@ bool Apply(const QByteArray& text, bool keepsEnvironment, QString* error)
 
 bool Load(const QString& path, QString* error)
 {
-    const std::optional<QByteArray> text = engine::files::Read(path, error);
-    return text && Apply(*text, true, error);
+    QString reason;
+    const std::optional<QByteArray> text = engine::files::Read(path, &reason);
+    if (!text)
+        return Fail(error, "the configuration " + path + " cannot be read: " + reason);
+    return Apply(*text, true, error);
 }
 
 bool LoadPackaged(QString* error)

@@ -26,11 +26,8 @@ int main(int argc, char** argv)
     // The app is silent unless TRELM_LOG=1 keeps its log on.
     engine::log::SetEnabled(false);
     QString error;
-    const QString config = qEnvironmentVariable("TRELM_CONFIG");
-    if (!trelm::BootApp(config, &error)) {
-        std::cerr << (config.isEmpty() ? "trelm: the packaged environment cannot be used: "
-                                       : "trelm: TRELM_CONFIG names no readable configuration: ")
-                  << error.toStdString() << '\n';
+    if (!trelm::BootApp(qEnvironmentVariable("TRELM_CONFIG"), &error)) {
+        std::cerr << "trelm: " << error.toStdString() << '\n';
         return 2;
     }
     application.Show();

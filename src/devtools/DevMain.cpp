@@ -41,8 +41,7 @@ int main(int argc, char** argv)
     QString error;
     const char* const config = std::getenv("TRELM_CONFIG");
     if (!config || !trelm::devtools::DevSettings::Load(QString::fromLocal8Bit(config), &error)) {
-        std::cerr << "trelm-dev: TRELM_CONFIG names no readable configuration"
-                  << (error.isEmpty() ? "" : ": " + error.toStdString()) << '\n';
+        std::cerr << "trelm-dev: " << (config ? error.toStdString() : "TRELM_CONFIG names no configuration") << '\n';
         return kUsage;
     }
     engine::Application::Options options;

@@ -3,6 +3,7 @@
 #include "sandbox/Config.h"
 #include "sandbox/Services.h"
 #include "sandbox/account/OAuth.h"
+#include "sandbox/account/Tokens.h"
 #include "sandbox/control/ControlPath.h"
 #include "sandbox/control/Faults.h"
 #include "sandbox/core/HttpHost.h"
@@ -142,6 +143,7 @@ public:
     std::deque<std::shared_ptr<Exchange>> record;
     bool offline = false;
     std::optional<HttpHost> host;
+    const std::string controlToken = tokens::Random() + tokens::Random();
 };
 
 Json Exchange::Payload() const
@@ -177,15 +179,34 @@ std::string Server::Config() const
     return ConfigFor(Origin()).dump(2);
 }
 
-void Server::WriteConfig(const std::string& path) const
+namespace {
+
+void WritePrivately(const std::string& path, const std::string& content)
 {
     namespace fs = std::filesystem;
     const auto draft = path + ".new";
     std::ofstream file(draft);
     fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
-    if (!(file << Config() << std::endl))
+    if (!(file << content << std::endl))
         throw std::runtime_error("cannot write " + path);
     fs::rename(draft, path);
+}
+
+} // namespace
+
+void Server::WriteConfig(const std::string& path) const
+{
+    WritePrivately(path, Config());
+}
+
+std::string Server::ControlToken() const
+{
+    return m_core->controlToken;
+}
+
+void Server::WriteControlToken(const std::string& path) const
+{
+    WritePrivately(path, ControlToken());
 }
 
 void Server::Reset()

@@ -31,6 +31,10 @@ public:
     int Port() const;
     std::string Origin() const;
     std::string ExportAddress() const { return Origin() + "/export"; }
+    /// Drawn when the server starts: the control path answers only a caller that sends it.
+    std::string ControlToken() const;
+    /// Replaces the file in one step, readable by its owner alone, with the control token.
+    void WriteControlToken(const std::string& path) const;
     /// The JSON text that the app takes as its configuration.
     std::string Config() const;
     /// Replaces the file in one step, readable by its owner alone.

@@ -216,6 +216,9 @@ QString Driver::Unreachable(QQuickItem* item) const
     QQuickItem* hit = TopmostAt(m_application.Window().contentItem(), centre);
     if (!hit || !(IsWithin(hit, item) || IsWithin(item, hit)))
         return "is covered by " + Describe(hit);
+    // The hit skips disabled items, so it may be an enabled page around a disabled control: look at both.
+    if (!item->isEnabled())
+        return "is disabled";
     for (const QQuickItem* each = hit; each; each = each->parentItem()) {
         if (!each->isEnabled())
             return "is disabled";

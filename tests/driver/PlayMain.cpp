@@ -90,7 +90,7 @@ int main(int argc, char** argv)
             return 2;
         }
         if (!trelm::devtools::DevSettings::Load(qEnvironmentVariable("TRELM_CONFIG"), &error)) {
-            std::cerr << "trelm-play: TRELM_CONFIG names no readable configuration: " << error.toStdString() << '\n';
+            std::cerr << "trelm-play: " << error.toStdString() << '\n';
             return 2;
         }
     }
@@ -98,6 +98,8 @@ int main(int argc, char** argv)
     host.shotFolder = options.value("shots");
     if (options.isSet("sandbox"))
         host.sandboxOrigin = options.value("sandbox");
+    // From the environment, so that no other user sees it among the arguments.
+    host.sandboxToken = qEnvironmentVariable("TRELM_SANDBOX_TOKEN");
     host.restart = [&]() -> driver::Driver& { return run.Start(window); };
     // The system browser stands aside while the script plays: the app's pages are followed here, as a person would.
     support::Browser browser;

@@ -40,6 +40,7 @@ httplib::Client Control(const ScriptHost& host)
         throw Failure("no sandbox is known to this run");
     httplib::Client client(host.sandboxOrigin->toStdString());
     client.enable_server_certificate_verification(false);
+    client.set_default_headers({{"X-Sandbox-Control", host.sandboxToken.toStdString()}});
     return client;
 }
 

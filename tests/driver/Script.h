@@ -16,6 +16,8 @@ struct ScriptHost {
     std::function<Driver&()> restart;
     /// The sandbox's address, when one is known.
     std::optional<QString> sandboxOrigin;
+    /// The token that its control path asks for.
+    QString sandboxToken;
     /// Plays the person at the sign-in page that the app last opened in the browser: follows the link of that id.
     std::function<void(Driver&, const QString& linkId)> browse;
     /// Where `shot` puts relative paths.

@@ -51,6 +51,7 @@ Harness::Harness()
     server.SetTime(sandbox::Time(kStart));
     server.WriteConfig(home.filePath("config.json").toStdString());
     host.sandboxOrigin = QString::fromStdString(server.Origin());
+    host.sandboxToken = QString::fromStdString(server.ControlToken());
     host.shotFolder = home.path();
     host.restart = [this]() -> driver::Driver& {
         Stop();

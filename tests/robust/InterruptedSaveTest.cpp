@@ -80,12 +80,14 @@ TEST(InterruptedSave, ADataFolderThatCannotBeWrittenFailsTheSignInOpenlyAndKeeps
     const auto successes = run.Toasts("Success").filter("Login Successful").size();
     run.Start();
     // The tour ended signed in: the sign-in that the app renews by itself needs the tokens that it cannot keep now,
-    // so the start ends signed out, and the sign-in that the player asks for fails openly.
-    run.App().Expect("loginButton", 30);
-    run.App().Absent("splash", 30);
+    // so the start ends signed out, or fails openly when even the SDK's own files cannot be written; and the sign-in
+    // that the player asks for fails openly.
+    run.App().WaitFor([&] { return run.App().Shows("popupTitle") || !run.App().Shows("splash"); }, 30);
     run.App().Wait(2);
-    run.App().Tap("loginButton");
-    run.App().WaitFor([&] { return run.Browse("account-full", 0) || run.App().Shows("popupTitle"); }, 30);
+    if (!run.App().Shows("popupTitle")) {
+        run.App().Tap("loginButton");
+        run.App().WaitFor([&] { return run.Browse("account-full", 0) || run.App().Shows("popupTitle"); }, 30);
+    }
     run.App().Expect("\"Sign-in failed\"", 30);
     EXPECT_TRUE(run.App().Shows("loginButton"));
     EXPECT_EQ(run.Toasts("Success").filter("Login Successful").size(), successes);

@@ -24,6 +24,10 @@ namespace {
 
 constexpr auto kServerMarker = "$_VELK_GS_CDN_$";
 constexpr auto kSwapPrefix = "kqimage:";
+/// A card picture is a few hundred kilobytes; a larger answer, compressed or not, is refused as it arrives, and one
+/// that takes longer than this is given up.
+constexpr qsizetype kMaxPictureBytes = 8 << 20;
+constexpr int kMaxPictureSeconds = 120;
 
 /// A team of the packaged team table, as far as pictures and colours go.
 struct TeamImagePair {
@@ -279,6 +283,8 @@ void DownloadAndCacheTextureAsync(const QString& imagePath, qint64 cardID, const
     }
     engine::http::Request request;
     request.url = address;
+    request.maxBodyBytes = kMaxPictureBytes;
+    request.totalSeconds = kMaxPictureSeconds;
     engine::http::Send(
         &Downloads(), request, [id, address, cardID, type, onComplete](const engine::http::Response& response) {
             if (!response.Succeeded() || response.status < 200 || response.status > 299) {

@@ -28,7 +28,7 @@ const std::map<BottomActions, PanelSwitch> kPanels{
          if (isEnterState)
              screens.binderLoader()->OnEnterBinder(data);
          else
-             screens.binderLoader()->RefreshScreen(true);
+             screens.binderLoader()->RefreshScreen(true, data);
      }},
     // The reward screen covers the mode, and is filled from the state's payload.
     {BottomActions::RewardScreen,

@@ -21,41 +21,21 @@ void AuctionFilterBar::OnChangeViewButtonClicked()
     engine::log::Info("Auction: Change View Button Clicked");
 }
 
-void AuctionFilterBar::OnSortTypeButtonClicked()
+QStringList AuctionFilterBar::SortTexts() const
 {
-    if (!m_auctionLoader)
-        return;
-    const QStringList options = m_auctionLoader->auctionType() == AuctionType::Browse
-                                    ? TextsOf(ConstantData::SortTypeAuctionMap)
-                                    : TextsOf(ConstantData::SortTypeStateMap);
-    OpenSortChoice("L_Sort_By", options, m_auctionLoader->SortTypeIndex(),
-                   Guarded([this](int index) { UpdateSortType(index); }));
+    return m_auctionLoader && m_auctionLoader->auctionType() != AuctionType::Browse
+               ? TextsOf(ConstantData::SortTypeStateMap)
+               : TextsOf(ConstantData::SortTypeAuctionMap);
 }
 
-void AuctionFilterBar::OnSortOrderingButtonClicked()
+void AuctionFilterBar::OnSortChosen()
 {
     if (!m_auctionLoader)
         return;
-    OpenSortChoice("L_Order_By", TextsOf(ConstantData::SortOrderingMap), m_auctionLoader->SortOrderIndex(),
-                   Guarded([this](int index) { UpdateSortOrder(index); }));
-}
-
-void AuctionFilterBar::UpdateSortType(int index)
-{
-    if (!m_auctionLoader)
-        return;
-    m_auctionLoader->SetSortTypeIndex(index);
     if (m_auctionLoader->auctionType() == AuctionType::Browse)
-        m_auctionLoader->SortAuctionData(index, m_auctionLoader->SortOrderIndex(), true);
+        m_auctionLoader->SortAuctionData(m_auctionLoader->SortTypeIndex(), m_auctionLoader->SortOrderIndex(), true);
     else
-        m_auctionLoader->SortAuctionDataByState(index);
-}
-
-void AuctionFilterBar::UpdateSortOrder(int index)
-{
-    FilterBarBase::UpdateSortOrder(index);
-    if (m_auctionLoader)
-        m_auctionLoader->SortAuctionData(m_auctionLoader->SortTypeIndex(), index, true);
+        m_auctionLoader->SortAuctionDataByState(m_auctionLoader->SortTypeIndex());
 }
 
 } // namespace trelm

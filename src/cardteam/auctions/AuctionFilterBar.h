@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardteam/list/FilterBarBase.h"
+#include "cardteam/list/SortChoiceBar.h"
 
 namespace trelm {
 
@@ -8,25 +8,24 @@ class AuctionLoader;
 
 /// The bar of an auction list: the sort popup, and on Browse the order popup and the list and grid switch. A choice
 /// rearranges the shown reply; it asks the gateway nothing.
-class AuctionFilterBar : public trelm::FilterBarBase {
+class AuctionFilterBar : public trelm::SortChoiceBar {
     Q_OBJECT
     QML_ELEMENT
     SCENE_STATE(bool, isBrowse, SetIsBrowse, true)
 
 public:
-    using FilterBarBase::FilterBarBase;
+    using SortChoiceBar::SortChoiceBar;
 
     /// Drives that list, showing the order and view buttons only on Browse.
     void SwitchLoader(AuctionLoader* loader);
-    void UpdateSortType(int index);
 
     AuctionLoader* auctionLoader() const { return m_auctionLoader; }
 
 protected:
     void OnChangeViewButtonClicked() override;
-    void OnSortTypeButtonClicked() override;
-    void OnSortOrderingButtonClicked() override;
-    void UpdateSortOrder(int index) override;
+    /// Browse sorts by the auctions' fields; My Auctions and My Bids choose a state.
+    QStringList SortTexts() const override;
+    void OnSortChosen() override;
 
 private:
     AuctionLoader* m_auctionLoader = nullptr;

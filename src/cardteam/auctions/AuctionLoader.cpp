@@ -3,10 +3,11 @@
 #include "cardteam/auctions/AuctionCard.h"
 #include "cardteam/auctions/AuctionFilterBar.h"
 #include "cardteam/list/BusyOverlay.h"
+#include "cardteam/list/CardGrids.h"
 #include "cardteam/list/CardTeamGateway.h"
+#include "cardteam/shell/CardTeamShell.h"
 
 #include "app/GameManager.h"
-#include "app/popups/PopupManager.h"
 #include "app/utility/ConstantData.h"
 
 #include "engine/core/Log.h"
@@ -23,6 +24,9 @@ using NetworkConfig::NetworkAPIs;
 const engine::Template kRowTemplate(":/Trelm/CardTeam/auctions/AuctionCardView.qml");
 const engine::Template kCellTemplate(":/Trelm/CardTeam/auctions/AuctionCardGridView.qml");
 const engine::Template kWideCellTemplate(":/Trelm/CardTeam/auctions/AuctionCardWideView.qml");
+/// The cells the two grid tiles are drawn for: three to a row, and two to a row.
+constexpr QSizeF kCellSize(300, 620);
+constexpr QSizeF kWideCellSize(486, 900);
 
 /// The command of each list kind.
 const std::map<AuctionType, NetworkAPIs> kAuctionCalls{
@@ -182,10 +186,8 @@ void AuctionLoader::Send(NetworkAPIs api, const RequestBody& body)
 void AuctionLoader::PopulateAuctionCards(const std::shared_ptr<AuctionData>& data)
 {
     m_isDataLoaded = true;
-    if (data && HasReportedProblem(*data)) {
-        if (auto* popups = PopupManager::Instance())
-            popups->DisplayServerErrorPopup({data->ResponseData->message, {}, 0, kAuctionCalls.at(m_auctionType)});
-    }
+    if (data && HasReportedProblem(*data))
+        cardteam::ShowRefusal(data->ResponseData->message, kAuctionCalls.at(m_auctionType));
     if (!data || data->Details.empty()) {
         engine::log::Info("No auctions found.");
         ShowBusyOverlay(false);
@@ -212,8 +214,7 @@ void AuctionLoader::ServerError(const NetworkError& error)
     engine::log::Error("Server error occurred: {0}", error.ErrorMessage.value_or(QString()));
     m_isDataLoaded = true;
     ShowBusyOverlay(false);
-    if (auto* popups = PopupManager::Instance())
-        popups->DisplayServerErrorPopup(error);
+    cardteam::ShowServerError(error);
     ShowEmpty("L_ServerErrorEmptyMsg");
 }
 
@@ -301,6 +302,7 @@ void AuctionLoader::AuctionScrollSetup(DynamicScroll* scroll,
     const engine::Template& tile = scroll == wideGridScroll()      ? kWideCellTemplate
                                    : scroll == auctionGridScroll() ? kCellTemplate
                                                                    : kRowTemplate;
+    FitGridOf(scroll);
     scroll->InitializeScroll<AuctionCard>(auctions, tile, done, false, true);
     m_builtViews.insert(scroll);
     scroll->onUpRefresh.Add(this, [this] { RefreshLoader(); });
@@ -319,7 +321,16 @@ void AuctionLoader::UpdateViewIcon()
     if (m_auctionType != AuctionType::Browse || !m_isDataLoaded)
         return;
     RemoveExpiredAuctions();
-    AuctionScrollSetup(VisibleScroll(), m_activeAuctionData->Details, false);
+    FitGridOf(shown);
+    AuctionScrollSetup(shown, m_activeAuctionData->Details, false);
+}
+
+void AuctionLoader::FitGridOf(DynamicScroll* scroll)
+{
+    if (scroll && scroll == auctionGridScroll())
+        cardteam::FitGrid(scroll, kCellSize, 3);
+    else if (scroll && scroll == wideGridScroll())
+        cardteam::FitGrid(scroll, kWideCellSize, 2);
 }
 
 DynamicScroll* AuctionLoader::VisibleScroll() const

@@ -77,6 +77,8 @@ private:
                             bool selection);
     void ShowVisibleView();
     DynamicScroll* VisibleScroll() const;
+    /// Lays a grid view out for its tile: three cells to a row, or two for the wide tile; a list is left alone.
+    void FitGridOf(DynamicScroll* scroll);
     void ShowEmpty(const QString& key);
     void HideEmpty();
     void ShowCount(int count);

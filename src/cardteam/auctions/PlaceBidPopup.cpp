@@ -174,9 +174,9 @@ void PlaceBidPopup::PlaceBid(const std::shared_ptr<PlaceBidPopupData>& request)
     CardTeamGateway<BidOnAuction>::Post(
         Api::bidOnAuction, body,
         [request](const std::shared_ptr<BidOnAuction>& reply) {
-            // An empty answer tells nothing of the bid: it is not taken as placed.
-            const QString message =
-                reply ? reply->ResponseData.message : Utility::GetLocalizedText("L_NO_RESPONSE_DESC");
+            // An empty answer, or one without its status block, tells nothing of the bid: it is not taken as placed.
+            const QString message = reply && reply->ResponseData ? reply->ResponseData->message
+                                                                 : Utility::GetLocalizedText("L_NO_RESPONSE_DESC");
             if (!message.isEmpty()) {
                 engine::log::Error("Error: " + message);
                 ShowWarning(message);

@@ -45,6 +45,10 @@ Column {
                 font: Theme.title
                 color: minus.interactable ? Theme.text : Theme.textDisabled
             }
+            NimbButtonHandler {
+                buttonTag: minus.objectName
+                androidHaptic: 0
+            }
         }
         Rectangle {
             id: box
@@ -75,6 +79,10 @@ Column {
                 text: "+"
                 font: Theme.title
                 color: plus.interactable ? Theme.text : Theme.textDisabled
+            }
+            NimbButtonHandler {
+                buttonTag: plus.objectName
+                androidHaptic: 0
             }
         }
     }

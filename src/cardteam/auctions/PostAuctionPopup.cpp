@@ -93,18 +93,30 @@ void PostAuctionPopup::Initialize(const PostAuction_PostBody& body, OnPosted onA
     m_onAuctionPosted = std::move(onAuctionPosted);
     m_body = body;
     m_durations = config.AuctionDurationList;
+    minPriceText()->SetText(" " + QString::number(config.MinPrice));
+    maxPriceText()->SetText(" " + QString::number(config.MaxPrice));
+    SetStartBidInvalid(false);
+    SetBuyNowInvalid(false);
+    // A body that was posted and refused comes back as the player filled it in, to be mended rather than redone.
+    const auto posted = std::ranges::find(m_durations, body.AuctionMinutes);
+    if (body.AuctionMinutes != 0 && posted != m_durations.end()) {
+        m_currentDurationIndex = int(posted - m_durations.begin());
+        buyItNowToggle()->SetIsOnWithoutNotify(body.Buyout.has_value());
+        if (!m_body.Buyout)
+            m_body.Buyout = config.StartingBuyItNow;
+        ShowStartBid();
+        ShowBuyout();
+        ShowDuration();
+        return;
+    }
     m_body.AuctionMinutes = m_durations.empty() ? 0 : m_durations.front();
     m_body.StartBid = config.StartingPrice;
     m_body.Buyout = config.StartingBuyItNow;
-    minPriceText()->SetText(" " + QString::number(config.MinPrice));
-    maxPriceText()->SetText(" " + QString::number(config.MaxPrice));
     startingBidText()->SetText(" " + QString::number(m_body.StartBid));
     ShowBuyout();
     m_currentDurationIndex = 0;
     ShowDuration();
     buyItNowToggle()->SetIsOnWithoutNotify(false);
-    SetStartBidInvalid(false);
-    SetBuyNowInvalid(false);
 }
 
 void PostAuctionPopup::ShowDuration()

@@ -4,9 +4,10 @@
 #include "cardteam/list/FilterBarBase.h"
 
 #include "cardteam/list/BusyOverlay.h"
+#include "cardteam/list/CardGrids.h"
+#include "cardteam/shell/CardTeamShell.h"
 
 #include "app/GameManager.h"
-#include "app/popups/PopupManager.h"
 #include "app/utility/ConstantData.h"
 #include "gateway/records/cardteam/DeckPageSortType.h"
 
@@ -14,6 +15,8 @@ namespace trelm {
 namespace {
 
 const engine::Template kCardTemplate(":/Trelm/CardTeam/card/UICardView.qml");
+/// The card tile is drawn for this cell.
+constexpr QSizeF kCardCellSize(300, 420);
 
 BinderLoader::PageRequest& PageRequestHook()
 {
@@ -34,17 +37,11 @@ DeckPageSortType SortFor(int sortTypeIndex, int sortOrderIndex)
         {ConstantData::SortTypeBinder(sortTypeIndex), ConstantData::SortOrdering(sortOrderIndex)}, DeckPageSortType(0));
 }
 
-void ShowServerError(const QString& message)
-{
-    if (auto* popups = PopupManager::Instance())
-        popups->DisplayServerErrorPopup({message, {}, 0, NetworkConfig::NetworkAPIs::getBinderPage});
-}
-
 /// A list reply that the server flagged shows its message and is still listed.
 void ShowReportedProblem(const BinderData& reply)
 {
     if (reply.ResponseData.uiErrorCode == 1 && !reply.ResponseData.message.isEmpty())
-        ShowServerError(reply.ResponseData.message);
+        cardteam::ShowRefusal(reply.ResponseData.message, NetworkConfig::NetworkAPIs::getBinderPage);
 }
 
 } // namespace
@@ -82,7 +79,7 @@ void BinderLoader::OnEnterBinder(const StateAdditionalData& data)
     RefreshScreen(true);
 }
 
-void BinderLoader::RefreshScreen(bool doRPC)
+void BinderLoader::RefreshScreen(bool doRPC, const StateAdditionalData& /*data*/)
 {
     ++m_generation;
     m_isPaging = false;
@@ -96,6 +93,7 @@ void BinderLoader::RefreshScreen(bool doRPC)
     m_binderData = std::make_shared<BinderData>();
     if (auctionGridScroll()) {
         auctionGridScroll()->ResetScrollPosition();
+        cardteam::FitGrid(auctionGridScroll(), kCardCellSize);
         auctionGridScroll()->InitializeScroll<UICard>(m_binderData->Deck, kCardTemplate);
     }
     if (doRPC)
@@ -156,8 +154,7 @@ void BinderLoader::OnFirstPageFailed(const NetworkError& error, const char* logL
     if (filterBar())
         filterBar()->UpdateItemsCount(0);
     ShowBusyOverlay(false);
-    if (auto* popups = PopupManager::Instance())
-        popups->DisplayServerErrorPopup(error);
+    cardteam::ShowServerError(error);
 }
 
 void BinderLoader::DoAdditionalDataRPC()
@@ -175,8 +172,7 @@ void BinderLoader::DoAdditionalDataRPC()
         [this](const NetworkError& error) {
             m_isPaging = false;
             ShowBusyOverlay(false);
-            if (auto* popups = PopupManager::Instance())
-                popups->DisplayServerErrorPopup(error);
+            cardteam::ShowServerError(error);
         });
 }
 

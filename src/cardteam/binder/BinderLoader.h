@@ -36,8 +36,8 @@ public:
     /// binder on just those cards, returning to the entry's state.
     void OnEnterBinder(const StateAdditionalData& data);
     /// Empties the grid and, with `doRPC`, asks for the first page a moment later. A reply to an earlier request
-    /// lands nowhere.
-    void RefreshScreen(bool doRPC);
+    /// lands nowhere. The state's entry data is handed on with a resume; a reload has no use for it.
+    void RefreshScreen(bool doRPC, const StateAdditionalData& data = {});
     void DoBinderDataRPC();
     void OnSwipeHandler(const SwipeGestureData& gestureData);
 

@@ -337,16 +337,19 @@ void PlayerInfoScreen::PostAuction(const PostAuction_PostBody& body)
 {
     ShowBusyOverlay(true);
     CardTeamGateway<trelm::PostAuction>::Post(
-        Api::postAuction, body,
-        [](const std::shared_ptr<trelm::PostAuction>& reply) {
+        Api::postAuction, body, Guarded([this, body](const std::shared_ptr<trelm::PostAuction>& reply) {
             ShowBusyOverlay(false);
-            // The posting sheet has closed itself by now: the refusal goes over whatever it uncovered.
-            if (reply && !reply->ResponseData.message.isEmpty())
+            // The posting sheet has closed itself by now: it opens again as it was filled in, for the player to
+            // mend what was refused, and the refusal goes over it.
+            if (reply && !reply->ResponseData.message.isEmpty()) {
+                if (Form())
+                    Form()(body, Guarded([this](const PostAuction_PostBody& posted) { PostAuction(posted); }));
                 return cardteam::ShowRefusal(reply->ResponseData.message, Api::postAuction);
+            }
             engine::log::Info("Success: PostAuction");
             cardteam::PopState();
             cardteam::ShowToast("L_auction_posted_successfully");
-        },
+        }),
         [](const NetworkError& error) {
             engine::log::Error("Error: {0}", error.ErrorMessage.value_or(QString()));
             ShowBusyOverlay(false);

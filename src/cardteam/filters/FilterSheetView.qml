@@ -14,6 +14,8 @@ FilterUIBuilder {
     closeFilterScreen: closeButton.handler
     applyFilterButton: applyHandler
     recentFilterSection: recent
+    closeRecentFilterButtons: [recentClose.handler]
+    showRecentFilterButton: recentOpen.handler
 
     component SheetButton: Button {
         id: action
@@ -58,6 +60,26 @@ FilterUIBuilder {
             anchors.verticalCenter: parent.verticalCenter
             icon: "icons/back.svg"
         }
+        Label {
+            anchors.left: closeButton.right
+            anchors.leftMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !sheet.isNameSearchOffered
+            key: "L_Filters"
+            font: Theme.title
+            color: Theme.text
+        }
+        // A list whose request carries no item name offers no search: only its recent filters.
+        IconButton {
+            id: recentOpen
+            objectName: "filterRecentOpen"
+            Accessible.name: "Recent filters"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin - Theme.gap * 2
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !sheet.isNameSearchOffered && sheet.hasRecentFilters
+            icon: "icons/clock.svg"
+        }
         Rectangle {
             anchors.left: closeButton.right
             anchors.right: parent.right
@@ -66,6 +88,7 @@ FilterUIBuilder {
             height: Theme.touch * 0.8
             radius: height / 2
             color: Theme.surfaceRaised
+            visible: sheet.isNameSearchOffered
 
             TextField {
                 id: search
@@ -174,10 +197,24 @@ FilterUIBuilder {
             width: parent.width - Theme.margin * 2
             spacing: Theme.gap * 2
 
-            Label {
-                key: "L_recent_filters"
-                font: Theme.caption
-                color: Theme.textMuted
+            Item {
+                width: parent.width
+                height: recentClose.height
+                Label {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    key: "L_recent_filters"
+                    font: Theme.caption
+                    color: Theme.textMuted
+                }
+                IconButton {
+                    id: recentClose
+                    objectName: "recentFiltersClose"
+                    Accessible.name: "Close recent filters"
+                    anchors.right: parent.right
+                    anchors.rightMargin: -Theme.gap * 2
+                    icon: "icons/arrow-up.svg"
+                }
             }
             FilterOptionRowView { objectName: "recentFilter1"; width: parent.width; visible: false }
             FilterOptionRowView { objectName: "recentFilter2"; width: parent.width; visible: false }

@@ -66,6 +66,11 @@ void FilterUIBuilder::Start()
         });
         field->onEndEdit.Add(this, [this](const QString&) { HideRecentFilters(); });
     }
+    for (NimbButtonHandler* button : closeRecentFilterButtons())
+        button->AddClickListener(this, [this] { OnClick_CloseRecentFilter(); });
+    SetCloseRecentButtonsVisible(false);
+    if (showRecentFilterButton())
+        showRecentFilterButton()->AddClickListener(this, [this] { ShowRecentFilters(); });
 }
 
 void FilterUIBuilder::Init(FilterContainer* filterContainer, EStateKey eStateKey, FilterKey filterKey)
@@ -73,6 +78,8 @@ void FilterUIBuilder::Init(FilterContainer* filterContainer, EStateKey eStateKey
     m_currentStateKey = eStateKey;
     m_filterContainer = filterContainer;
     m_recentFilters.emplace(engine::EnumName(eStateKey));
+    SetIsNameSearchOffered(eStateKey != EStateKey::BinderBrowse);
+    SetHasRecentFilters(!m_recentFilters->Entries().empty());
     HideRecentFilters();
     if (!UsesBinderFilterData(eStateKey) || m_binderFilter)
         return Initialize(filterKey);
@@ -343,8 +350,10 @@ void FilterUIBuilder::ApplyFilter()
     RecentFilter& state = m_filterContainer->recentFilter();
     if (itemNameInputField())
         state.itemName = itemNameInputField()->Text();
-    if (m_recentFilters)
+    if (m_recentFilters) {
         m_recentFilters->Record(state);
+        SetHasRecentFilters(!m_recentFilters->Entries().empty());
+    }
     if (!UsesBinderFilterData(m_currentStateKey) || UpdateListBody())
         return LeaveFilterState();
     if (auto* toasts = ToastManager::Instance())
@@ -364,6 +373,7 @@ void FilterUIBuilder::ShowRecentFilters()
     const std::vector<RecentFilter>& entries = m_recentFilters->Entries();
     if (entries.empty())
         return;
+    SetCloseRecentButtonsVisible(true);
     recentFilterSection()->setVisible(true);
     const QList<FilterOptionTuppleGroup*> rows = RecentRows();
     for (FilterOptionTuppleGroup* row : rows)
@@ -381,8 +391,25 @@ void FilterUIBuilder::ShowRecentFilters()
 
 void FilterUIBuilder::HideRecentFilters()
 {
+    SetCloseRecentButtonsVisible(false);
     if (recentFilterSection())
         recentFilterSection()->setVisible(false);
+}
+
+void FilterUIBuilder::OnClick_CloseRecentFilter()
+{
+    // Closing the panel ends the edit of the name as a submit would, with what has been typed so far.
+    if (auto* field = itemNameInputField())
+        field->onEndEdit.Raise(field->Text());
+    HideRecentFilters();
+}
+
+void FilterUIBuilder::SetCloseRecentButtonsVisible(bool visible)
+{
+    for (NimbButtonHandler* button : closeRecentFilterButtons()) {
+        if (engine::Button* shown = button->NimbButton())
+            shown->setVisible(visible);
+    }
 }
 
 void FilterUIBuilder::OnRecentFilterSelected(const RecentFilter& filter)
@@ -409,6 +436,7 @@ void FilterUIBuilder::RemoveRecentFilter(int row)
     if (!m_recentFilters || row < 0 || std::size_t(row) >= m_recentRowLabels.size())
         return;
     m_recentFilters->Remove(std::exchange(m_recentRowLabels[std::size_t(row)], {}));
+    SetHasRecentFilters(!m_recentFilters->Entries().empty());
     if (m_recentFilters->Entries().empty())
         HideRecentFilters();
 }

@@ -33,6 +33,13 @@ class FilterUIBuilder : public engine::Component {
     /// The panel of the screen's last filters, shown while the item-name field is being edited; the rows inside
     /// it, in order, show an entry each.
     SCENE_OPTIONAL_REF(QQuickItem, recentFilterSection)
+    /// Each closes the recent-filter panel, ending the edit of the item name first; they show with the panel.
+    SCENE_LIST(trelm::NimbButtonHandler, closeRecentFilterButtons)
+    /// Opens the recent-filter panel where the item-name field is not offered.
+    SCENE_OPTIONAL_REF(trelm::NimbButtonHandler, showRecentFilterButton)
+    /// Whether the list's request carries an item name: the binder's page does not, so its sheet offers no search.
+    SCENE_STATE(bool, isNameSearchOffered, SetIsNameSearchOffered, true)
+    SCENE_STATE(bool, hasRecentFilters, SetHasRecentFilters, false)
 
 public:
     using OnFilterData = std::function<void(std::shared_ptr<DeckFilter>)>;
@@ -74,6 +81,8 @@ private:
     QList<FilterOptionTuppleGroup*> RecentRows() const;
     void ShowRecentFilters();
     void HideRecentFilters();
+    void OnClick_CloseRecentFilter();
+    void SetCloseRecentButtonsVisible(bool visible);
     void OnRecentFilterSelected(const RecentFilter& filter);
     void RemoveRecentFilter(int row);
 

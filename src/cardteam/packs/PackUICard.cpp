@@ -27,9 +27,9 @@ void PackUICard::UpdateTuple(const std::shared_ptr<PlayerCard>& cardData, int /*
         return;
     }
     // A reused tile starts over: no flip, reveal, pick or picture of the card it showed before.
+    AbandonReveal();
     m_flipSequence.Kill();
     m_isFlipping = false;
-    m_isRequesting = false;
     StopAllCoroutines();
     SetFlipAngle(0);
     SetIsShowingBack(false);
@@ -56,22 +56,36 @@ void PackUICard::UpdateTuple(const std::shared_ptr<PlayerCard>& cardData, int /*
             m_backPicture.Load(this, cardBackImage(), back, cardData->CardId, "Failed to load card frame image");
     }
 
-    if (cardData->playerCardActionType == PlayerCardActionType::Selection) {
-        SetIsCardRevealed(false);
-        SetCurrentState(false);
-        SetupAdditionalInfo();
-    } else {
-        SetIsCardRevealed(true);
-        SetCurrentState(false);
-    }
+    SetupAdditionalInfo();
+    SetIsCardRevealed(cardData->playerCardActionType != PlayerCardActionType::Selection);
+    SetCurrentState(false);
+}
+
+void PackUICard::OnDestroy()
+{
+    AbandonReveal();
+}
+
+void PackUICard::AbandonReveal()
+{
+    // The reveal held every tap back until it ended; one cut short must give them back itself, as its answer and
+    // its end will reach nobody.
+    if (std::exchange(m_isRequesting, false) || isRevealing())
+        cardteam::ToggleInput(true);
+    SetIsRevealing(false);
 }
 
 void PackUICard::SetupAdditionalInfo()
 {
+    // A card on offer is picked by a tap; a card won opens its detail, as any card tile does.
     if (!std::exchange(m_isBound, true))
         cardButton()->AddClickListener(this, [this] {
-            if (m_playerCard && m_playerCard->playerCardActionType == PlayerCardActionType::Selection)
+            if (!m_playerCard)
+                return;
+            if (m_playerCard->playerCardActionType == PlayerCardActionType::Selection)
                 OnSelected();
+            else if (m_playerCard->playerCardActionType == PlayerCardActionType::PlayerDetail && !isNestedPack())
+                card()->OnSelected();
         });
 }
 

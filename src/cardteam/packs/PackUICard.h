@@ -50,7 +50,12 @@ public:
 
     const std::shared_ptr<PlayerCard>& playerCard() const { return m_playerCard; }
 
+protected:
+    void OnDestroy() override;
+
 private:
+    /// Ends a reveal that is under way, giving taps back.
+    void AbandonReveal();
     void SetupAdditionalInfo();
     void OnCardAdditionalDataFetch();
     engine::Routine DelayedRaycasterToggle();

@@ -202,18 +202,24 @@ PackUICard {
         objectName: "rewardCardFlip"
         Accessible.name: "Turn the card over"
         visible: !tile.isNestedPack && tile.isCardRevealed
+        // The disc sits in the card's top corner, inside its edges: beside the card it would stray over the next
+        // card of a row, or be cut off at the edge of the grid.
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.rightMargin: -Theme.gap * 3
-        // The disc sits just inside the top edge: a grid's first row starts at the top of what it shows, which
-        // would cut off a disc that stood out above the card.
-        anchors.topMargin: -(height - disc.height) / 2 + Theme.gap / 4
+        anchors.rightMargin: -(width - disc.width) / 2 + Theme.gap / 2
+        anchors.topMargin: -(height - disc.height) / 2 + Theme.gap / 2
         width: Theme.touch
         height: Theme.touch
         onClicked: tile.OnClick_Flip()
 
+        NimbButtonHandler {
+            buttonTag: flip.objectName
+            androidHaptic: 0
+        }
+
         Rectangle {
             id: disc
+            objectName: "rewardCardFlipDisc"
             anchors.centerIn: parent
             width: 60
             height: width

@@ -1,6 +1,7 @@
 #include "PacksLoader.h"
 
 #include "cardteam/list/BusyOverlay.h"
+#include "cardteam/list/CardGrids.h"
 #include "cardteam/packs/PackCardTupple.h"
 #include "cardteam/reward/RewardScreen.h"
 #include "cardteam/shell/CardTeamRequest.h"
@@ -14,6 +15,8 @@ namespace trelm {
 namespace {
 
 const engine::Template kPackTemplate(":/Trelm/CardTeam/packs/PackCardView.qml");
+/// The pack tile is drawn for this cell.
+constexpr QSizeF kPackCellSize(300, 520);
 
 /// A reply that holds nothing to show is a failed opening: the pack may be spent, but nothing can be shown.
 std::optional<NetworkError> ProblemOf(const std::shared_ptr<OpenPackResponse>& reply)
@@ -41,6 +44,7 @@ void PacksLoader::OnEnterPacks()
     ShowBusyOverlay(true);
     if (emptyStateObject())
         emptyStateObject()->SetActive(false);
+    cardteam::FitGrid(auctionGridScroll(), kPackCellSize);
     cardteam::Post<MyPacks>(
         this, NetworkConfig::NetworkAPIs::getMyPacks, {},
         [this](std::shared_ptr<MyPacks> reply) { PopulatePackCards(reply); },

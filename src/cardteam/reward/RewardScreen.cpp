@@ -1,6 +1,7 @@
 #include "RewardScreen.h"
 
 #include "cardteam/list/BusyOverlay.h"
+#include "cardteam/list/CardGrids.h"
 #include "cardteam/packs/PackUICard.h"
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
@@ -15,6 +16,8 @@ namespace trelm {
 namespace {
 
 const engine::Template kRewardCardTemplate(":/Trelm/CardTeam/packs/PackUICardView.qml");
+/// The reward tile is drawn for this cell; the grid keeps its shape at any size.
+constexpr QSizeF kRewardCellSize(300, 420);
 
 RewardScreen*& Current()
 {
@@ -141,8 +144,9 @@ void RewardScreen::ShowRewards(bool withAnimation)
     for (const auto& card : m_rewardCards)
         card->playerCardActionType = PlayerCardActionType::PlayerDetail;
     packRewardDisplay()->setVisible(true);
+    // As many columns as cards, up to three, filling the grid's width: a card or two are shown large.
     const int columns = std::clamp(int(m_rewardCards.size()), 1, 3);
-    packRewardDisplayScroll()->setProperty("columnCount", columns);
+    cardteam::FitColumns(packRewardDisplayScroll(), kRewardCellSize, columns);
     packRewardDisplayScroll()->Clear();
     cardteam::ToggleTopBar(false);
     totalCardsRecived()->SetKey("L_cardAddedToBinder", {engine::FormatN0(qint64(m_rewardCards.size()))});

@@ -204,6 +204,8 @@ RewardScreen {
                 id: carouselContent
                 anchors.fill: parent
             }
+            // Browsing the cards is the carousel's drag, never a swipe of the screen.
+            IgnoreGesture {}
         }
         // The swipe hint arrows, played as a card begins its reveal.
         Repeater {
@@ -240,7 +242,7 @@ RewardScreen {
                 id: slider
                 objectName: "rewardPickSlider"
                 width: parent.width
-                label: "Slide to pick"
+                key: "L_slide_to_pick"
             }
             Item {
                 id: nextRoundHolder

@@ -29,10 +29,10 @@ const DevSettings& DevSettings::Get()
 
 bool DevSettings::Load(const QString& path, QString* error)
 {
-    const auto text = engine::files::Read(path, error);
-    if (!text)
-        return false;
     QString reason;
+    const auto text = engine::files::Read(path, &reason);
+    if (!text)
+        return Fail(error, "the configuration " + path + " cannot be read: " + reason);
     auto read = engine::json::Parse<DevSettings>(*text, &reason);
     if (!read)
         return Fail(error, "the configuration does not read: " + reason);
@@ -41,13 +41,16 @@ bool DevSettings::Load(const QString& path, QString* error)
 
     // The SDK's libraries take their account service from a file of their own.
     const QString folder = engine::paths::Configuration();
+    const auto unwritable = [&] {
+        return Fail(error, "the configuration folder " + folder + " cannot be written: " + reason);
+    };
     if (!engine::files::WriteAtomically(folder + "/velk.conf", "AccountService=" + read->AccountService.toUtf8() + '\n',
-                                        error))
-        return false;
+                                        &reason))
+        return unwritable();
     if (!read->Developer->TrustedCertificate.isEmpty()) {
         const QString certificate = folder + "/developer-ca.pem";
-        if (!engine::files::WriteAtomically(certificate, read->Developer->TrustedCertificate.toUtf8(), error))
-            return false;
+        if (!engine::files::WriteAtomically(certificate, read->Developer->TrustedCertificate.toUtf8(), &reason))
+            return unwritable();
         engine::http::SetExtraCaFile(certificate);
     }
     Loaded() = std::move(*read);

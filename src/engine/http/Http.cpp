@@ -23,6 +23,7 @@ struct Client {
 
 std::unique_ptr<Client> client;
 RequestId lastId = 0;
+int silenceLimit = 15;
 QString extraCaFile = qEnvironmentVariable("TRELM_CA_FILE");
 
 std::unique_ptr<Transfer> StartTransfer(Request request)
@@ -94,6 +95,16 @@ void WaitForActivity(int milliseconds)
 {
     if (InFlight() > 0)
         curl_multi_poll(client->multi.get(), nullptr, 0, milliseconds, nullptr);
+}
+
+int SilenceLimit()
+{
+    return silenceLimit;
+}
+
+void SetSilenceLimit(int seconds)
+{
+    silenceLimit = seconds;
 }
 
 void SetExtraCaFile(const QString& path)

@@ -27,6 +27,7 @@ private:
     int Status() const;
     QString RedirectTarget() const;
     bool IsStopAddress(const QString& url) const;
+    bool MayFollow(const QString& target) const;
 
     CURLM* m_multi;
     CURL* m_handle = curl_easy_init();
@@ -34,6 +35,7 @@ private:
     Request m_request;
     QByteArray m_received;
     bool m_wasSent = false;
+    bool m_isOversize = false;
 };
 
 } // namespace engine::http

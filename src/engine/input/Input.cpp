@@ -31,6 +31,11 @@ QPointF PointerPosition()
     return g_position;
 }
 
+void WithdrawPress()
+{
+    onPressWithdrawn.Raise();
+}
+
 QPointF ToCanvas(QPointF windowPoint)
 {
     const auto& application = Application::Get();

@@ -20,6 +20,12 @@ inline Event<QPointF> onPointerDown;
 inline Event<QPointF> onPointerMove;
 inline Event<QPointF> onPointerUp;
 
+/// The press in progress has become a gesture of the screen (a drag, a swipe): the control that holds it lets it go
+/// and does nothing when it is lifted. The pointer stays with that control, so a view around it can still take it.
+void WithdrawPress();
+/// Raised by `WithdrawPress`; the control holding the press listens while it does.
+inline Event<> onPressWithdrawn;
+
 /// From the window's logical pixels to canvas units with y up, and back.
 QPointF ToCanvas(QPointF windowPoint);
 QPointF ToWindow(QPointF canvasPoint);

@@ -1,5 +1,7 @@
 #include "engine/widgets/Button.h"
 
+#include "engine/input/Input.h"
+
 #include <QMouseEvent>
 
 namespace engine {
@@ -31,25 +33,41 @@ void Button::Click()
 
 void Button::mousePressEvent(QMouseEvent* event)
 {
+    m_isWithdrawn = false;
+    input::onPressWithdrawn.Add(this, &Button::Withdraw);
     SetPressed(true);
     event->accept();
 }
 
 void Button::mouseMoveEvent(QMouseEvent* event)
 {
-    SetPressed(contains(event->position()));
+    SetPressed(!m_isWithdrawn && contains(event->position()));
 }
 
 void Button::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool isClick = m_isPressed && contains(event->position());
-    SetPressed(false);
+    LetGo();
     if (isClick)
         Click();
 }
 
 void Button::mouseUngrabEvent()
 {
+    LetGo();
+}
+
+void Button::Withdraw()
+{
+    // Coming back over the button no longer presses it: the press is a gesture's now.
+    m_isWithdrawn = true;
+    SetPressed(false);
+}
+
+void Button::LetGo()
+{
+    input::onPressWithdrawn.Remove(this, &Button::Withdraw);
+    m_isWithdrawn = false;
     SetPressed(false);
 }
 

@@ -10,7 +10,8 @@
 namespace engine {
 
 /// A control that is tapped: pressed while a pointer is down on it, clicked when that pointer is lifted on it.
-/// A scroll view around it takes the pointer over once it drags. A disabled button takes no input.
+/// A scroll view around it takes the pointer over once it drags, and a press withdrawn for a gesture of the screen
+/// (`input::WithdrawPress`) clicks nothing. A disabled button takes no input.
 class Button : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -46,8 +47,12 @@ protected:
 
 private:
     void SetPressed(bool pressed);
+    void Withdraw();
+    /// The pointer that pressed the button is gone from it: lifted, or taken by another item.
+    void LetGo();
 
     bool m_isPressed = false;
+    bool m_isWithdrawn = false;
     std::function<bool()> m_clickGate;
 };
 

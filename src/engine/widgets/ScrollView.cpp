@@ -1,5 +1,7 @@
 #include "engine/widgets/ScrollView.h"
 
+#include <QWheelEvent>
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,12 @@ ScrollView::ScrollView(QQuickItem* parent) : QQuickFlickable(parent)
         else
             onEndDrag.Raise();
     });
+}
+
+void ScrollView::wheelEvent(QWheelEvent* event)
+{
+    QQuickFlickable::wheelEvent(event);
+    onWheel.Raise(event->angleDelta().y());
 }
 
 double ScrollView::VerticalNormalizedPosition() const

@@ -34,9 +34,14 @@ public:
     Event<QPointF> onValueChanged;
     Event<> onBeginDrag;
     Event<> onEndDrag;
+    /// Raised for each turn of the wheel over the view, with its vertical angle: negative scrolls down.
+    Event<double> onWheel;
 
 Q_SIGNALS:
     void positionChanged();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 } // namespace engine

@@ -34,16 +34,35 @@ void Slider::SetValueWithoutNotify(double value)
     Q_EMIT valueChanged();
 }
 
+double Slider::ThumbX() const
+{
+    return Position() * std::max(width() - m_thumbWidth, 0.0);
+}
+
 void Slider::Follow(double x)
 {
-    const double position = width() > 0 ? std::clamp(x / width(), 0.0, 1.0) : 0;
+    const double travel = width() - m_thumbWidth;
+    const double along = m_thumbWidth > 0 ? x - m_grab : x;
+    const double position = travel > 0 ? std::clamp(along / travel, 0.0, 1.0) : 0;
     SetValue(m_minimum + position * (m_maximum - m_minimum));
 }
 
 void Slider::mousePressEvent(QMouseEvent* event)
 {
+    const double x = event->position().x();
+    if (m_thumbWidth > 0) {
+        const double thumb = ThumbX();
+        if (x < thumb || x > thumb + m_thumbWidth) {
+            event->ignore();
+            return;
+        }
+        m_grab = x - thumb;
+        SetPressed(true);
+        event->accept();
+        return;
+    }
     SetPressed(true);
-    Follow(event->position().x());
+    Follow(x);
     event->accept();
 }
 

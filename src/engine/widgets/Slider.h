@@ -17,6 +17,9 @@ class Slider : public QQuickItem {
     Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
     /// From 0 at the minimum to 1 at the maximum.
     Q_PROPERTY(double position READ Position NOTIFY valueChanged)
+    /// With a thumb, only a press on the thumb moves it, and the thumb then keeps to the pointer where it was
+    /// taken, travelling the width less its own; without one, a press anywhere sets the value under it.
+    Q_PROPERTY(double thumbWidth MEMBER m_thumbWidth NOTIFY rangeChanged)
 
 public:
     explicit Slider(QQuickItem* parent = nullptr);
@@ -45,10 +48,15 @@ protected:
 private:
     void Follow(double x);
     void SetPressed(bool pressed);
+    /// Where the thumb's left edge stands now.
+    double ThumbX() const;
 
     double m_value = 0;
     double m_minimum = 0;
     double m_maximum = 1;
+    double m_thumbWidth = 0;
+    /// How far from its left edge the thumb was taken.
+    double m_grab = 0;
     bool m_isPressed = false;
 };
 

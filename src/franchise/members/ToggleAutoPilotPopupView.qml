@@ -59,6 +59,9 @@ ToggleAutoPilotPopup {
                 onValueChanged: window.OnSliderValueChanged(value)
                 Accessible.name: "Weeks on auto-pilot"
 
+                // Sliding the weeks neither tugs the sheet nor swipes.
+                IgnoreGesture {}
+
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width

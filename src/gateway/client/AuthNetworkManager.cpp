@@ -5,6 +5,12 @@
 #include "gateway/client/ShellHooks.h"
 
 namespace trelm {
+namespace {
+
+/// The account service's answers are small; one that takes longer, a byte at a time, ends as a lost connection.
+constexpr int kMaxExchangeSeconds = 60;
+
+} // namespace
 
 QString WithoutQuery(const QString& address)
 {
@@ -50,6 +56,7 @@ QString AuthNetworkManager::BuildHeaderString(const std::optional<Headers>& head
 void AuthNetworkManager::Send(Pending pending)
 {
     auto request = pending.request;
+    request.totalSeconds = kMaxExchangeSeconds;
     engine::http::Send(this, std::move(request),
                        [this, pending = std::move(pending)](const engine::http::Response& response) {
                            HandleWebRequestResponse(response, pending);

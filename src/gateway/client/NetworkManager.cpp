@@ -20,6 +20,10 @@ namespace {
 
 constexpr auto kCdnEpochKey = "CdnEpoch";
 constexpr auto kDefaultCdnEpoch = "1761996311";
+/// Far above the largest page of static data; what is more is refused, not held in memory several times over.
+constexpr qsizetype kMaxReplyBytes = 32 << 20;
+/// A command's reply is small: one that takes longer, a byte at a time, ends as a lost connection.
+constexpr int kMaxReplySeconds = 60;
 
 } // namespace
 
@@ -412,9 +416,17 @@ std::optional<NetworkManager::Prepared> NetworkManager::Prepare(NetworkConfig::N
     engine::log::Info("[NetworkManager] POST End Request Header");
     m_requestLog.Describe(row, address->loggable, QString::fromUtf8(engine::json::Write(headers)),
                           QString::fromUtf8(*posted));
-    engine::log::Info("[NetworkManager] Sending POST JSON request to: " + address->loggable +
-                      " with body: " + QString::fromUtf8(*posted));
-    return Prepared{{.url = address->url, .headers = headers, .body = *posted}, address->loggable, *posted};
+    // A body can be large: its log line is made only for a log that is on.
+    if (engine::log::IsEnabled())
+        engine::log::Info("[NetworkManager] Sending POST JSON request to: " + address->loggable +
+                          " with body: " + QString::fromUtf8(*posted));
+    return Prepared{{.url = address->url,
+                     .headers = headers,
+                     .body = *posted,
+                     .maxBodyBytes = kMaxReplyBytes,
+                     .totalSeconds = kMaxReplySeconds},
+                    address->loggable,
+                    *posted};
 }
 
 void NetworkManager::Send(Prepared prepared, std::function<void(const engine::http::Response&)> done)
@@ -435,7 +447,8 @@ std::pair<bool, QString> NetworkManager::ProcessWebRequestResult(const engine::h
     switch (response.result) {
     case Result::Success: {
         const auto text = QString::fromUtf8(response.body);
-        engine::log::Info("[NetworkManager] Request successful for " + address + ". Response: " + text);
+        if (engine::log::IsEnabled())
+            engine::log::Info("[NetworkManager] Request successful for " + address + ". Response: " + text);
         return {true, text};
     }
     case Result::ConnectionError:

@@ -86,11 +86,21 @@ std::shared_ptr<IRateLimitService> IHub::getRateLimitService() const
 
 void IHub::addJob(const std::shared_ptr<IJob>& job)
 {
-    if (job) {
-        ObjectStore::Add(job, IJob::Class(), job->GetHandle());
-        ObjectStore::RemoveWeakReference(job->GetHandle(), IJob::Class());
+    if (!job) {
+        Call<"velk_foundation_IHub_addJob">(m_handle, job);
+        return;
     }
-    Call<"velk_foundation_IHub_addJob">(m_handle, job);
+    const Handle handle = job->GetHandle();
+    ObjectStore::Add(job, IJob::Class(), handle);
+    ObjectStore::RemoveWeakReference(handle, IJob::Class());
+    try {
+        Call<"velk_foundation_IHub_addJob">(m_handle, job);
+    } catch (...) {
+        // No hub took it: it is the caller's again, and its native job ends with its last reference.
+        ObjectStore::AddWeakReference(job, IJob::Class(), handle);
+        ObjectStore::Remove(handle);
+        throw;
+    }
 }
 
 std::shared_ptr<IHub> Hub::create(const Maybe<HubConfig>& config)

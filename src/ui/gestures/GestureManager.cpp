@@ -22,8 +22,24 @@ void GestureManager::Awake()
     engine::input::onPointerDown.Add(this, [this](QPointF at) {
         m_pressedAt = at;
         m_releasedAt.reset();
+        m_isPressWithdrawn = false;
     });
-    engine::input::onPointerUp.Add(this, [this](QPointF at) { m_releasedAt = at; });
+    engine::input::onPointerUp.Add(this, [this](QPointF at) {
+        m_releasedAt = at;
+        // The control under the finger hears of the release before the next frame reads it as a swipe.
+        if (!IsDetecting() || m_isGestureIgnored)
+            return;
+        if (m_pressedAt) // pressed and let go between two frames
+            WithdrawPressOnGesture(*m_pressedAt, at, false);
+        else if (m_isTracking)
+            WithdrawPressOnGesture(m_start, at, m_isDragging);
+    });
+}
+
+bool GestureManager::IsDetecting() const
+{
+    const IShell* shell = RegisteredShell();
+    return m_globalDetection && !(shell && shell->IsLoadingShowing());
 }
 
 void GestureManager::OnDestroy()
@@ -60,8 +76,7 @@ void GestureManager::Update()
 {
     const auto pressedAt = std::exchange(m_pressedAt, std::nullopt);
     const auto releasedAt = std::exchange(m_releasedAt, std::nullopt);
-    const IShell* shell = RegisteredShell();
-    if (!m_globalDetection || (shell && shell->IsLoadingShowing())) {
+    if (!IsDetecting()) {
         Abandon();
         return;
     }
@@ -81,14 +96,26 @@ void GestureManager::Update()
 void GestureManager::Hold(QPointF position)
 {
     m_current = position;
-    if (m_isDragging)
-        return;
-    const double dx = std::abs(m_current.x() - m_start.x());
-    const double dy = std::abs(m_current.y() - m_start.y());
-    if (dx <= dy && dy >= m_dragThreshold) {
-        m_isDragging = true;
-        m_dragStart = m_current;
+    if (!m_isDragging) {
+        const double dx = std::abs(m_current.x() - m_start.x());
+        const double dy = std::abs(m_current.y() - m_start.y());
+        if (dx <= dy && dy >= m_dragThreshold) {
+            m_isDragging = true;
+            m_dragStart = m_current;
+        }
     }
+    WithdrawPressOnGesture(m_start, m_current, m_isDragging);
+}
+
+void GestureManager::WithdrawPressOnGesture(QPointF start, QPointF at, bool isDragging)
+{
+    // As a scroll view does for a flick: a press that moved on to a drag, or far enough sideways to end as a swipe,
+    // taps nothing. Its drag moves a sheet under the finger, its swipe turns the tab; the row it began on stays.
+    const bool isGesture = isDragging || std::abs(at.x() - start.x()) >= m_minSwipeDistance;
+    if (!isGesture || m_isPressWithdrawn)
+        return;
+    m_isPressWithdrawn = true;
+    engine::input::WithdrawPress();
 }
 
 void GestureManager::Publish()

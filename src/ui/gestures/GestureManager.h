@@ -47,7 +47,10 @@ protected:
     void Update() override;
 
 private:
+    bool IsDetecting() const;
     void Hold(QPointF position);
+    /// Once the press from `start` is a drag or travelled far enough to be a swipe, the control holding it lets go.
+    void WithdrawPressOnGesture(QPointF start, QPointF at, bool isDragging);
     void Publish();
     void DetectSwipe(QPointF start, QPointF end);
     /// The press is no longer followed: a drag in progress ends, and its consumers hear so once.
@@ -61,12 +64,13 @@ private:
     bool m_isTracking = false;
     bool m_isDragging = false;
     bool m_isGestureIgnored = false;
+    bool m_isPressWithdrawn = false;
     // Pointer edges since the last frame, so that a press and release between two frames are both seen.
     std::optional<QPointF> m_pressedAt;
     std::optional<QPointF> m_releasedAt;
 };
 
-/// Put on a control (a slider, say) whose presses must not become gestures.
+/// Put on a control (a slider, a pager, say) whose presses must not become gestures.
 class IgnoreGesture : public engine::Component {
     Q_OBJECT
     QML_ELEMENT

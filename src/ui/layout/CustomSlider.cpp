@@ -2,12 +2,15 @@
 
 #include "engine/core/Log.h"
 
+#include <QMouseEvent>
+
 namespace trelm {
 
 void CustomSlider::mousePressEvent(QMouseEvent* event)
 {
-    engine::log::Info("OnBeginDrag");
     Slider::mousePressEvent(event);
+    if (event->isAccepted())
+        engine::log::Info("OnBeginDrag");
 }
 
 void CustomSlider::mouseReleaseEvent(QMouseEvent* event)

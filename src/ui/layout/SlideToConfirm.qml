@@ -2,12 +2,15 @@ import QtQuick
 import Trelm.Engine
 import Trelm.Ui
 
-// A track with a thumb to slide all the way across to confirm; let go short of the end and it springs back.
+// A track with a thumb to slide all the way across to confirm; let go short of the end and it springs back. Only
+// the thumb is taken: a press on the bare track does nothing.
 CustomSlider {
     id: slider
     property alias label: hint.text
+    property alias key: hint.key
 
     height: Theme.touch
+    thumbWidth: height
     Accessible.name: hint.text
 
     Rectangle {
@@ -25,6 +28,7 @@ CustomSlider {
         opacity: 1 - slider.position
     }
     Rectangle {
+        objectName: slider.objectName + "Thumb"
         x: slider.position * (slider.width - width)
         width: slider.height
         height: slider.height
@@ -46,4 +50,6 @@ CustomSlider {
             }
         }
     }
+    // The slide is the slider's own, never a swipe of the screen.
+    IgnoreGesture {}
 }

@@ -52,7 +52,8 @@ void DynamicScroll::Initialize(Items data, const engine::Template& prefab, MakeT
             engine::Destroy(tuple);
         m_tuplePool.clear();
         m_spare.clear();
-        m_hasTemplateSize = false;
+        // A fitted cell size outlasts the template: the screen fits its grid before it fills it.
+        m_hasTemplateSize = m_hasFittedCells;
     }
     m_prefab = prefab;
     m_make = std::move(make);
@@ -255,6 +256,42 @@ void DynamicScroll::Place(DynamicScrollTupleBase* tuple, int index) const
     }
 }
 
+Utility::GridLayout DynamicScroll::GridLayout() const
+{
+    Utility::GridLayout layout;
+    layout.width = viewPort() ? viewPort()->width() : width();
+    layout.cellSize = {m_tupleWidth, m_tupleHeight};
+    layout.spacingX = m_columnSpacing;
+    layout.spacingY = m_tupleSpacing;
+    layout.paddingLeft = m_paddingLeft;
+    layout.paddingRight = m_paddingRight;
+    layout.columnCount = m_columnCount;
+    return layout;
+}
+
+void DynamicScroll::SetGridLayout(const Utility::GridLayout& layout)
+{
+    m_tupleWidth = layout.cellSize.width();
+    m_tupleHeight = layout.cellSize.height();
+    m_hasTemplateSize = true;
+    m_hasFittedCells = true;
+    m_columnCount = std::max(layout.columnCount, 1);
+    m_columnSpacing = layout.spacingX;
+    m_tupleSpacing = layout.spacingY;
+    m_paddingLeft = layout.paddingLeft;
+    m_paddingRight = layout.paddingRight;
+    for (DynamicScrollTupleBase* tuple : m_tuplePool)
+        tuple->setSize({m_tupleWidth, m_tupleHeight});
+    if (m_isLayoutEnabled) {
+        for (int i = 0; i < int(m_bound.size()); ++i) {
+            if (m_bound[i])
+                Place(m_bound[i], i);
+        }
+    }
+    Relayout(true);
+    UpdateContentSize();
+}
+
 void DynamicScroll::UpdateContentSize()
 {
     int n = m_totalCount;
@@ -380,8 +417,25 @@ void DynamicScroll::OnValueChanged(QPointF position)
         }
     }
 
+    if (m_isWheeling)
+        FollowWheel();
     if (goToTopButton() && !isEmpty)
         goToTopButton()->setVisible(y > m_goToTopOffset);
+}
+
+void DynamicScroll::FollowWheel()
+{
+    if (m_scrollDirection != ScrollDirection::Vertical || m_totalCount == 0 || !scrollRect())
+        return;
+    const bool fits = scrollRect()->contentHeight() <= scrollRect()->height();
+    const bool atBottom = fits || scrollRect()->VerticalNormalizedPosition() <= 0.001;
+    if (!atBottom) {
+        m_hasTriggeredBottom = false;
+    } else if (m_isWheelingDown && !m_hasTriggeredBottom) {
+        engine::log::Info(kTag + "Wheeled to the bottom.");
+        m_hasTriggeredBottom = true;
+        onLastIndexReached.Raise();
+    }
 }
 
 void DynamicScroll::OnSwipeHandler(const SwipeGestureData& swipeGestureData)
@@ -469,7 +523,17 @@ void DynamicScroll::OnEnable()
     if (scrollRect()) {
         scrollRect()->onValueChanged.Add(this, &DynamicScroll::OnValueChanged);
         scrollRect()->onEndDrag.Add(this, &DynamicScroll::OnEndDrag);
-        scrollRect()->onBeginDrag.Add(this, [this] { m_isRefreshSpent = false; });
+        scrollRect()->onBeginDrag.Add(this, [this] {
+            m_isRefreshSpent = false;
+            m_isWheeling = false;
+        });
+        scrollRect()->onWheel.Add(this, [this](double angle) {
+            if (angle == 0)
+                return;
+            m_isWheeling = true;
+            m_isWheelingDown = angle < 0;
+            FollowWheel();
+        });
     }
     m_hasTriggeredTop = false;
     m_hasTriggeredBottom = false;
@@ -491,7 +555,9 @@ void DynamicScroll::OnDisable()
         scrollRect()->onValueChanged.Remove(this);
         scrollRect()->onEndDrag.Remove(this);
         scrollRect()->onBeginDrag.Remove(this);
+        scrollRect()->onWheel.Remove(this);
     }
+    m_isWheeling = false;
     // The rows stay bound: hidden with the list, they show again with it.
 }
 

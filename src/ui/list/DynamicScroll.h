@@ -4,6 +4,8 @@
 
 #include "DynamicScrollTuple.h"
 
+#include "ui/layout/GridCells.h"
+
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -124,6 +126,11 @@ public:
     /// lies over the list there.
     void SelectAt(double x, double y);
 
+    /// What the grid fitting works on: the view's width, the cell size, the gaps, the side padding and the columns.
+    Utility::GridLayout GridLayout() const;
+    /// Cells of the layout's size in its columns, with its gaps and side padding, in place of the template's size.
+    void SetGridLayout(const Utility::GridLayout& layout);
+
     QQuickItem* Content() const { return content(); }
     int Count() const { return m_totalCount; }
     /// Every row made so far, in the order made: those bound near the view and the spare ones.
@@ -188,6 +195,9 @@ private:
     /// leaves the content until it comes back.
     void ShowInView(DynamicScrollTupleBase* tuple, bool isInView) const;
     void OnEndDrag();
+    /// A wheel stops at the ends instead of pulling past them: reaching the bottom is its end of the list, and
+    /// leaving the bottom lets the next arrival ask again, as each swipe of a drag does.
+    void FollowWheel();
     void RaiseRefresh();
     void WatchViewport();
     /// The rows bound to items, in the items' order.
@@ -217,10 +227,15 @@ private:
     bool m_initialized = false;
     bool m_hasTriggeredTop = false;
     bool m_hasTriggeredBottom = false;
+    /// The last move came from the wheel, and which way it turned.
+    bool m_isWheeling = false;
+    bool m_isWheelingDown = false;
     bool m_isLayoutEnabled = true;
     bool m_canPlaySpreadAnimation = false;
     bool m_isResizePending = false;
     bool m_hasTemplateSize = false;
+    /// The cells take the size of a fitted layout rather than the template's.
+    bool m_hasFittedCells = false;
     /// Set once a pull has asked for its reload; a new press clears it.
     bool m_isRefreshSpent = false;
     double m_lastVerticalPosition = 0;

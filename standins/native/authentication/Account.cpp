@@ -11,6 +11,16 @@ std::string Address()
     auto address = files::Setting("AccountService").value_or("");
     if (address.empty())
         throw Failure(MakeError(kDomain, kUnreachable, "No account service is set up"));
+    // The client secret and every token go to this address; in the clear, only on loopback.
+    constexpr std::string_view kPlain = "http://";
+    if (!address.starts_with("https://")) {
+        const auto host =
+            address.starts_with(kPlain)
+                ? address.substr(kPlain.size(), address.find_first_of(":/", kPlain.size()) - kPlain.size())
+                : std::string();
+        if (host != "127.0.0.1" && host != "localhost")
+            throw Failure(MakeError(kDomain, kUnreachable, "The account service is reached over https only"));
+    }
     if (!address.ends_with('/'))
         address += '/';
     return address;

@@ -29,10 +29,22 @@ struct SignedIn : Object {
     std::map<std::uint32_t, Client> clients;
 };
 
-/// The saved sign-ins of every slot, sealed with the hub's seed, in a file of the user's alone.
+/// The saved sign-ins of every slot, in a file of the user's alone, sealed with the install's own key: the hub's seed
+/// is the same for every install of the app.
 Store SavedSignIns(Hub& hub)
 {
-    return Store(files::SdkFolder() / "signin", hub.Config().encryptionSeed.value_or(""), true);
+    const auto file = files::SdkFolder() / "signin";
+    std::string key = files::InstallKey();
+    try {
+        return Store(file, key, true);
+    } catch (const Failure& failure) {
+        if (failure.error.code != static_cast<std::uint32_t>(Code::PERSISTENCE_ENCRYPTION))
+            throw;
+    }
+    // Saved before the install had a key: read with the seed, and sealed with the key when it is next saved.
+    Store older(file, hub.Config().encryptionSeed.value_or(""), true);
+    older.SealWith(std::move(key));
+    return older;
 }
 
 std::string Key(std::uint32_t user, std::string_view fact)
@@ -42,7 +54,7 @@ std::string Key(std::uint32_t user, std::string_view fact)
 
 void Log(Hub& hub, const std::string& message)
 {
-    hub.Service<Logging>().Write("velk.authentication", Logging::Level::INFO, "Sign-in", message);
+    hub.Service<Logging>().Write("VelkAuthentication", Logging::Level::INFO, "Sign-in", message);
 }
 
 std::string Base64Url(std::string_view bytes)

@@ -4,6 +4,7 @@
 #include "native/core/Reply.h"
 
 #include <array>
+#include <vector>
 
 /// Exports a C function that converts its arguments, takes the `Lock` and runs the lambda.
 ///
@@ -14,6 +15,7 @@
 ///
 ///     numbers, enumerations, bool, Handle    by value
 ///     Text, Maybe<Record>, List<T>, ...      a block, always freed; a plain std::string or Record is empty if absent
+///     RawBlock                               the address of a block of bytes and their count; always freed
 ///     SomeObject&                            a handle; if it names no such object, the call fails
 ///     shared_ptr<SomeObject>                 a handle that may name nothing
 ///     Reply<Values...>                       thunk, group id and token
@@ -89,6 +91,30 @@ struct Parameter<T> {
     static Held Take(const Word*& word) { return Find<typename T::element_type>(static_cast<Handle>(*word++)); }
 };
 
+/// Bytes that the program passed as a raw block beside their count.
+struct RawBlock {
+    std::vector<std::uint8_t> bytes;
+};
+
+template <>
+struct Parameter<RawBlock> {
+    using Wire = std::tuple<Block, std::int32_t>;
+    using Held = RawBlock;
+
+    static Held Take(const Word*& word)
+    {
+        word += 2;
+        auto* const block = reinterpret_cast<std::uint8_t*>(word[-2]);
+        const auto size = static_cast<std::int32_t>(word[-1]);
+        RawBlock held;
+        if (block && size > 0)
+            held.bytes.assign(block, block + size);
+        if (block)
+            Program::Deallocate(block);
+        return held;
+    }
+};
+
 /// An object that the call cannot do without.
 template <typename T>
 struct Required {
@@ -114,7 +140,7 @@ struct Parameter<Reply<Values...>> {
     }
 };
 
-/// A call's arguments pass through here, in order, before the lambda runs.
+/// A call's arguments pass through here, in order, before the lambda runs: the objects give the hub.
 struct Preparation {
     Hub* hub = nullptr;
     bool isComplete = true;
@@ -128,12 +154,18 @@ struct Preparation {
         if (!hub && argument.object)
             hub = argument.object->OwningHub();
     }
+};
+
+/// Then the callbacks learn whose pump delivers them.
+struct Attachment {
+    Hub& hub;
+
+    void operator()(const auto&) {}
 
     template <typename... Values>
     void operator()(const Reply<Values...>& reply)
     {
-        if (hub)
-            reply.Attach(*hub);
+        reply.Attach(hub);
     }
 };
 
@@ -188,6 +220,11 @@ struct Signature<Result, std::tuple<Wires...>, Parameters...> {
         try {
             Preparation preparation;
             std::apply([&](const auto&... held) { (preparation(held), ...); }, arguments);
+            // A call on an object that is gone still fails through a pump, or its caller would wait for ever.
+            if (!preparation.hub && !preparation.isComplete)
+                preparation.hub = NewestOpenHub();
+            if (preparation.hub)
+                std::apply([&](const auto&... held) { (Attachment{*preparation.hub}(held), ...); }, arguments);
             if (!preparation.isComplete)
                 throw Failure(Code::NOT_AVAILABLE, "The handle names no such object");
             if (fault)

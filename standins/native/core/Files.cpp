@@ -1,9 +1,14 @@
 #include "native/core/Files.h"
 
+#include "native/core/Errors.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <openssl/rand.h>
 #include <unistd.h>
 
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -77,6 +82,12 @@ std::string Escape(std::string_view name)
     return fileName;
 }
 
+void RequireFileName(std::string_view name, std::string_view what)
+{
+    if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string_view("/\\\0", 3)) != name.npos)
+        throw Failure(Code::INVALID_ARGUMENT, fmt::format("The {} is no name for a file", what));
+}
+
 std::string Unescape(std::string_view fileName)
 {
     std::string name;
@@ -111,6 +122,24 @@ velk::Text Setting(std::string_view key)
             return line.substr(key.size() + 1);
     }
     return std::nullopt;
+}
+
+std::string InstallKey()
+{
+    constexpr std::size_t kLength = 64;
+    const fs::path file = SdkFolder() / "install-key";
+    if (const auto key = Read(file); key && key->size() == kLength)
+        return *key;
+    std::array<unsigned char, kLength / 2> bytes{};
+    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
+        throw Failure(Code::SYSTEM_UNEXPECTED, "There is no source of randomness");
+    // Two first runs at once keep whichever key was written last; both read it back.
+    if (!Replace(file, fmt::format("{:02x}", fmt::join(bytes, ""))))
+        throw Failure(Code::PERSISTENCE_DATA_WRITE, "The install's key cannot be written");
+    const auto key = Read(file);
+    if (!key || key->size() != kLength)
+        throw Failure(Code::PERSISTENCE_DATA_READ, "The install's key cannot be read");
+    return *key;
 }
 
 bool Replace(const fs::path& file, std::string_view content)

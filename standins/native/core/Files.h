@@ -17,7 +17,15 @@ std::filesystem::path SdkFolder();
 
 /// Any non-empty text as one file name: it cannot leave its folder, and no two texts give the same.
 std::string Escape(std::string_view name);
+
+/// Throws `Failure(INVALID_ARGUMENT)` for a name that, taken as a path, would leave its folder: one with a separator
+/// or a null byte, ".", ".." and the empty name. Such a name is refused rather than stored under an escaped one.
+void RequireFileName(std::string_view name, std::string_view what);
 std::string Unescape(std::string_view fileName);
+
+/// This install's own secret: drawn at first use and kept in a file of the user's alone, so no other install can
+/// open what is sealed with it. Throws `Failure` when it can be neither read nor made.
+std::string InstallKey();
 
 /// Absent when the file cannot be read.
 velk::Text Read(const std::filesystem::path& file);

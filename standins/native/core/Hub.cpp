@@ -76,6 +76,16 @@ std::vector<std::shared_ptr<Object>> Hub::Dependants()
     return objects;
 }
 
+Hub* NewestOpenHub()
+{
+    Hub* newest = nullptr;
+    for (const auto& object : AllObjects()) {
+        if (auto* hub = dynamic_cast<Hub*>(object.get()); hub && hub->IsOpen())
+            newest = hub;
+    }
+    return newest;
+}
+
 VELK_ENTRY(velk_foundation_Hub_create, [](Handle handle, HubConfig config) {
     std::make_shared<Hub>(std::move(config))->Register(handle);
     return handle;

@@ -64,6 +64,9 @@ private:
     std::vector<std::weak_ptr<Pin>> m_pins;
 };
 
+/// The open hub with the highest handle, or null: the one that answers a call which names no object it knows.
+Hub* NewestOpenHub();
+
 /// The body of an entry that hands out one of the hub's services.
 template <typename T>
 inline constexpr auto ServiceGetter = [](Hub& hub) { return hub.Service<T>().Publish(); };

@@ -18,6 +18,14 @@ public:
 
     void Start(Hub& hub) { m_owner = hub.Shared(&hub); }
 
+    /// A job that no hub can take is cleaned up at once, or the program would hold it for ever.
+    void Refuse()
+    {
+        if (cleanup)
+            AfterUnlock([cleanup = cleanup, handle = m_handle] { cleanup(handle); });
+        Object::Unregister();
+    }
+
     Hub* OwningHub() override { return m_owner.lock().get(); }
 
     void Idle() override
@@ -68,6 +76,11 @@ VELK_ENTRY(velk_foundation_IJob_setIsDone, [](Job& self, Question isDone) {
     return true;
 });
 VELK_ENTRY(velk_foundation_IJob_destroy, Destroyer<Job>);
-VELK_ENTRY(velk_foundation_IHub_addJob, [](Hub& hub, Job& job) { job.Start(hub); });
+VELK_ENTRY(velk_foundation_IHub_addJob, [](const std::shared_ptr<Hub>& hub, Job& job) {
+    if (hub && hub->IsOpen())
+        job.Start(*hub);
+    else
+        job.Refuse();
+});
 
 } // namespace native

@@ -110,13 +110,20 @@ ENTRY(enableConsoleLogging, [](Logging& self, bool enable) { self.toConsole = en
 ENTRY(enableFileLogging, [](Logging& self, bool enable) { self.toFile = enable; });
 ENTRY(getLogFileName, [](Logging& self) { return self.fileName; });
 ENTRY(getLogFilePath, [](Logging& self) { return Logging::FileOf(self.fileName).string(); });
+// A name that would lead out of the folder of logs is refused, and the log keeps its file.
 ENTRY(setLogFileName, [](Logging& self, const std::string& name) {
-    if (!name.empty())
+    if (!name.empty()) {
+        files::RequireFileName(name, "log's name");
         self.fileName = name;
+    }
 });
 ENTRY(deleteLogFiles, [](Logging& self, const std::string& nameToDelete, const std::string& newName) {
+    const std::string& doomed = nameToDelete.empty() ? self.fileName : nameToDelete;
+    files::RequireFileName(doomed, "log's name");
+    if (!newName.empty())
+        files::RequireFileName(newName, "log's name");
     std::error_code ignored;
-    std::filesystem::remove(Logging::FileOf(nameToDelete.empty() ? self.fileName : nameToDelete), ignored);
+    std::filesystem::remove(Logging::FileOf(doomed), ignored);
     if (!newName.empty())
         self.fileName = newName;
 });

@@ -1,7 +1,5 @@
 #include "sandbox/account/Tokens.h"
 
-#include "sandbox/core/Client.h"
-
 #include <fmt/format.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
@@ -9,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 namespace sandbox::tokens {
@@ -36,10 +35,22 @@ std::string Base64Url(const Digest& digest)
     return Base64Url({reinterpret_cast<const char*>(digest.data()), digest.size()});
 }
 
+/// Drawn when the sandbox starts and known to nobody else, so that no client can make a token, secret or not.
+const Digest& SigningKey()
+{
+    static const Digest key = [] {
+        Digest drawn;
+        if (RAND_bytes(drawn.data(), static_cast<int>(drawn.size())) != 1)
+            throw std::runtime_error("there is no source of randomness for the signing key");
+        return drawn;
+    }();
+    return key;
+}
+
 std::string Signed(std::string_view claim)
 {
     Digest digest;
-    HMAC(EVP_sha256(), client::kSecret.data(), static_cast<int>(client::kSecret.size()), Bytes(claim), claim.size(),
+    HMAC(EVP_sha256(), SigningKey().data(), static_cast<int>(SigningKey().size()), Bytes(claim), claim.size(),
          digest.data(), nullptr);
     return fmt::format("{}.{}", claim, Base64Url(digest));
 }

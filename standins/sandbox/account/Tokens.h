@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-/// Tokens that prove themselves by a signature, so they stay valid when the sandbox restarts.
+/// Tokens that prove themselves by a signature, under a key that the sandbox draws when it starts: they stay valid
+/// through a reset, and no client can make one, whatever secret it holds.
 namespace sandbox::tokens {
 
 inline constexpr std::string_view kAccess = "access";

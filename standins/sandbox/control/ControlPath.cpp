@@ -3,6 +3,7 @@
 #include "sandbox/Server.h"
 
 #include <nlohmann/json.hpp>
+#include <openssl/crypto.h>
 
 namespace sandbox {
 namespace {
@@ -23,13 +24,29 @@ Reply Requests(const Server& server, const std::string& name)
     return Reply::Of(list);
 }
 
+bool IsOwnHost(const Server& server, std::string_view host)
+{
+    const auto port = ":" + std::to_string(server.Port());
+    return host == "127.0.0.1" + port || host == "localhost" + port;
+}
+
+bool HoldsToken(const Server& server, const Request& request)
+{
+    const std::string given = request.Header(kControlTokenHeader);
+    const std::string token = server.ControlToken();
+    return given.size() == token.size() && CRYPTO_memcmp(given.data(), token.data(), token.size()) == 0;
+}
+
 } // namespace
 
 Reply Control(Server& server, const Request& request)
 try {
-    // A web page open in the developer's browser can reach loopback too; only browsers send this header.
-    if (!request.Header("Origin").empty())
+    // A web page open in the developer's browser can reach loopback too: it sends an Origin, and under a rebound
+    // name another Host. Neither knows the token.
+    if (!request.Header("Origin").empty() || !IsOwnHost(server, request.Header("Host")))
         return Reply::Text("The control path is not for web pages.", 403);
+    if (!HoldsToken(server, request))
+        return Reply::Text("The control path needs the sandbox's control token.", 403);
     const auto operation = request.method + " " + request.path.substr(kControlRoot.size());
     if (operation == "GET requests")
         return Requests(server, request.Query("name"));

@@ -7,8 +7,11 @@ namespace sandbox {
 class Server;
 
 inline constexpr std::string_view kControlRoot = "/control/";
+/// The header that carries the server's control token (`Server::ControlToken`).
+inline constexpr std::string_view kControlTokenHeader = "X-Sandbox-Control";
 
-/// The server's test operations over HTTP:
+/// The server's test operations over HTTP, for a caller that names the server by its loopback address in `Host` and
+/// holds its control token; anything else, a web page in the developer's browser included, is refused:
 ///
 ///     POST /control/reset
 ///     GET  /control/requests[?name=NAME]

@@ -20,7 +20,7 @@ inline constexpr std::string_view kTestProductName = "brennic-2026-pc-trelm";
 /// Whether the id is the app's or that of one of the SDK's demo clients, which share its secret.
 bool IsKnown(std::string_view id);
 
-/// Build settings, so they outlast a restart, and a saved sign-in with them.
+/// Build settings, which the app is built with too. Tokens are signed with a key of each run instead.
 extern const std::string_view kSecret;
 extern const std::string_view kCryptSecret;
 extern const std::string_view kEncryptionSeed;

@@ -11,6 +11,19 @@
 namespace sandbox {
 namespace {
 
+/// A client that opens a connection and says nothing, or stops halfway, gives its thread back after this long.
+constexpr int kHandshakeSeconds = 10;
+constexpr int kSilenceSeconds = 60;
+/// An export opens 43 at once; far more than that is someone holding threads, and is hung up on.
+constexpr std::size_t kMaxConnections = 256;
+
+void SetTimeOut(int socket, int seconds)
+{
+    const timeval limit{seconds, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+}
+
 /// One client's socket. It keeps the head of the request as sent, because httplib sorts the headers.
 class Connection : public httplib::Stream {
 public:
@@ -20,15 +33,21 @@ public:
     void HangUp() { ::shutdown(m_socket, SHUT_RDWR); }
     bool IsSecure() const { return m_tls != nullptr; }
 
-    /// Shakes hands if the client opens with a TLS record; false when that fails.
+    /// Shakes hands if the client opens with a TLS record; false when that fails or the client is silent.
     bool Greet()
     {
+        SetTimeOut(m_socket, kHandshakeSeconds);
         constexpr char kHandshakeRecord = 0x16;
         char first = 0;
-        if (::recv(m_socket, &first, 1, MSG_PEEK) != 1 || first != kHandshakeRecord)
-            return true;
-        m_tls.reset(SSL_new(tls::Context()));
-        return SSL_set_fd(m_tls.get(), m_socket) == 1 && SSL_accept(m_tls.get()) == 1;
+        if (::recv(m_socket, &first, 1, MSG_PEEK) != 1)
+            return false;
+        if (first == kHandshakeRecord) {
+            m_tls.reset(SSL_new(tls::Context()));
+            if (SSL_set_fd(m_tls.get(), m_socket) != 1 || SSL_accept(m_tls.get()) != 1)
+                return false;
+        }
+        SetTimeOut(m_socket, kSilenceSeconds);
+        return true;
     }
 
     void BeginRequest() { m_head.clear(); }
@@ -158,6 +177,10 @@ private:
             if (socket < 0)
                 return;
             m_clients.remove_if([](const Client& client) { return client.done.load(); });
+            if (m_clients.size() >= kMaxConnections) {
+                ::close(socket);
+                continue;
+            }
             auto& client = m_clients.emplace_back(socket);
             client.thread = std::jthread([this, &client] {
                 Converse(client.connection);

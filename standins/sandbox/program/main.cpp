@@ -10,6 +10,7 @@ int main(int argc, char** argv)
 try {
     int port = 0;
     std::string configFile;
+    std::string tokenFile;
     bool printsConfig = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
@@ -17,12 +18,15 @@ try {
             port = std::stoi(argv[++i]);
         } else if (i + 1 < argc && option == "--write-config") {
             configFile = argv[++i];
+        } else if (i + 1 < argc && option == "--write-control-token") {
+            tokenFile = argv[++i];
         } else if (option == "--packaged") {
             port = PACKAGED_PORT; // the port that the app's packaged environment names
         } else if (option == "--print-config") {
             printsConfig = true;
         } else {
-            std::cerr << "usage: trelm-sandbox [--port N | --packaged] [--write-config FILE] [--print-config]\n";
+            std::cerr << "usage: trelm-sandbox [--port N | --packaged] [--write-config FILE] "
+                         "[--write-control-token FILE] [--print-config]\n";
             return 2;
         }
     }
@@ -42,10 +46,13 @@ try {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     const sandbox::Server server(port);
-    std::cout << "Sandbox at " << server.Origin() << "; leagues can be exported to " << server.ExportAddress()
-              << std::endl;
+    // The files first: the address line tells a waiting script that they are there.
+    if (!tokenFile.empty())
+        server.WriteControlToken(tokenFile);
     if (!configFile.empty())
         server.WriteConfig(configFile);
+    std::cout << "Sandbox at " << server.Origin() << "; leagues can be exported to " << server.ExportAddress()
+              << std::endl;
     int received = 0;
     sigwait(&endings, &received);
 } catch (const std::exception& error) {

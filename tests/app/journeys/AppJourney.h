@@ -105,6 +105,19 @@ protected:
         app->Tap("confirmPersonaButton");
     }
 
+    /// From home to the league list, paging through the introduction the first time.
+    void OpenFranchise()
+    {
+        app->Tap("franchiseTile");
+        app->Expect("leagueList", 30);
+        app->Wait(1);
+        for (int page = 0; page < 3 && app->Shows("helpNextButton"); ++page) {
+            app->Tap("helpNextButton");
+            app->Wait(1);
+        }
+        app->Absent("helpNextButton");
+    }
+
     void ShotBoth(const QString& name) { ::ShotBoth(*app, home.path(), name); }
 
     /// In logical pixels, set before `Start`.

@@ -23,19 +23,6 @@ protected:
         app->Wait(2); // the tiles slide in
     }
 
-    /// From home to the league list, paging through the introduction the first time.
-    void OpenFranchise()
-    {
-        app->Tap("franchiseTile");
-        app->Expect("leagueList", 30);
-        app->Wait(1);
-        for (int page = 0; page < 3 && app->Shows("helpNextButton"); ++page) {
-            app->Tap("helpNextButton");
-            app->Wait(1);
-        }
-        app->Absent("helpNextButton");
-    }
-
     /// Opens the league of that name from the list.
     void OpenLeague(const char* name)
     {

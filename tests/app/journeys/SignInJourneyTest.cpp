@@ -245,6 +245,25 @@ TEST_F(SignInJourney, AConnectionLostDuringTheFirstDataIsRetriedAndSignsNobodyOu
     EXPECT_FALSE(app->Shows("\"You have been signed out\""));
 }
 
+// A gateway that takes the first data and never answers: the client's read limit (made short here) lifts the
+// overlay into the retry popup, and Retry gets through.
+TEST_F(SignInJourney, AGatewayThatNeverAnswersTheFirstDataEndsInTheRetryPopup)
+{
+    const int limit = engine::http::SilenceLimit();
+    engine::http::SetSilenceLimit(1);
+    server.Hold("Mobile_EnterDrav");
+    SignInAndChoose();
+    app->Expect("retryButton", 60);
+    engine::http::SetSilenceLimit(limit);
+    server.Fault("Mobile_EnterDrav", "clear");
+    server.Release("Mobile_EnterDrav");
+    EXPECT_FALSE(app->Shows("loader")) << "no spinner under the popup";
+    app->Wait(7); // the retry counts down first
+    app->Tap("retryButton");
+    app->Absent("loginButton", 30);
+    EXPECT_EQ(server.Requests("Mobile_EnterDrav").size(), 2u);
+}
+
 TEST_F(SignInJourney, OneRetryServesEveryRequestThatLostTheConnectionAndOnlyRetryClosesThePopup)
 {
     server.Fault("persona-list", "drop*");

@@ -1,5 +1,6 @@
 #include "cardteam/SandboxCardTeam.h"
 
+#include "cardteam/binder/BinderCardGroup.h"
 #include "cardteam/binder/BinderLoader.h"
 #include "cardteam/list/FilterBarBase.h"
 #include "gateway/records/cardteam/DeckPageSortType.h"
@@ -7,6 +8,7 @@
 #include "ui/list/DynamicScroll.h"
 
 #include "engine/core/Numbers.h"
+#include "engine/scene/Template.h"
 
 namespace trelm {
 namespace {
@@ -49,11 +51,17 @@ protected:
         driver->Settle();
     }
 
-    /// Scrolls the grid to its end, as a person would, until no further page comes.
-    void PageToTheEnd()
+    /// Scrolls the grid to its end, as a person would, by drags or by the wheel, until no further page comes.
+    void PageToTheEnd(bool byWheel = false)
     {
         for (int guard = 0; guard < 100; ++guard) {
-            driver->Drag("binderGridScroll", 0, -20000);
+            if (byWheel) {
+                // A turn of the wheel goes so far; it turns on until the next page is asked for, or no further.
+                for (int turn = 0; turn < 10 && held.empty(); ++turn)
+                    driver->Wheel("binderGridScroll", 4000);
+            } else {
+                driver->Drag("binderGridScroll", 0, -20000);
+            }
             driver->Settle();
             if (held.empty())
                 return;
@@ -107,6 +115,56 @@ TEST_F(BinderTest, PagingReachesTheEndOfTheBinderOnceEachAndTheLastRowIsReachabl
     const QRectF shown = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
     EXPECT_LE(shown.bottom(), application->Canvas().height() + 0.5);
     EXPECT_TRUE(last->isVisible());
+}
+
+TEST_F(BinderTest, TheWheelPagesTheBinderToItsEndAsADragDoes)
+{
+    UICard::SetPictureLoader([](const QString&, qint64 id, UICard::PictureDone done) { done(QImage(), id); });
+    BinderLoader* binder = OpenBinder();
+    ServeOne();
+    const int total = binder->binderData().Total;
+    ASSERT_GT(total, 30);
+
+    PageToTheEnd(true);
+    std::vector<int> offsets;
+    for (const auto& body : sent)
+        offsets.push_back(body["offset"].get<int>());
+    ASSERT_GE(offsets.size(), 3u) << "more than one page follows the first";
+    EXPECT_EQ(offsets[1], 15);
+    EXPECT_EQ(offsets[2], 30);
+    EXPECT_EQ(binder->offset(), total);
+    EXPECT_EQ(Grid(binder)->Count(), total);
+}
+
+TEST_F(BinderTest, ACardRowShowsTheCardsItIsGivenAndHidesTheRest)
+{
+    BinderLoader* binder = OpenBinder();
+    ServeOne();
+    const auto& deck = binder->binderData().Deck;
+    ASSERT_GE(deck.size(), 5u);
+    auto* row =
+        engine::Template(":/Trelm/CardTeam/binder/BinderCardGroupView.qml").Instantiate<BinderCardGroup>(binder);
+    ASSERT_TRUE(row);
+    driver->Settle();
+    const auto& tiles = row->binderCards();
+    ASSERT_EQ(tiles.size(), 3u);
+
+    const auto fill = [&](std::size_t from, std::size_t count, int index) {
+        auto data = std::make_shared<BinderCardRow>();
+        data->cards.assign(deck.begin() + std::ptrdiff_t(from), deck.begin() + std::ptrdiff_t(from + count));
+        row->UpdateTuple(data, index);
+        driver->Settle();
+    };
+    fill(0, 2, 3);
+    EXPECT_EQ(row->index(), 3);
+    EXPECT_EQ(tiles[0]->playerCard(), deck[0]);
+    EXPECT_EQ(tiles[1]->playerCard(), deck[1]);
+    EXPECT_FALSE(tiles[2]->isVisible()) << "a column without a card shows nothing";
+    // The same row again with other cards, as a reused row is: it shows them, not what it held.
+    fill(2, 3, 3);
+    EXPECT_EQ(tiles[0]->playerCard(), deck[2]);
+    EXPECT_TRUE(tiles[2]->isVisible());
+    EXPECT_EQ(tiles[2]->playerCard(), deck[4]);
 }
 
 TEST_F(BinderTest, EachSortSendsItsCodeAndDescendingIsNotAscendingReversed)

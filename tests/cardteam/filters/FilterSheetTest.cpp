@@ -113,7 +113,10 @@ TEST_F(FilterSheetTest, ARecentFilterIsChosenFromThePanelAndRemovedByItsRow)
         driver->Wait(NimbButtonHandler::GLOBAL_INPUT_LOCK_DURATION);
     }
     driver->Tap("filterClear");
-    driver->Tap("filterItemName");
+    driver->Wait(NimbButtonHandler::GLOBAL_INPUT_LOCK_DURATION);
+    // The binder's page carries no item name, so its sheet offers the recent filters without the search.
+    EXPECT_FALSE(driver->Shows("filterItemName"));
+    driver->Tap("filterRecentOpen");
     ASSERT_TRUE(sheet->recentFilterSection()->isVisible());
     ShotBoth("filter-sheet-recent");
 
@@ -124,12 +127,33 @@ TEST_F(FilterSheetTest, ARecentFilterIsChosenFromThePanelAndRemovedByItsRow)
     EXPECT_EQ(container.recentFilter().ActiveFilter[0].Option->DisplayString, "Player");
     EXPECT_TRUE(sheet->Tabs().front()->hasRedDot());
 
-    driver->Tap("filterItemName");
+    driver->Tap("filterRecentOpen");
     driver->Tap("filterOption1Remove");
     engine::settings::Reload();
     RecentFilters after("BinderBrowse");
     ASSERT_EQ(after.Entries().size(), 1u);
     EXPECT_EQ(after.Entries()[0].label, "Player");
+}
+
+TEST_F(FilterSheetTest, TheRecentPanelClosesByItsButtonEndingTheNameEdit)
+{
+    OpenSheet(EStateKey::SetsBrowse);
+    EXPECT_FALSE(driver->Shows("filterRecentOpen")) << "a list that searches by name opens its recent filters so";
+    for (const QString target : {"\"Coach\"", "filterApply"}) {
+        driver->Tap(target);
+        driver->Wait(NimbButtonHandler::GLOBAL_INPUT_LOCK_DURATION);
+    }
+    EXPECT_FALSE(driver->Shows("recentFiltersClose")) << "the close button shows with the panel";
+    QStringList ended;
+    const QObject listener; // goes before the list it writes to
+    sheet->itemNameInputField()->onEndEdit.Add(&listener, [&](const QString& text) { ended << text; });
+    driver->Type("filterItemName", "Wes");
+    ASSERT_TRUE(sheet->recentFilterSection()->isVisible());
+    driver->Tap("recentFiltersClose");
+    EXPECT_FALSE(sheet->recentFilterSection()->isVisible());
+    EXPECT_FALSE(driver->Shows("recentFiltersClose"));
+    EXPECT_EQ(ended, QStringList{"Wes"}) << "the edit ends with what was typed";
+    EXPECT_EQ(sheet->itemNameInputField()->Text(), "Wes");
 }
 
 } // namespace

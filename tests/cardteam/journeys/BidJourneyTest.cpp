@@ -131,10 +131,17 @@ TEST_F(BidJourney, AnAbsentOrUnreadableAnswerIsNoBidPlaced)
 {
     const Json first = Market()[0];
     const std::int64_t coins = Coins();
-    // An envelope without its record, text that is no JSON, and an empty body.
-    for (const char* fault : {"norecord", "junk", "empty"}) {
+    // An envelope without its record, text that is no JSON, an empty body, and a record without its status block.
+    const std::pair<const char*, const char*> faults[] = {
+        {"norecord", ""},
+        {"junk", ""},
+        {"empty", ""},
+        {"reply", R"({"responseInfo": {"tdfid": 1, "tdfclass": "Mobile_BidOnAuctionResponse",
+                      "value": {"cardAwardItemList": []}}})"},
+    };
+    for (const auto& [fault, value] : faults) {
         SCOPED_TRACE(fault);
-        server.Fault("Mobile_BidOnAuction", fault);
+        server.Fault("Mobile_BidOnAuction", fault, value);
         outcomes.clear();
         OpenBid(first, false);
         app->Tap("confirmBidButton");

@@ -97,6 +97,10 @@ TEST_F(DetailActionJourney, ARefusedPostIsShownAndClosesNothingElse)
     app->Expect("\"Prices must be between 100 and 5,000,000 coins.\"");
     EXPECT_TRUE(app->Shows("\"The card goes back to your binder, and its bids are returned.\""));
     EXPECT_TRUE(app->Shows("binderPanel"));
+    // The sheet is back as it was filled in, to mend the price rather than start again.
+    auto* again = qobject_cast<engine::TextField*>(app->Find("startingBidText"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Text(), "50");
 }
 
 TEST_F(DetailActionJourney, AnAuctionExpiringWhileOpenThenTheNetworkLostEndsAtHome)

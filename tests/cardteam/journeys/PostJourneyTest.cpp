@@ -1,6 +1,7 @@
 #include "cardteam/journeys/AuctionJourney.h"
 
 #include "cardteam/auctions/PostAuctionPopup.h"
+#include "ui/buttons/NimbButtonHandler.h"
 
 #include "gateway/client/NetworkManager.h"
 #include "gateway/records/cardteam/Auctions.h"
@@ -35,6 +36,13 @@ protected:
                 [this](const trelm::NetworkError&) { refusals.push_back("failed"); }, posted);
         });
         app->Wait(1);
+    }
+
+    /// Taps a button of the sheet, then waits out the app-wide button lock, as a person's next tap would.
+    void Press(const QString& target)
+    {
+        app->Tap(target);
+        app->Wait(trelm::NimbButtonHandler::GLOBAL_INPUT_LOCK_DURATION);
     }
 
     QString Shown(const QString& name) const
@@ -72,12 +80,12 @@ TEST_F(PostJourney, APostedCardGoesUpWithItsExactBodyAndJoinsThePlayersAuctions)
     EXPECT_EQ(Shown("maxPriceText"), " 5000000");
     ShotBoth("37-cards-post-auction");
 
-    app->Tap("decreaseDurationButton");
+    Press("decreaseDurationButton");
     EXPECT_EQ(Shown("durationText"), "1 day");
-    app->Tap("increaseStartingBidButton");
+    Press("increaseStartingBidButton");
     EXPECT_EQ(Shown("startingBidText"), "1100");
     EXPECT_EQ(Shown("buyNowText"), "2000");
-    app->Tap("postAuctionButton");
+    Press("postAuctionButton");
     app->Absent("postAuctionButton");
     app->Wait(1);
 
@@ -93,12 +101,12 @@ TEST_F(PostJourney, APostedCardGoesUpWithItsExactBodyAndJoinsThePlayersAuctions)
     EXPECT_TRUE(std::ranges::any_of(mine, [](const Json& auction) {
         return auction["card"]["cardInstanceId"] == kHugeId;
     })) << mine.dump();
-    app->Tap("myAuctionsTab");
+    Press("myAuctionsTab");
     app->Expect(QString("\"%1 items\"").arg(posted + 1));
 
     // The same card again: the sheet hands the body on, and the gateway refuses it.
     OpenSheet();
-    app->Tap("postAuctionButton");
+    Press("postAuctionButton");
     app->Settle();
     ASSERT_EQ(refusals.size(), 2u);
     EXPECT_EQ(refusals[1], "That item is up for auction.");
@@ -109,25 +117,25 @@ TEST_F(PostJourney, DurationsGoByIndexAndEachPricePullsTheOtherAlong)
     OpenSheet();
     QStringList labels;
     for (int i = 0; i < 4; ++i) {
-        app->Tap("increaseDurationButton");
+        Press("increaseDurationButton");
         labels << Shown("durationText");
     }
     EXPECT_EQ(labels, QStringList({"8 hours", "12 hours", "1 day", "1 hour"}));
 
-    app->Tap("buyNowToggle");
+    Press("buyNowToggle");
     Enter("startingBidText", "2500");
     EXPECT_EQ(Shown("buyNowText"), "2500") << "a start above the buy-now price pulls it up";
-    app->Tap("increaseStartingBidButton");
+    Press("increaseStartingBidButton");
     EXPECT_EQ(Shown("startingBidText"), "2600");
     EXPECT_EQ(Shown("buyNowText"), "2600");
-    app->Tap("decreaseBuyNowButton");
+    Press("decreaseBuyNowButton");
     EXPECT_EQ(Shown("buyNowText"), "2500");
     EXPECT_EQ(Shown("startingBidText"), "2500") << "a buy-now price below the start pulls it down";
     Enter("startingBidText", "30");
-    app->Tap("decreaseStartingBidButton");
+    Press("decreaseStartingBidButton");
     EXPECT_EQ(Shown("startingBidText"), "0") << "a step larger than the price stops at nothing";
 
-    app->Tap("postAuctionButton");
+    Press("postAuctionButton");
     app->Settle();
     EXPECT_EQ(bodies, std::vector<std::string>{
                           R"({"itemInstanceId":9007199254740993,"auctionMinutes":60,"startBid":0,"buyout":2500})"});
@@ -139,13 +147,13 @@ TEST_F(PostJourney, AnEmptyOrUnreadablePriceIsAskedForAgainAndAPriceSetByTheShee
 {
     OpenSheet();
     Enter("startingBidText", "");
-    app->Tap("postAuctionButton");
+    Press("postAuctionButton");
     EXPECT_TRUE(app->Shows("postPriceHint"));
     Enter("startingBidText", "1200");
     EXPECT_FALSE(app->Shows("postPriceHint"));
-    app->Tap("buyNowToggle");
+    Press("buyNowToggle");
     Enter("buyNowText", "abc");
-    app->Tap("postAuctionButton");
+    Press("postAuctionButton");
     EXPECT_TRUE(app->Shows("postPriceHint"));
     EXPECT_EQ(Shown("buyNowText"), "abc") << "kept as typed, never replaced by a price of the sheet's";
     EXPECT_TRUE(bodies.empty());
@@ -153,10 +161,10 @@ TEST_F(PostJourney, AnEmptyOrUnreadablePriceIsAskedForAgainAndAPriceSetByTheShee
     // Typing stops at the largest price's seven digits; a step beyond them shows whole.
     Enter("startingBidText", "99999999");
     EXPECT_EQ(Shown("startingBidText"), "9999999");
-    app->Tap("increaseStartingBidButton");
+    Press("increaseStartingBidButton");
     EXPECT_EQ(Shown("startingBidText"), "10004999");
     EXPECT_EQ(Shown("buyNowText"), "10004999");
-    app->Tap("postAuctionButton");
+    Press("postAuctionButton");
     app->Settle();
     EXPECT_EQ(bodies, std::vector<std::string>{R"({"itemInstanceId":9007199254740993,"auctionMinutes":60,)"
                                                R"("startBid":10004999,"buyout":10004999})"});
@@ -172,7 +180,7 @@ TEST_F(PostJourney, APriceTooLargeForSixtyFourBitsBecomesTenMillionAndIsLogged)
     EXPECT_EQ(Shown("startingBidText"), "10000000");
     EXPECT_EQ(Shown("buyNowText"), "10000000");
     EXPECT_EQ(lines.filter("StartBid (Value: 99999999999999999999)").size(), 1);
-    app->Tap("postAuctionButton");
+    Press("postAuctionButton");
     app->Settle();
     EXPECT_EQ(bodies, std::vector<std::string>{R"({"itemInstanceId":9007199254740993,"auctionMinutes":60,)"
                                                R"("startBid":10000000,"buyout":null})"});
@@ -182,11 +190,11 @@ TEST_F(PostJourney, WithoutDurationsNothingCanBePosted)
 {
     trelm::CardTeamData::Current()->staticInfo->auctionConfigDef.AuctionDurationList.clear();
     OpenSheet();
-    app->Tap("increaseDurationButton");
-    app->Tap("decreaseDurationButton");
+    Press("increaseDurationButton");
+    Press("decreaseDurationButton");
     EXPECT_EQ(Shown("durationText"), "INVALID INDEX");
-    EXPECT_FALSE(app->Find("postAuctionButton")->isEnabled());
-    app->Tap("postAuctionButton");
+    EXPECT_THROW(app->Tap("postAuctionButton"), driver::Failure); // disabled, so a person cannot tap it
+    app->Settle();
     EXPECT_TRUE(bodies.empty());
 }
 

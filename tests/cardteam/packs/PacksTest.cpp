@@ -323,7 +323,7 @@ TEST_F(PacksTest, ADraftIsPickedRoundByRoundToTheEnd)
             ASSERT_TRUE(focused);
             ASSERT_TRUE(driver->WaitFor([&] { return focused->isCardRevealed() && !focused->isRevealing(); }, 3))
                 << "the card in focus is revealed";
-            driver->Drag("rewardPickSlider", 530, 0);
+            driver->Drag("rewardPickSliderThumb", 1000, 0);
             driver->Settle();
             if (pick < 2) {
                 EXPECT_TRUE(focused->currentState());
@@ -361,7 +361,7 @@ TEST_F(PacksTest, ARefusedRoundKeepsItsPicksAndAFailedOneClearsThem)
     const auto pickFocused = [this] {
         auto* focused = dynamic_cast<PackUICard*>(reward->fantasyPackRewardScroll()->FocusedCard());
         EXPECT_TRUE(driver->WaitFor([&] { return focused->isCardRevealed() && !focused->isRevealing(); }, 3));
-        driver->Drag("rewardPickSlider", 530, 0);
+        driver->Drag("rewardPickSliderThumb", 1000, 0);
         driver->Settle();
         return focused;
     };
@@ -386,7 +386,7 @@ TEST_F(PacksTest, ARefusedRoundKeepsItsPicksAndAFailedOneClearsThem)
     driver->Absent("rewardNextRound");
 
     // The round is still there, and can be completed.
-    driver->Drag("rewardPickSlider", 530, 0);
+    driver->Drag("rewardPickSliderThumb", 1000, 0);
     driver->Wait(0.3);
     driver->Tap("\"Complete\"");
     driver->Settle();

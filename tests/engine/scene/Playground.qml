@@ -87,6 +87,19 @@ Item {
             }
         }
 
+        // A disabled control on a panel that takes the pointer itself: the panel is what the pointer finds.
+        Button {
+            objectName: "panel"
+            width: parent.width
+            height: Theme.touch
+
+            Button {
+                objectName: "disabledButton"
+                anchors.fill: parent
+                enabled: false
+            }
+        }
+
         ScrollView {
             objectName: "list"
             width: parent.width

@@ -135,16 +135,18 @@ TEST_F(SceneTest, DriverWorksTheControlsAsAPersonWould)
     EXPECT_TRUE(QFileInfo(folder.filePath("playground.png")).size() > 1000);
 }
 
-TEST_F(SceneTest, ACoveredControlCannotBeTapped)
+TEST_F(SceneTest, ACoveredOrDisabledControlCannotBeTapped)
 {
     ASSERT_NE(Make("Playground.qml"), nullptr);
     driver->Settle();
-    try {
-        driver->Tap("coveredButton");
-        FAIL() << "a covered button was tapped";
-    } catch (const driver::Failure& failure) {
-        EXPECT_NE(std::string(failure.what()).find("coveredButton is covered by cover"), std::string::npos)
-            << failure.what();
+    for (const auto& [target, why] : {std::pair{"coveredButton", "coveredButton is covered by cover"},
+                                      std::pair{"disabledButton", "disabledButton is disabled"}}) {
+        try {
+            driver->Tap(target);
+            ADD_FAILURE() << target << " was tapped";
+        } catch (const driver::Failure& failure) {
+            EXPECT_NE(std::string(failure.what()).find(why), std::string::npos) << failure.what();
+        }
     }
 }
 

@@ -81,7 +81,7 @@ TEST(Http, TellsSuccessFromEachKindOfFailure)
     const std::pair<QString, Result> failures[] = {{serving.Url("/missing?secret"), Result::ProtocolError},
                                                    {serving.Url("/loop?secret"), Result::ProtocolError},
                                                    {serving.Url("/garbled"), Result::DataProcessingError},
-                                                   {serving.Url("/local"), Result::ConnectionError},
+                                                   {serving.Url("/local"), Result::ProtocolError},
                                                    {"http://127.0.0.1:1/secret", Result::ConnectionError}};
     for (const auto& [url, expected] : failures) {
         const auto response = Fetch({.url = url});
@@ -137,6 +137,108 @@ TEST(Http, ASilentPeerTimesOutAndAnEndedOwnerHearsNothing)
     http::Cancel(http::Send(Forever(), {.url = serving.Url("/")}, [](const auto&) { ADD_FAILURE(); }));
 
     EXPECT_EQ(Fetch({.url = serving.Url("/"), .inactivitySeconds = 1}).result, Result::ConnectionError);
+
+    // A request that names no limit has the client's own.
+    const int limit = http::SilenceLimit();
+    http::SetSilenceLimit(1);
+    EXPECT_EQ(Fetch({.url = serving.Url("/")}).result, Result::ConnectionError);
+    http::SetSilenceLimit(limit);
+}
+
+// A credential must never travel on to where a redirect points; other requests stay on their host, and off plain http.
+TEST(Http, OnlyARequestWithoutCredentialsFollowsARedirectAndOnlyOnItsHost)
+{
+    httplib::Server server;
+    std::atomic<int> reached = 0;
+    server.Post("/token", [](const auto&, auto& reply) { reply.set_redirect("/sink", 307); });
+    server.Get("/moved", [](const auto&, auto& reply) { reply.set_redirect("/sink"); });
+    server.Get("/sink", [&](const auto&, auto& reply) {
+        ++reached;
+        reply.body = "sunk";
+    });
+    const Serving serving(server);
+    server.Get("/away", [&](const auto&, auto& reply) {
+        reply.set_redirect(serving.Url("/sink").replace("127.0.0.1", "localhost").toStdString());
+    });
+
+    const auto followed = Fetch({.url = serving.Url("/moved")});
+    EXPECT_TRUE(followed.Succeeded());
+    EXPECT_EQ(followed.body, "sunk");
+    EXPECT_EQ(reached, 1);
+
+    struct Case {
+        const char* name;
+        http::Request request;
+    };
+    const Case refused[] = {
+        {"a POST and its body", {.url = serving.Url("/token"), .body = "client_secret=s3cret"}},
+        {"an Authorization header", {.url = serving.Url("/moved"), .headers = {{"authorization", "Bearer t"}}}},
+        {"another host", {.url = serving.Url("/away")}},
+    };
+    for (const auto& [name, request] : refused) {
+        const auto response = Fetch(request);
+        EXPECT_EQ(response.result, Result::ProtocolError) << name;
+        EXPECT_EQ(response.error, "Redirect not followed") << name;
+    }
+    EXPECT_EQ(reached, 1);
+
+    // A redirect to the address that the caller waits for is still caught, for a POST too, and never loaded.
+    const auto caught =
+        Fetch({.url = serving.Url("/token"), .body = "code=1", .stopAtRedirectTo = serving.Url("/sink")});
+    EXPECT_TRUE(caught.Succeeded());
+    EXPECT_EQ(caught.finalUrl, serving.Url("/sink"));
+    EXPECT_EQ(reached, 1);
+
+    // Refused before any connection is tried: nothing needs to listen there.
+    const auto plain = Fetch({.url = "http://192.0.2.7:9/secret"});
+    EXPECT_EQ(plain.result, Result::ConnectionError);
+    EXPECT_FALSE(plain.error.contains("secret"));
+}
+
+// Whether the size is announced or not, and however it was compressed, the answer stops at its cap.
+TEST(Http, AnAnswerOverItsCapFailsWithoutBeingKept)
+{
+    httplib::Server server;
+    const std::string big(3 << 20, 'b');
+    server.Get("/announced", [&](const auto&, auto& reply) { reply.set_content(big, "text/plain"); });
+    server.Get("/chunked", [&](const auto&, auto& reply) {
+        reply.set_chunked_content_provider("text/plain", [&](std::size_t offset, httplib::DataSink& sink) {
+            // Far more than the cap, were it all taken.
+            if (offset >= (64u << 20))
+                sink.done();
+            else
+                sink.write(big.data(), 1 << 20);
+            return true;
+        });
+    });
+    const Serving serving(server);
+
+    EXPECT_EQ(Fetch({.url = serving.Url("/announced")}).body.size(), big.size()) << "under the usual cap";
+    for (const char* path : {"/announced", "/chunked"}) {
+        const auto response = Fetch({.url = serving.Url(path), .maxBodyBytes = 1 << 20});
+        EXPECT_EQ(response.result, Result::DataProcessingError) << path;
+        EXPECT_TRUE(response.body.isEmpty()) << path;
+    }
+    EXPECT_EQ(Fetch({.url = serving.Url("/chunked")}).result, Result::DataProcessingError) << "the usual cap";
+}
+
+// A byte now and then satisfies any low-speed check; the whole exchange still ends at its limit.
+TEST(Http, ATricklingPeerIsGivenUpAtTheTotalLimit)
+{
+    httplib::Server server;
+    server.Get("/drip", [](const auto&, auto& reply) {
+        reply.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+            if (offset > 300) // half a minute: far past the test's limit
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return sink.write(" ", 1);
+        });
+    });
+    const Serving serving(server);
+
+    const auto response = Fetch({.url = serving.Url("/drip"), .inactivitySeconds = 1, .totalSeconds = 1});
+    EXPECT_EQ(response.result, Result::ConnectionError);
+    EXPECT_LT(response.body.size(), 300) << "given up long before the peer would have stopped";
 }
 
 TEST(Http, TrustsOnlyKnownCertificates)

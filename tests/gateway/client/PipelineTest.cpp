@@ -165,6 +165,46 @@ TEST_F(Pipeline, ALostConnectionGoesToTheRootAndSaysSo)
     EXPECT_EQ(outcome->calls, 0);
 }
 
+// A gateway that takes the command and never answers: the client's own read limit ends it, and the failure path runs.
+TEST_F(Pipeline, ASilentGatewayEndsInTheFailurePathAtTheClientsReadLimit)
+{
+    StartSignedIn();
+    const int limit = engine::http::SilenceLimit();
+    engine::http::SetSilenceLimit(1);
+    server->Hold("Mobile_GetMyLeagues");
+    auto outcome = std::make_shared<Outcome>();
+    Send(Network(), NetworkAPIs::getMyLeagues, outcome);
+    RunUntil([&] { return outcome->calls > 0; });
+    engine::http::SetSilenceLimit(limit);
+    server->Fault("Mobile_GetMyLeagues", "clear");
+    server->Release("Mobile_GetMyLeagues");
+
+    EXPECT_THAT(shell.exits, ::testing::ElementsAre(ExitToRootReason::NoInternet));
+    ASSERT_TRUE(outcome->error);
+    EXPECT_EQ(outcome->error->RawResponse, "Connection Error");
+    EXPECT_EQ(Network().MethodNetworkDetails().Rows().back().status, NetworkDetailsStatus::Failed);
+}
+
+// Refused as it arrives, so the reply is never held, let alone copied; the player sees a server error.
+TEST_F(Pipeline, AReplyOverItsCapFailsAsAServerError)
+{
+    StartSignedIn();
+    const std::string huge =
+        R"({"responseInfo": {"value": {"leagues": [], "padding": ")" + std::string(33 << 20, 'x') + R"("}}})";
+    server->Fault("Mobile_GetMyLeagues", "reply", huge);
+    auto outcome = std::make_shared<Outcome>();
+    Send(Network(), NetworkAPIs::getMyLeagues, outcome);
+    RunUntil([&] { return outcome->calls > 0; });
+    ASSERT_TRUE(outcome->error);
+    EXPECT_EQ(outcome->error->ErrorMessage, "L_ServerErrorEmptyMsg");
+    EXPECT_EQ(outcome->error->RawResponse, "L_DataProcessing_Error");
+    EXPECT_TRUE(shell.exits.empty()) << "the connection was fine";
+
+    Send(Network(), NetworkAPIs::getMyLeagues, outcome = std::make_shared<Outcome>());
+    RunUntil([&] { return outcome->calls > 0; });
+    EXPECT_TRUE(outcome->record) << "the next reply of a usual size goes through";
+}
+
 TEST_F(Pipeline, TheHeartbeatPingsOneIntervalAfterTheLastAnswer)
 {
     StartSignedIn();

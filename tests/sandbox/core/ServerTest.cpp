@@ -7,7 +7,15 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <future>
+#include <thread>
 
 namespace sandbox {
 namespace {
@@ -63,6 +71,25 @@ TEST_F(Sandbox, RefusesAWrongTokenEnvelopeHeaderOrSession)
     EXPECT_THAT(Ping()->body, HasSubstr("1074003968"));
 }
 
+// Anyone holding the app's client secret could once sign a token of their own.
+TEST_F(Sandbox, ATokenSignedWithTheClientSecretIsRefused)
+{
+    const std::string claim = "persona." + std::to_string(persona.id) + ".0123456789abcdef01234567";
+    unsigned char digest[32];
+    HMAC(EVP_sha256(), client::kSecret.data(), static_cast<int>(client::kSecret.size()),
+         reinterpret_cast<const unsigned char*>(claim.data()), claim.size(), digest, nullptr);
+    std::string signature(48, '\0');
+    signature.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(signature.data()), digest, sizeof digest));
+    for (char& c : signature)
+        c = c == '+' ? '-' : c == '/' ? '_' : c;
+    signature.erase(signature.find('='));
+    const std::string forged = claim + "." + signature;
+
+    EXPECT_EQ(tokens::Subject(tokens::kPersona, forged), std::nullopt);
+    EXPECT_EQ(Login(forged)["error"]["errorcode"], 0xE0001);
+    EXPECT_EQ(tokens::Subject(tokens::kPersona, tokens::Issue(tokens::kPersona, "7")), "7");
+}
+
 TEST_F(Sandbox, FaultsTakeTurnsAndWearOff)
 {
     server.Fault("ping", "status*2", "503");
@@ -78,10 +105,71 @@ TEST_F(Sandbox, FaultsTakeTurnsAndWearOff)
 
     server.SetOffline(true);
     EXPECT_FALSE(Ping());
-    EXPECT_EQ(httplib::Client(server.Origin()).Post("/control/fault?name=*&kind=offline", "off", "text/plain")->status,
+    const httplib::Headers control = {{"X-Sandbox-Control", server.ControlToken()}};
+    EXPECT_EQ(httplib::Client(server.Origin())
+                  .Post("/control/fault?name=*&kind=offline", control, "off", "text/plain")
+                  ->status,
               200);
     EXPECT_TRUE(Ping());
     EXPECT_THROW(server.Fault("pong", "drop"), std::invalid_argument);
+}
+
+// A page in the developer's browser reaches loopback too, under the sandbox's name or a rebound one.
+TEST_F(Sandbox, TheControlPathAnswersOnlyItsOwnCallers)
+{
+    const std::string port = std::to_string(server.Port());
+    const std::string token = server.ControlToken();
+    EXPECT_GE(token.size(), 32u);
+    EXPECT_NE(token, Server().ControlToken()) << "each run draws its own";
+    struct Case {
+        const char* name;
+        httplib::Headers headers;
+        int status;
+    };
+    const Case cases[] = {
+        {"the token", {{"X-Sandbox-Control", token}}, 200},
+        {"the token under the other loopback name", {{"X-Sandbox-Control", token}, {"Host", "localhost:" + port}}, 200},
+        {"no token", {}, 403},
+        {"another token", {{"X-Sandbox-Control", std::string(token.size(), 'a')}}, 403},
+        {"a web page", {{"X-Sandbox-Control", token}, {"Origin", "http://127.0.0.1:" + port}}, 403},
+        {"a rebound name", {{"X-Sandbox-Control", token}, {"Host", "trelm.example:" + port}}, 403},
+    };
+    for (const auto& [name, headers, status] : cases) {
+        const auto reply = httplib::Client(server.Origin()).Post("/control/reset", headers, "", "text/plain");
+        ASSERT_TRUE(reply) << name;
+        EXPECT_EQ(reply->status, status) << name;
+    }
+}
+
+// Silent clients cannot take every thread: past the cap a connection is hung up on at once, and the sandbox serves
+// again as soon as they go.
+TEST_F(Sandbox, SilentConnectionsPastTheCapAreHungUpOn)
+{
+    const auto connect = [&] {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(server.Port())), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const timeval guard{20, 0}; // only so that a fault cannot hang the test
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
+        return socket;
+    };
+    std::vector<int> silent;
+    for (int i = 0; i < 256; ++i)
+        silent.push_back(connect());
+    const int extra = connect();
+    char byte = 0;
+    EXPECT_EQ(::recv(extra, &byte, 1, 0), 0) << "hung up on";
+    ::close(extra);
+
+    for (const int socket : silent)
+        ::close(socket);
+    bool served = false;
+    for (int attempt = 0; attempt < 200 && !served; ++attempt) {
+        served = static_cast<bool>(Ping());
+        if (!served)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(served);
 }
 
 TEST_F(Sandbox, HeldRepliesWaitForTheirReleaseAndDelayNoOther)

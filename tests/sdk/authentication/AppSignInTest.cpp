@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+
 namespace velk::authentication {
 namespace {
 
@@ -110,6 +112,15 @@ TEST_F(AppSignIn, AStoppedAccountServiceIsOfflineBeforeAnyBrowserOpens)
     EXPECT_EQ(hub->getIdentityService()->getStatus(0), Status::UNUSED);
 }
 
+// The client secret and the tokens would cross in the clear: nothing is sent, and no page opens.
+TEST_F(AppSignIn, AnAccountServiceOverPlainHttpElsewhereThanLoopbackIsOffline)
+{
+    Configure("http://192.0.2.7/account/");
+    EXPECT_THAT(std::get<1>(AppLogin("")), IsError(kOffline));
+    EXPECT_EQ(browser.TakeAddress(), std::nullopt);
+    EXPECT_TRUE(server->Requests().empty());
+}
+
 TEST_F(AppSignIn, ALoginWhileSignedInSaysSoAndLogoutIsSafeAtAnyTime)
 {
     support::Reports<AuthenticationService::Response, foundation::Error> loggedOut;
@@ -118,6 +129,26 @@ TEST_F(AppSignIn, ALoginWhileSignedInSaysSoAndLogoutIsSafeAtAnyTime)
 
     ASSERT_EQ(std::get<1>(AppLogin("account-full")), std::nullopt);
     EXPECT_THAT(std::get<1>(AppLogin("")), IsError(foundation::FoundationError::Code::INVALID_STATUS));
+}
+
+// The samples tune the library's log by its own name, as they do the foundation's.
+TEST_F(AppSignIn, TheSignInLogsUnderTheLibrarysNameAndHeedsItsThreshold)
+{
+    using Level = foundation::ILoggingService::LogLevel;
+    const auto logging = hub->getLoggingService();
+    logging->setThresholdLogLevel(Level::VERBOSE);
+    logging->setThresholdLogLevel(std::string("VelkAuthentication"), Level::ERR);
+    logging->enableFileLogging(true);
+    logging->enableConsoleLogging(false);
+    ASSERT_EQ(std::get<1>(AppLogin("account-full")), std::nullopt);
+    EXPECT_THAT(EverythingOnDisk(), Not(HasSubstr("is signed in")));
+
+    logging->setThresholdLogLevel(std::string("VelkAuthentication"), Level::INFO);
+    support::Reports<AuthenticationService::Response, foundation::Error> loggedOut;
+    service->logout(0, loggedOut.InGroup(396));
+    ASSERT_TRUE(std::get<0>(Await(loggedOut))->success);
+    ASSERT_EQ(std::get<1>(AppLogin("account-full")), std::nullopt);
+    EXPECT_THAT(EverythingOnDisk(), HasSubstr("[VelkAuthentication] Sign-in: User"));
 }
 
 TEST_F(AppSignIn, NoTokenOrSecretIsInTheClearOnDiskOrInTheLog)
@@ -139,6 +170,21 @@ TEST_F(AppSignIn, NoTokenOrSecretIsInTheClearOnDiskOrInTheLog)
     struct stat saved {};
     ASSERT_EQ(stat((profile / "data" / "trelm-sdk" / "signin").c_str(), &saved), 0);
     EXPECT_EQ(saved.st_mode & 0777, 0600u);
+    ASSERT_EQ(stat((profile / "data" / "trelm-sdk" / "install-key").c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_mode & 0777, 0600u);
+}
+
+// Every install of the app has the same seed; what one saved must not open in another, which has its own key.
+TEST_F(AppSignIn, ASavedSignInOpensOnlyInTheInstallThatSavedIt)
+{
+    ASSERT_EQ(std::get<1>(AppLogin("account-full")), std::nullopt);
+    service.reset();
+    Restart();
+    const auto key = profile / "data" / "trelm-sdk" / "install-key";
+    std::ofstream(key, std::ios::trunc) << std::string(64, '7');
+
+    AppLogin("");
+    EXPECT_NE(hub->getIdentityService()->getStatus(0), Status::READY);
 }
 
 } // namespace

@@ -213,5 +213,25 @@ TEST_F(BlockLayout, OneAbsentElementMakesTheWholeCollectionAbsent)
     EXPECT_EQ(MarshalUtility::Serialize(Pair<Text, Text>{{"a", std::nullopt}}), nullptr);
 }
 
+// Read into a record that held values, a block must leave none of them: absent, empty and shorter ones included.
+TEST_F(BlockLayout, ReadingIntoAnExistingValueKeepsNothingOfIt)
+{
+    using ProgramCodec = Codec<MarshalUtility::ProgramSide>;
+    Error error{.domain = "old", .code = 7, .reason = "old", .cause = std::make_shared<Error>()};
+    EXPECT_TRUE(ProgramCodec::Read(MarshalUtility::Serialize(Error{.reason = ""}), error));
+    EXPECT_EQ(error.domain, std::nullopt);
+    EXPECT_EQ(error.code, 0u);
+    EXPECT_EQ(error.reason, "");
+    EXPECT_EQ(error.cause, nullptr);
+
+    std::vector<std::string> list{"old", "older"};
+    EXPECT_TRUE(ProgramCodec::Read(MarshalUtility::Serialize(std::vector<std::string>{"new"}), list));
+    EXPECT_EQ(list, std::vector<std::string>{"new"});
+
+    std::string text = "old";
+    EXPECT_FALSE(ProgramCodec::Read(nullptr, text));
+    EXPECT_EQ(text, "");
+}
+
 } // namespace
 } // namespace velk

@@ -79,5 +79,22 @@ TEST_F(Jobs, AHubThatEndsFirstStillHasItsJobsCleanUp)
     EXPECT_EQ(job->GetHandle(), 0);
 }
 
+// A job that the hub cannot take must not stay pinned for ever, nor leave its native job behind.
+TEST_F(Jobs, AJobThatNoHubTakesIsCleanedUpAtOnceAndLetGo)
+{
+    const auto stranger = ObjectStore::FromHandle<IHub>(hub->GetHandle() + 1000);
+    auto job = IJob::Make<ThreeTurns>();
+    const Handle handle = job->GetHandle();
+    const std::weak_ptr<ThreeTurns> watched = job;
+
+    stranger->addJob(job);
+    EXPECT_EQ(job->cleanups, 1);
+    EXPECT_EQ(job->GetHandle(), 0);
+    EXPECT_EQ(ObjectStore::Get<IJob>(handle), nullptr);
+    job.reset();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(destroys, 0); // the native job ended with the refusal; the fixture counts what is left
+}
+
 } // namespace
 } // namespace velk

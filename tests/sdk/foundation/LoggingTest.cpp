@@ -65,15 +65,19 @@ TEST_F(Logging, TheLogFileStaysInItsFolder)
 {
     const auto logging = hub->getLoggingService();
     const std::filesystem::path folder = std::filesystem::path(logging->getLogFilePath().value()).parent_path();
-    logging->setLogFileName("../../../outside.log");
+    const Text name = logging->getLogFileName();
+    logging->setLogFileName("../../../outside.log"); // refused: the log keeps its file
+    EXPECT_EQ(logging->getLogFileName(), name);
     logging->enableFileLogging(true);
     logging->writeMessage("Trelm", Level::FATAL, "kept", "inside");
 
     const std::filesystem::path file = logging->getLogFilePath().value();
     EXPECT_EQ(file.parent_path(), folder);
-    EXPECT_EQ(logging->getLogFileName(), "../../../outside.log");
     EXPECT_THAT(EverythingOnDisk(), testing::HasSubstr("kept: inside"));
 
+    logging->deleteLogFiles("../" + name.value(), "next.log"); // refused whole
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(logging->getLogFileName(), name);
     logging->deleteLogFiles(std::nullopt, "next.log");
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(logging->getLogFileName(), "next.log");

@@ -113,21 +113,60 @@ TEST_F(Persistence, AContainerSurvivesItsFolderBeingDeleted)
     EXPECT_EQ(Container("settings")->getValue("a"), "1");
 }
 
+// A name that would lead out of its folder is refused; any other is stored under an escaped one and listed as given.
 TEST_F(Persistence, NamesCannotLeaveTheirFolder)
 {
     const auto persistence = hub->getPersistenceService();
-    persistence->setPublisherName("../../../publisher");
-    const auto container = Container("../../escaped/../name");
+    const Text publisher = persistence->getPublisherName();
+    for (const char* name : {"../../../publisher", "..", "a/b"}) {
+        persistence->setPublisherName(name);
+        EXPECT_EQ(persistence->getPublisherName(), publisher) << name;
+    }
+    for (const char* name : {"../../escaped/../name", "..", ".", "a/b", "a\\b"}) {
+        support::Reports<IPersistenceContainer, Error> opened;
+        persistence->requestContainer(name, false, opened);
+        Pump();
+        const auto [container, error] = opened.Take();
+        EXPECT_EQ(container, nullptr) << name;
+        EXPECT_THAT(error, support::IsError(Code::INVALID_ARGUMENT)) << name;
+    }
+
+    const auto container = Container(".hidden: a name, with ~odd* parts");
     container->setValue("k", "v");
     ASSERT_EQ(container->update(), std::nullopt);
-
     const fs::path root = persistence->getPersistenceDefaultRootPath().value();
     for (const fs::path& file : Files())
         EXPECT_EQ(fs::weakly_canonical(profile / file).parent_path().parent_path(), fs::weakly_canonical(root)) << file;
-    EXPECT_EQ(persistence->getPublisherName(), "../../../publisher");
     EXPECT_THAT(std::get<0>(Answer<Set<std::string>, Error>(
-                    [&](auto callback) { persistence->listContainerNames("escaped", callback); })),
-                testing::Optional(testing::ElementsAre("../../escaped/../name")));
+                    [&](auto callback) { persistence->listContainerNames("odd", callback); })),
+                testing::Optional(testing::ElementsAre(".hidden: a name, with ~odd* parts")));
+}
+
+// The limit counts the data of the whole container; a refused change leaves what was stored before.
+TEST_F(Persistence, AContainerHoldsNoMoreThanItsLimit)
+{
+    constexpr auto limit = static_cast<std::size_t>(IPersistenceService::kMaximumContainerDataSize);
+    auto container = Container("big");
+    container->setValue("a", std::string(limit / 2, 'a'));
+    container->setValue("b", std::string(limit - limit / 2, 'b'));
+    EXPECT_EQ(container->update(), std::nullopt);
+    container->setValue("c", "one more");
+    EXPECT_THAT(container->update(), support::IsError(Code::PERSISTENCE_OVERSIZE));
+    container.reset();
+
+    Restart();
+    Initialize();
+    EXPECT_FALSE(Container("big")->hasKey("c"));
+
+    const auto streams = StreamContainer("stream");
+    const auto [stream, opened] =
+        Answer<IWriteStream, Error>([&](auto callback) { streams->openWriteStream("k", callback); });
+    ASSERT_TRUE(stream);
+    const std::string data(limit, 's');
+    EXPECT_EQ(std::get<0>(Answer<Error>([&](auto callback) { stream->write(data, limit, callback); })), std::nullopt);
+    EXPECT_THAT(std::get<0>(Answer<Error>([&](auto callback) { stream->write("s", 1, callback); })),
+                support::IsError(Code::PERSISTENCE_OVERSIZE));
+    EXPECT_EQ(streams->getValueSize("k"), limit);
 }
 
 TEST_F(Persistence, ServiceAnswersThroughItsCallbacks)

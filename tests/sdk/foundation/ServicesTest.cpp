@@ -1,3 +1,4 @@
+#include "sdk/bridge/interop/ObjectStore.h"
 #include "sdk/foundation/ApplicationLifecycleService.h"
 #include "sdk/foundation/DirectorService.h"
 #include "sdk/foundation/EnvironmentService.h"
@@ -166,6 +167,46 @@ TEST_F(Services, TheNetworkKeepsOneHandlerForEachBaseAddress)
     EXPECT_TRUE(context->isValid());
     context->cancel();
     EXPECT_FALSE(context->isValid());
+}
+
+// A native side that takes the count as the block's size must find exactly that many bytes there, and no more.
+TEST_F(Services, StreamDataCrossesAsOneBlockOfItsTrueSize)
+{
+    const auto handler = hub->getNetworkService()->getRpcNetworkHandler("https://identity.example", std::nullopt);
+    const auto delegator = ObjectStore::FromHandle<RpcNetworkDelegator>(7);
+    const std::vector<std::uint8_t> data{0x0a, 0x00, 0xff, 0x42, 0x01};
+    struct Case {
+        const char* entry;
+        std::size_t dataAt; // the word of the block; its count follows
+        std::function<void(std::span<const std::uint8_t>)> send;
+    };
+    const Case cases[] = {
+        {"velk_foundation_IRpcNetworkHandler_sendData", 2,
+         [&](auto bytes) { EXPECT_EQ(handler->sendData(3, bytes, Error{}), IRpcNetworkHandler::kInvalidStreamId); }},
+        {"velk_foundation_RpcNetworkDelegator_reportDataReceived", 1,
+         [&](auto bytes) { delegator->reportDataReceived(bytes, std::nullopt); }},
+    };
+    for (const auto& [entry, dataAt, send] : cases) {
+        SCOPED_TRACE(entry);
+        std::vector<std::uint8_t> seen;
+        std::uint64_t count = 99;
+        Spy(entry, [&](auto arguments) {
+            const auto* block = reinterpret_cast<const std::uint8_t*>(arguments[dataAt]);
+            count = arguments[dataAt + 1];
+            if (block) {
+                EXPECT_EQ(support::ledger::SizeOf(block), count);
+                seen.assign(block, block + count);
+            }
+        });
+        send(data);
+        EXPECT_EQ(seen, data);
+        EXPECT_EQ(count, data.size());
+
+        send({}); // no block at all, and nothing to read
+        EXPECT_EQ(count, 0u);
+        EXPECT_TRUE(seen == data);
+    }
+    // The fixture fails the test if the native side left a block unfreed.
 }
 
 TEST_F(Services, RateLimitsComeBackAsTheyWereSet)

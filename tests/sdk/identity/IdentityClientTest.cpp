@@ -159,6 +159,25 @@ TEST_F(IdentityClientTest, EachTokenIsReleasedOnceWhenTheClientOrTheHubGoesFirst
     EXPECT_TRUE(reports.all.empty());
 }
 
+// The library has no client under the handle: the call still answers, at the next pump, so nobody waits for ever.
+TEST_F(IdentityClientTest, ACallOnAClientThatTheLibraryDoesNotKnowFailsAtTheNextPump)
+{
+    auto client = IIdentityServiceService::createService(hub);
+    const auto stranger = ObjectStore::FromHandle<IIdentityServiceService>(client->GetHandle() + 1000);
+    client.reset(); // and one that the library has destroyed
+    for (const auto& unknown :
+         {stranger, ObjectStore::FromHandle<IIdentityServiceService>(stranger->GetHandle() - 1000)}) {
+        support::Reports<GetPidResponse, Error> reports;
+        unknown->getPid(GetPidRequest{.pids = "7"}, reports.InGroup(3), std::nullopt);
+        EXPECT_TRUE(reports.all.empty());
+        hub->invokeCallbacks(3);
+        const auto [response, error] = reports.Take();
+        EXPECT_EQ(response, std::nullopt);
+        EXPECT_THAT(error, IsError(Code::NOT_AVAILABLE));
+    }
+    EXPECT_EQ(CallbackHelper::PinnedCount(), 0u);
+}
+
 TEST_F(IdentityClientTest, AResultForAnUnknownTokenIsFreedAndWarnedOfAndRunsNothing)
 {
     Entries entries;

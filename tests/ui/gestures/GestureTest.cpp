@@ -4,6 +4,8 @@
 #include "ui/gestures/GestureManager.h"
 
 #include "engine/input/Input.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/SnapPager.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -42,6 +44,13 @@ protected:
     {
         QTest::mouseMove(&application->Window(), At(offset), 16);
         Frame();
+    }
+    /// Offset of the middle of that control, as `At` counts.
+    QPointF MiddleOf(const QString& name) const
+    {
+        QQuickItem* item = driver->Find(name);
+        const QPointF centre(540, application->CanvasHeight() / 2);
+        return engine::input::ToCanvas(item->mapToScene({item->width() / 2, item->height() / 2})) - centre;
     }
     void Release(QPointF offset)
     {
@@ -118,6 +127,59 @@ TEST_F(GestureTest, PressesOnAnIgnoredControlAreNoGesturesEvenWhenItHidesMidPres
     Press({0, 0});
     MoveTo({0, 60});
     EXPECT_EQ(drags, 1);
+}
+
+TEST_F(GestureTest, APressThatBecameADragOrASwipeTapsNothing)
+{
+    auto* button = qobject_cast<engine::Button*>(driver->Find("wideButton"));
+    int clicks = 0;
+    button->onClick.Add(root, [&] { ++clicks; });
+    const QPointF on = MiddleOf("wideButton");
+    struct Case {
+        const char* what;
+        std::vector<QPointF> moves; // held a frame at each, from the middle of the button
+        QPointF release;
+        bool isFlick; // pressed and let go between two frames
+        bool clicks;
+    };
+    const Case cases[] = {
+        {"a tap", {}, {0, 0}, false, true},
+        {"a tap that wobbled", {{3, 8}}, {3, 8}, false, true},
+        {"a drag that came back", {{0, 12}, {0, 40}, {0, 5}}, {0, 0}, false, false},
+        {"a swipe held on the way", {{-30, 0}, {-200, 0}}, {-200, 0}, false, false},
+        {"a swipe that came back", {{-60, 0}}, {0, 0}, false, false},
+        {"a flick", {}, {-120, 0}, true, false},
+    };
+    for (const Case& each : cases) {
+        clicks = 0;
+        QTest::mousePress(&application->Window(), Qt::LeftButton, {}, At(on));
+        if (!each.isFlick)
+            Frame();
+        for (const QPointF move : each.moves)
+            MoveTo(on + move);
+        Release(on + each.release);
+        EXPECT_EQ(clicks, each.clicks ? 1 : 0) << each.what;
+        EXPECT_FALSE(button->IsPressed()) << each.what;
+        driver->Wait(0.1);
+    }
+}
+
+TEST_F(GestureTest, AnIgnoredPagerTurnsWithNoSwipeAndTheRowBesideItStillSwipes)
+{
+    auto* pager = qobject_cast<engine::SnapPager*>(driver->Find("pager"));
+    driver->Drag("pager", -400, 0);
+    driver->Wait(1);
+    EXPECT_EQ(pager->CurrentPage(), 1);
+    EXPECT_TRUE(swipes.empty());
+
+    // Its pages reach past it on both sides now; a press there is none of the pager's.
+    const QPointF beside = MiddleOf("pager") + QPointF(pager->width() * 0.75, 0);
+    Press(beside);
+    MoveTo(beside + QPointF(-100, 0));
+    Release(beside + QPointF(-200, 0));
+    ASSERT_EQ(swipes.size(), 1u);
+    EXPECT_EQ(swipes[0].direction, SwipeDirection::Left);
+    EXPECT_EQ(pager->CurrentPage(), 1);
 }
 
 TEST_F(GestureTest, TheBusyOverlayEndsADragAndAReleaseUnderItLeavesNothingStuck)

@@ -58,16 +58,23 @@ TEST_F(LayoutTest, TheRingFillsToItsShareAndItsMarkerRidesTheRim)
     driver->Expect("\"3/0\"");
 }
 
-TEST_F(LayoutTest, ASlideCompletesOnlyAtTheEnd)
+TEST_F(LayoutTest, ASlideCompletesOnlyAtTheEndAndOnlyFromItsThumb)
 {
     auto* slider = root->findChild<trelm::CustomSlider*>("confirm");
     int completed = 0;
     slider->onDragComplete.Add(root, [&] { ++completed; });
-    driver->Drag("confirm", slider->width() * 0.3, 0);
+    const double travel = slider->width() - slider->height(); // the thumb is as wide as the track is high
+    driver->Drag("confirmThumb", travel * 0.5, 0);
     EXPECT_EQ(slider->Value(), 0);
     EXPECT_EQ(completed, 0);
 
+    // A press on the bare track takes nothing, however far it goes.
     driver->Drag("confirm", slider->width(), 0);
+    EXPECT_EQ(slider->Value(), 0);
+    EXPECT_EQ(completed, 0);
+
+    // The thumb taken and carried its own travel reaches the end, though the pointer stops short of the edge.
+    driver->Drag("confirmThumb", travel, 0);
     EXPECT_EQ(slider->Value(), 1);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(slider->isEnabled()); // it stays at the end

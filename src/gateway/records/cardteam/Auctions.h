@@ -77,7 +77,8 @@ struct ItemAuctionSale : iBaseResponseValue, Countdown {
 /// The answer to a bid or a buy-out.
 struct BidOnAuction : iBaseResponseValue {
     std::vector<trelm::CardAwardItemList> CardAwardItemList;
-    trelm::ResponseData ResponseData;
+    /// A reply without it tells nothing of the bid.
+    std::optional<trelm::ResponseData> ResponseData;
 
     void Init() override;
 

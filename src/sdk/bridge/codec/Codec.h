@@ -71,10 +71,14 @@ public:
             return WriteRecord(value);
     }
 
-    /// Reads into a fresh `value` and frees the block. False when it is null or malformed.
+    /// Reads into `value`, which is first made as new, and frees the block. False when it is null or malformed.
+    ///
+    /// Every member is set, those that the block leaves absent or empty included, so a value read into one that
+    /// held something keeps nothing of it.
     template <typename T>
     static bool Read(Block block, T& value)
     {
+        value = T{};
         if (!block)
             return false;
         if constexpr (kMayBeAbsent<T>) {

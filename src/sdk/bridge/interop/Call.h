@@ -6,6 +6,10 @@
 #include "sdk/bridge/interop/CallbackHelper.h"
 #include "sdk/bridge/interop/Warning.h"
 
+#include <cstring>
+#include <limits>
+#include <span>
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -65,6 +69,22 @@ template <typename T>
 std::tuple<typename Form<T>::Wire> Send(const T& value)
 {
     return {Form<T>::Send(value)};
+}
+
+/// Bytes take two places: the address of a raw block holding them alone (0 when there are none), then their count.
+/// The count is always that of the block, so the native side can read no further than what was written.
+inline std::tuple<Block, std::int32_t> Send(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("a buffer of " + std::to_string(bytes.size()) + " bytes cannot cross");
+    const auto size = static_cast<std::int32_t>(bytes.size());
+    Block block = nullptr;
+    if (size > 0)
+        MarshalUtility::ProgramSide::Allocate(size, &block);
+    if (!block)
+        return {nullptr, 0}; // none, or no memory for them: a count beside no block would be read from nowhere
+    std::memcpy(block, bytes.data(), bytes.size());
+    return {block, size};
 }
 
 /// A callback takes three places, wherever it stands among the arguments.

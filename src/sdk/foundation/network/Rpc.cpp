@@ -16,11 +16,10 @@ std::int32_t IRpcNetworkHandler::openStream(const Text& relativeUrl,
     return Call<"velk_foundation_IRpcNetworkHandler_openStream", std::int32_t>(m_handle, relativeUrl, delegator, error);
 }
 
-std::int32_t IRpcNetworkHandler::sendData(std::int32_t streamId, std::uint8_t pData, std::int32_t iDataSize,
+std::int32_t IRpcNetworkHandler::sendData(std::int32_t streamId, std::span<const std::uint8_t> pData,
                                           const Maybe<Error>& error)
 {
-    return Call<"velk_foundation_IRpcNetworkHandler_sendData", std::int32_t>(m_handle, streamId, pData, iDataSize,
-                                                                             error);
+    return Call<"velk_foundation_IRpcNetworkHandler_sendData", std::int32_t>(m_handle, streamId, pData, error);
 }
 
 void IRpcNetworkHandler::onReceiveDataError(const Maybe<Error>& error)
@@ -78,10 +77,9 @@ void RpcNetworkDelegator::reportHeaderReceived(const Text& headerBuffer, std::ui
     Call<"velk_foundation_RpcNetworkDelegator_reportHeaderReceived">(m_handle, headerBuffer, headerBufferSize);
 }
 
-void RpcNetworkDelegator::reportDataReceived(std::uint8_t dataBuffer, std::int32_t dataBufferSize,
-                                             const Maybe<Error>& error)
+void RpcNetworkDelegator::reportDataReceived(std::span<const std::uint8_t> dataBuffer, const Maybe<Error>& error)
 {
-    Call<"velk_foundation_RpcNetworkDelegator_reportDataReceived">(m_handle, dataBuffer, dataBufferSize, error);
+    Call<"velk_foundation_RpcNetworkDelegator_reportDataReceived">(m_handle, dataBuffer, error);
 }
 
 std::shared_ptr<StreamContext> StreamContext::create(const std::shared_ptr<IHub>& hub)

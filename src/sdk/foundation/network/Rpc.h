@@ -4,6 +4,8 @@
 #include "sdk/foundation/network/ClientContext.h"
 #include "sdk/foundation/network/NetworkService.h"
 
+#include <span>
+
 namespace velk::foundation {
 
 class RpcNetworkDelegator;
@@ -17,10 +19,11 @@ public:
 
     bool isPendingUpdate() const;
 
-    // `error` crosses one way, and `pData` is a single byte whatever `iDataSize` says.
+    // `error` crosses one way.
     std::int32_t openStream(const Text& relativeUrl, const std::shared_ptr<RpcNetworkDelegator>& delegator,
                             const Maybe<Error>& error);
-    std::int32_t sendData(std::int32_t streamId, std::uint8_t pData, std::int32_t iDataSize, const Maybe<Error>& error);
+    /// The bytes cross as one block, and their count beside it is the size that the native side is given.
+    std::int32_t sendData(std::int32_t streamId, std::span<const std::uint8_t> pData, const Maybe<Error>& error);
 
     void onReceiveDataError(const Maybe<Error>& error);
     void closeStream(std::int32_t streamId, const std::shared_ptr<RpcNetworkDelegator>& delegator);
@@ -40,7 +43,8 @@ public:
     std::shared_ptr<IRpcNetworkHandler> getNetworkHandler() const;
     std::int32_t getStreamId() const;
     void reportHeaderReceived(const Text& headerBuffer, std::uint32_t headerBufferSize);
-    void reportDataReceived(std::uint8_t dataBuffer, std::int32_t dataBufferSize, const Maybe<Error>& error);
+    /// As `sendData`: the block and its true size.
+    void reportDataReceived(std::span<const std::uint8_t> dataBuffer, const Maybe<Error>& error);
 };
 
 /// A native interceptor of remote calls.

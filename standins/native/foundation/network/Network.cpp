@@ -76,8 +76,8 @@ ENTRY(isPendingUpdate, [](RpcHandler&) { return false; });
 ENTRY(openStream, [](RpcHandler&, const Text& /*relativeUrl*/, Handle /*delegator*/, const Maybe<Error>& /*error*/) {
     return IRpcNetworkHandler::kInvalidStreamId;
 });
-// The data is one byte, whatever size is given beside it; with no stream open, none of it is read.
-ENTRY(sendData, [](RpcHandler&, std::int32_t /*streamId*/, std::uint8_t /*data*/, std::int32_t /*size*/,
+// With no stream open, the data goes nowhere.
+ENTRY(sendData, [](RpcHandler&, std::int32_t /*streamId*/, const entry::RawBlock& /*data*/,
                    const Maybe<Error>& /*error*/) { return IRpcNetworkHandler::kInvalidStreamId; });
 ENTRY(onReceiveDataError, [](RpcHandler&, const Maybe<Error>& /*error*/) {});
 ENTRY(closeStream, [](RpcHandler&, std::int32_t /*streamId*/, Handle /*delegator*/) {});
@@ -97,7 +97,7 @@ ENTRY(destroy, [](Handle) {});
 ENTRY(getNetworkHandler, [](Handle) { return Handle{}; });
 ENTRY(getStreamId, [](Handle) { return IRpcNetworkHandler::kInvalidStreamId; });
 ENTRY(reportHeaderReceived, [](Handle, const Text& /*header*/, std::uint32_t /*size*/) {});
-ENTRY(reportDataReceived, [](Handle, std::uint8_t /*data*/, std::int32_t /*size*/, const Maybe<Error>& /*error*/) {});
+ENTRY(reportDataReceived, [](Handle, const entry::RawBlock& /*data*/, const Maybe<Error>& /*error*/) {});
 VELK_ENTRY(velk_foundation_RpcInterceptorBase_destroy, [](Handle) {});
 
 #undef ENTRY

@@ -127,8 +127,7 @@ fs::path Persistence::Folder() const
 
 fs::path Persistence::FileOf(const Address& address, Kind kind) const
 {
-    if (address.name.empty())
-        throw Failure(Code::INVALID_ARGUMENT, "The container has no name");
+    files::RequireFileName(address.name, "container's name");
     const std::string user = address.userId ? kUserMark + std::to_string(*address.userId) : "";
     return Folder() / (files::Escape(address.name) + user + kExtensions.at(kind));
 }
@@ -157,9 +156,12 @@ ENTRY(deleteContainer_1, [](Persistence& self, const Details& details, const Don
     reply({});
 });
 ENTRY(getPublisherName, [](Persistence& self) { return self.publisher; });
+// A name that would lead out of the folder of containers is refused, and the publisher stays as it was.
 ENTRY(setPublisherName, [](Persistence& self, const std::string& name) {
-    if (!name.empty())
+    if (!name.empty()) {
+        files::RequireFileName(name, "publisher's name");
         self.publisher = name;
+    }
 });
 ENTRY(getPersistenceDefaultRootPath, [](Persistence&) { return Persistence::Root().string(); });
 

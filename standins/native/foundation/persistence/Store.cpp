@@ -3,12 +3,15 @@
 #include "native/core/Errors.h"
 #include "native/core/Files.h"
 #include "native/foundation/persistence/Cipher.h"
+#include "sdk/foundation/persistence/PersistenceService.h"
 
 #include <cstring>
 #include <ctime>
 
 namespace native {
 namespace {
+
+using velk::foundation::IPersistenceService;
 
 // A file: one of these marks, then for each value | key size | key | date | data size | data |, numbers of 64 bits.
 constexpr std::string_view kPlainMark = "velk1 plain\n";
@@ -94,6 +97,11 @@ void Store::Set(const std::string& key, std::string data)
 
 void Store::Save() const
 {
+    std::size_t dataSize = 0;
+    for (const auto& [key, value] : values)
+        dataSize += value.data.size();
+    if (dataSize > static_cast<std::size_t>(IPersistenceService::kMaximumContainerDataSize))
+        throw Failure(Code::PERSISTENCE_OVERSIZE, "The container holds more than it may");
     const std::string bytes = Pack(values);
     const std::string content =
         isEncrypted ? std::string(kSealedMark) + cipher::Seal(m_seed, bytes) : std::string(kPlainMark) + bytes;

@@ -19,6 +19,9 @@ public:
     /// A file that is not there is an empty store, encrypted as asked.
     Store(std::filesystem::path file, std::string seed, bool encrypted);
 
+    /// What the next `Save` seals with.
+    void SealWith(std::string seed) { m_seed = std::move(seed); }
+
     const Value* Find(const std::string& key) const;
     void Set(const std::string& key, std::string data);
     void Save() const;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/list/DynamicScroll.h"
+
+#include <QSizeF>
+
+/// Card grids fitted to their width through the app's grid utilities. A column count of -1 is the count that the
+/// mode's card grids share.
+namespace trelm::cardteam {
+
+/// Cells shaped like `designCell` across the grid's width, as large as they may grow: a column is added where
+/// they would grow too large, and one column takes three fifths of the width.
+void FitGrid(DynamicScroll* grid, QSizeF designCell, int columns = -1);
+
+/// That many equal columns across the grid's width, the cells keeping the shape of `designCell`.
+void FitColumns(DynamicScroll* grid, QSizeF designCell, int columns);
+
+} // namespace trelm::cardteam

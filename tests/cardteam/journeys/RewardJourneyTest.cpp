@@ -1,0 +1,109 @@
+#include "cardteam/journeys/AuctionJourney.h"
+
+#include "cardteam/packs/PackCardTupple.h"
+#include "cardteam/packs/PackUICard.h"
+#include "cardteam/reward/RewardScreen.h"
+#include "cardteam/shell/CardTeamShell.h"
+
+#include <QPointer>
+
+namespace {
+
+/// The cards won, from a pack or a set, as the player meets them after the opening.
+class RewardJourney : public AuctionJourney {
+protected:
+    void OpenPack(const QString& name)
+    {
+        app->Tap("packsTab");
+        app->Expect("packsGrid");
+        app->Wait(2);
+        // The pack's name stands under its wrapper, which takes the tap.
+        auto* pack = trelm::cardteam::FindAncestor<trelm::PackCardTupple>(app->Find("\"" + name + "\""));
+        ASSERT_TRUE(pack) << name.toStdString();
+        app->Tap(pack->findChild<QQuickItem*>("packTile"));
+        app->Expect("rewardGridPanel", 30);
+        app->Wait(2); // the cards spread out
+    }
+
+    trelm::RewardScreen* Reward()
+    {
+        return trelm::cardteam::FindAncestor<trelm::RewardScreen>(app->Find("rewardGrid"));
+    }
+
+    /// The shown tiles of the grid, in the scene's frame.
+    std::vector<QRectF> Tiles()
+    {
+        std::vector<QRectF> tiles;
+        for (int i = 1; QQuickItem* tile = app->Find(QString("rewardCard[%1]").arg(i)); ++i)
+            tiles.push_back(tile->mapRectToScene(tile->boundingRect()));
+        return tiles;
+    }
+
+    QRectF Scene(const QString& target)
+    {
+        QQuickItem* item = app->Find(target);
+        return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    }
+};
+
+TEST_F(RewardJourney, TheCardsWonFillTheGridByTheirNumberAndTurnOverWithinThemselves)
+{
+    struct Case {
+        const char* pack;
+        std::size_t cards;
+        int columns;
+    };
+    for (const Case& each : {Case{"Diamond Player", 1, 1}, Case{"Ruby Duo", 2, 2}, Case{"Gold Pack", 6, 3}}) {
+        SCOPED_TRACE(each.pack);
+        OpenPack(each.pack);
+        const QRectF grid = Scene("rewardGrid");
+        const std::vector<QRectF> tiles = Tiles();
+        ASSERT_EQ(tiles.size(), each.cards);
+        std::set<int> columns;
+        double left = grid.right(), right = grid.left();
+        for (const QRectF& tile : tiles) {
+            columns.insert(int(std::lround(tile.left())));
+            left = std::min(left, tile.left());
+            right = std::max(right, tile.right());
+            EXPECT_TRUE(grid.contains(tile)) << "every card shows whole";
+        }
+        EXPECT_EQ(int(columns.size()), each.columns);
+        // The width is shared among the columns; a single card takes three fifths of it.
+        const double share = each.columns == 1 ? 0.6 : 0.9 / each.columns;
+        EXPECT_GT(tiles[0].width(), grid.width() * share * 0.9);
+        EXPECT_NEAR((left + right) / 2, grid.center().x(), 2) << "the cards stand in the middle";
+        for (int i = 1; i <= int(each.cards); ++i) {
+            const QRectF flip = Scene(QString("rewardCardFlipDisc[%1]").arg(i));
+            EXPECT_TRUE(tiles[std::size_t(i - 1)].contains(flip)) << "the turn-over button sits within its card";
+        }
+        app->Tap("rewardConfirm");
+        app->Expect("packsGrid");
+        app->Wait(1);
+    }
+}
+
+TEST_F(RewardJourney, AWonCardOpensItsDetailAndTheGridComesBack)
+{
+    OpenPack("Ruby Duo");
+    const QPointer<trelm::RewardScreen> reward = Reward();
+    ASSERT_TRUE(reward);
+    ASSERT_EQ(reward->rewardCards().size(), 2u);
+    auto* tile = trelm::cardteam::FindAncestor<trelm::PackUICard>(app->Find("rewardCard[2]"));
+    ASSERT_TRUE(tile);
+    const auto card = tile->playerCard();
+    app->Tap("rewardCard[2]");
+    app->Expect("detailTabs");
+    const QStringList texts = app->VisibleTexts();
+    EXPECT_TRUE(texts.contains(card->FirstName) && texts.contains(card->SecondName))
+        << "the detail of the card tapped: " << texts.join(" | ").toStdString();
+    EXPECT_TRUE(server.Requests("Mobile_MakeDraftPackPicks").empty()) << "a card won is no pick";
+
+    app->Back();
+    app->Expect("rewardGridPanel");
+    app->Wait(1);
+    EXPECT_EQ(Tiles().size(), 2u) << "the grid is drawn again";
+    app->Tap("rewardConfirm");
+    app->Expect("packsGrid");
+}
+
+} // namespace
