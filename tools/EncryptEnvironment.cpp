@@ -1,7 +1,10 @@
-// Encrypts an environment's JSON file with this build's key, into the resource that the app packages.
+// Encrypts an environment's JSON file ("-": the standard input) with this build's key, into the resource that the
+// app packages.
 
 #include "engine/storage/Files.h"
 #include "gateway/protocol/Environment.h"
+
+#include <QFile>
 
 #include <cstdio>
 
@@ -14,7 +17,16 @@ int main(int argc, char** argv)
     const QString input = QString::fromLocal8Bit(argv[1]);
     const QString output = QString::fromLocal8Bit(argv[2]);
     QString error;
-    const auto json = engine::files::Read(input, &error);
+    std::optional<QByteArray> json;
+    if (input == "-") {
+        QFile standardInput;
+        if (standardInput.open(stdin, QIODevice::ReadOnly))
+            json = standardInput.readAll();
+        else
+            error = standardInput.errorString();
+    } else {
+        json = engine::files::Read(input, &error);
+    }
     if (!json) {
         std::fprintf(stderr, "Cannot read %s: %s\n", argv[1], qPrintable(error));
         return 1;

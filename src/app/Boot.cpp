@@ -36,7 +36,7 @@ void Boot()
 
 bool BootApp(const QString& configPath, QString* error)
 {
-    if (!configPath.isEmpty() && !RunConfig::Load(configPath, error))
+    if (!(configPath.isEmpty() ? RunConfig::LoadPackaged(error) : RunConfig::Load(configPath, error)))
         return false;
     FillShellHooks();
     Start(":/Trelm/App/scenes/AppScene.qml");

@@ -12,8 +12,8 @@ constexpr int kMenuScene = 1;
 void Boot();
 
 /// Starts the whole app: the gateway's managers and the splash beside the shell. `configPath` names the run's
-/// configuration; empty, the packaged production environment serves. False, with the reason, when the file cannot
-/// be read; nothing is started then.
+/// configuration; empty, the packaged production environment serves. False, with the reason, when the file or the
+/// packaged environment cannot be read; nothing is started then.
 bool BootApp(const QString& configPath, QString* error = nullptr);
 
 } // namespace trelm

@@ -211,12 +211,6 @@ const UserPlatform* FindPlatform(const QString& platformNamespace, const Environ
 
 } // namespace
 
-QString GameManager::GetPlatformDisplayName(const PersonalStaticData& persona, const Environment* environment)
-{
-    const UserPlatform* platform = FindPlatform(persona.namespaceName, environment);
-    return platform && !platform->DisplayName.isEmpty() ? platform->DisplayName : persona.platformName;
-}
-
 QString GameManager::GetSpriteFromPlatformNamespace(const QString& platformNamespace,
                                                     const Environment* environment) const
 {

@@ -85,8 +85,6 @@ public:
 
     /// The icon path of the console platform that has the namespace; empty when there is none.
     QString GetSpriteFromPlatformNamespace(const QString& platformNamespace, const Environment* environment) const;
-    /// The name that players know the persona's platform by; the persona's own platform text when none is configured.
-    static QString GetPlatformDisplayName(const PersonalStaticData& persona, const Environment* environment);
 
     /// Adds to the trail of user actions that goes with a crash report; the oldest of a full trail is dropped.
     void AddKey(const QString& key);

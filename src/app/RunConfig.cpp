@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/storage/Files.h"
+#include "gateway/protocol/EncryptionUtil.h"
 #include "gateway/remote/PyreManager.h"
 
 namespace trelm::RunConfig {
@@ -51,20 +52,22 @@ bool Fail(QString* error, const QString& reason)
     return false;
 }
 
-} // namespace
-
-bool Load(const QString& path, QString* error)
+/// Takes the peers of a configuration's text; and its environment, unless the packaged one is to be loaded.
+bool Apply(const QByteArray& text, bool keepsEnvironment, QString* error)
 {
     QString reason;
-    const std::optional<QByteArray> text = engine::files::Read(path, &reason);
-    if (!text)
-        return Fail(error, "the configuration " + path + " cannot be read: " + reason);
-    std::optional<trelm::Environment> environment = engine::json::Parse<trelm::Environment>(*text, &reason);
-    const std::optional<Peers> peers = engine::json::Parse<Peers>(*text, &reason);
+    std::optional<trelm::Environment> environment = engine::json::Parse<trelm::Environment>(text, &reason);
+    const std::optional<Peers> peers = engine::json::Parse<Peers>(text, &reason);
     if (!environment || !peers)
         return Fail(error, "the configuration cannot be read: " + reason);
-    if (!environment->Settings || !peers->RemoteServices || peers->AccountService.isEmpty())
-        return Fail(error, "the configuration lacks the settings, the remote services or the account service");
+    const std::pair<bool, const char*> needed[] = {{bool(environment->Settings), "the settings"},
+                                                   {!environment->UserPlatform.empty(), "the platforms"},
+                                                   {bool(peers->RemoteServices), "the remote services"},
+                                                   {!peers->AccountService.isEmpty(), "the account service"}};
+    for (const auto& [present, what] : needed) {
+        if (!present)
+            return Fail(error, QString("the configuration lacks ") + what);
+    }
 
     // The SDK's libraries take their account service from a file of their own.
     const QString folder = engine::paths::Configuration();
@@ -77,8 +80,34 @@ bool Load(const QString& path, QString* error)
         LoadedWebsite() = services.Website.endsWith('/') ? services.Website : services.Website + '/';
     if (!peers->StorePage.isEmpty())
         LoadedStorePage() = peers->StorePage;
-    Loaded() = std::move(environment);
+    if (keepsEnvironment)
+        Loaded() = std::move(environment);
+    else
+        Loaded().reset();
     return true;
+}
+
+} // namespace
+
+bool Load(const QString& path, QString* error)
+{
+    QString reason;
+    const std::optional<QByteArray> text = engine::files::Read(path, &reason);
+    if (!text)
+        return Fail(error, "the configuration " + path + " cannot be read: " + reason);
+    return Apply(*text, true, error);
+}
+
+bool LoadPackaged(QString* error)
+{
+    const auto resource = engine::resources::Load(EnvironmentResourcePath(EnvironmentType::Production));
+    if (!resource)
+        return Fail(error, "the app holds no packaged environment");
+    const auto text = EncryptionUtil::DecryptAes(*resource);
+    if (!text)
+        return Fail(error, "the packaged environment does not decrypt with this build's key");
+    // The environment itself is loaded where the gateway starts; only the other peers are taken here.
+    return Apply(*text, false, error);
 }
 
 std::optional<trelm::Environment> Environment()

@@ -14,6 +14,10 @@ namespace trelm::RunConfig {
 /// where the account service is. False, with the reason, when the file cannot be read or lacks its settings.
 bool Load(const QString& path, QString* error = nullptr);
 
+/// Takes the other peers from the packaged environment, whose environment record the gateway loads itself. False, with
+/// the reason, when the app holds none that this build can read.
+bool LoadPackaged(QString* error = nullptr);
+
 /// The environment of the loaded file; none without one, which means the packaged one.
 std::optional<trelm::Environment> Environment();
 

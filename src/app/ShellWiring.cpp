@@ -92,6 +92,8 @@ void FillShellHooks()
     };
     hooks.userSharingEnabled = [] { return GameManager::userSharingEnabled(); };
     hooks.saveImageCache = [] { AssetManager::SaveCachedFilesToDisk(); };
+    hooks.clearImageCache = [] { AssetManager::ClearCache(); };
+    hooks.clearAllData = [] { Utility::ClearAllData(); };
     hooks.appShortVersion = [] { return Version::GetShortVersion(); };
     hooks.switchState = [](EStateKey key, const StateAdditionalData& data) {
         WithGame([&](GameManager& game) { game.SwitchState(key, data); });

@@ -49,14 +49,21 @@ void UIManager::Start()
     // Nobody is signed in until the sign-in says otherwise.
     const NetworkManager* network = NetworkManager::Instance();
     SetLogin(!network || !network->IsLoggedIn());
-    AuthenticationManager::LoginStateChanged.Add(
-        this, [this](bool success) { engine::jobs::Enqueue(this, [this, success] { SetLogin(!success); }); });
-    AuthenticationManager::PersonaDataAvailable.Add(this, &UIManager::OnClick_PersonaSelectionBtn);
-    // The sign-in page in the browser has handed back: the player continues in the app's window, not the browser's.
-    AuthenticationManager::LoginStateChanged.Add(this, [](bool success) {
-        if (success)
-            BringWindowToFront();
+    // Signed in shows at once; "Login Successful" waits for the data that the sign-in asks for at start, which may
+    // still fail and sign the player out, so that one failed sign-in never shows both toasts.
+    AuthenticationManager::LoginStateChanged.Add(this, [this](bool success) {
+        engine::jobs::Enqueue(this, [this, success] {
+            if (success)
+                return ApplyLoginLook(false, false);
+            m_toldOnceSignedIn.clear();
+            SetLogin(true);
+        });
     });
+    NetworkManager::SignInCompleted.Add(this, [this] { engine::jobs::Enqueue(this, [this] { OnSignInCompleted(); }); });
+    AuthenticationManager::PersonaDataAvailable.Add(this, &UIManager::OnClick_PersonaSelectionBtn);
+    // The sign-in page in the browser has handed back, whatever its outcome: the player continues in the app's window,
+    // not the browser's.
+    AuthenticationManager::LoginStateChanged.Add(this, [](bool) { BringWindowToFront(); });
     AuthenticationManager::PersonaDataAvailable.Add(this, &BringWindowToFront);
     if (NetworkManager* manager = NetworkManager::Instance())
         manager->ShowPersonaIfNotSelected();
@@ -170,6 +177,14 @@ void UIManager::OnSessionExpired()
         if (NetworkManager* network = NetworkManager::Instance())
             network->PerformManualLogin();
     });
+}
+
+void UIManager::OnSignInCompleted()
+{
+    if (ToastManager* toasts = ToastManager::Instance(); toasts && !m_toldOnceSignedIn.isEmpty())
+        toasts->ShowToast(m_toldOnceSignedIn, ToastType::Success);
+    m_toldOnceSignedIn.clear();
+    ApplyLoginLook(false, true);
 }
 
 void UIManager::ApplyLoginLook(bool loggedOut, bool announce)

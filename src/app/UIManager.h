@@ -49,6 +49,9 @@ public:
 
     /// The signed-in or signed-out look; signing out also returns to the root. Once the menu is up it says so.
     void SetLogin(bool loggedOut);
+    /// A success toast for the sign-in under way, shown with "Login Successful" once its data is in; forgotten when
+    /// the sign-in fails.
+    void TellOnceSignedIn(const QString& message) { m_toldOnceSignedIn = message; }
     /// The persona choice, over whatever the busy overlay was covering.
     void OnClick_PersonaSelectionBtn();
     /// An expired session: back to the root with the signed-in look, which a new sign-in is about to earn.
@@ -81,6 +84,7 @@ protected:
 
 private:
     void ApplyLoginLook(bool loggedOut, bool announce);
+    void OnSignInCompleted();
     void WireCardTeamTabs();
     /// Holds the busy overlay until the chemistry data are in, then opens the player-detail panel.
     engine::Routine ShowPlayerDetailWhenChemistryIsIn();
@@ -91,6 +95,7 @@ private:
     /// As the last sign-in result left it.
     bool m_isSignedIn = false;
     bool m_isLookApplied = false;
+    QString m_toldOnceSignedIn;
     /// Set when the start-up hands over to the menu; toasts about the sign-in wait for it.
     bool m_isMenuShown = false;
     /// The player detail waiting for the chemistry data; leaving the detail stops it.

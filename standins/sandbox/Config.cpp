@@ -43,7 +43,7 @@ Json UserPlatforms()
                                                 {"Namespace", platform.personaNamespace},
                                                 {"PlatformName", platform.name},
                                                 {"PidType", "OSTRUM"},
-                                                {"Title", platform.name},
+                                                {"Title", platform.displayName},
                                                 {"CorvaneServiceId", platform.serviceId},
                                                 {"CorvaneProductName", platform.productName}};
     }

@@ -1,6 +1,8 @@
 // Every request that the tour makes, failed in every way a peer can fail it, one at a time.
 #include "robust/Harness.h"
 
+#include "gateway/client/NetworkManager.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -13,9 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
+#include <vector>
 
 namespace robust {
 namespace {
@@ -172,8 +177,12 @@ void Sweep(const std::string& name, const Fault& fault)
         std::ranges::upper_bound(stepStarts, static_cast<std::size_t>(struck - requests.begin())) - stepStarts.begin());
     const qsizetype from = std::max(run.HeardAt(), step == 0 ? qsizetype(0) : logStarts[step - 1]);
     const qsizetype to = step + 1 < logStarts.size() ? logStarts[step + 1] : -1;
-    const QStringList successes = run.Toasts(engine::log::Level::Info, from, to)
-                                      .filter(QRegularExpression("^(?!You are logged out$|You are back online$)"));
+    // A sign-in that the failure did not undo is told as a success, and truly.
+    const bool isSignedIn = trelm::NetworkManager::Instance() && trelm::NetworkManager::Instance()->IsLoggedIn();
+    const QStringList successes =
+        run.Toasts(engine::log::Level::Info, from, to)
+            .filter(QRegularExpression("^(?!You are logged out$|You are back online$)"))
+            .filter(QRegularExpression(isSignedIn ? "^(?!Login Successful$|Playing as : )" : ""));
     // A read that failed on the wire is sent again at once, and an expired session signs in again: then a success is
     // the truth.
     const std::size_t windowEnd = step + 1 < stepStarts.size() ? stepStarts[step + 1] : requests.size();
@@ -186,7 +195,10 @@ void Sweep(const std::string& name, const Fault& fault)
         EXPECT_TRUE(successes.isEmpty()) << "a failure was shown as a success: " << successes.join(", ").toStdString();
     }
     EXPECT_EQ(Repeats(requests, stepStarts), QStringList()) << "sent twice with nobody asking";
-    EXPECT_TRUE(run.AreSettingsWhole()) << "the settings were wiped";
+    // The account service's failure at sign-in wipes the local data by design; nothing else may.
+    const bool isWipedByDesign =
+        !run.Log().filter("Clearing all local storage").isEmpty() && !run.Log().filter("Code: 3 Reason").isEmpty();
+    EXPECT_TRUE(isWipedByDesign || run.AreSettingsWhole()) << "the settings were wiped";
     try {
         ExpectInputWorks(run);
     } catch (const std::exception& failure) {
@@ -200,6 +212,48 @@ void Sweep(const std::string& name, const Fault& fault)
             std::cout << ' ' << request.name << '(' << request.reply.status << ')';
         std::cout << "\nThe struck reply: " << struck->reply.body.substr(0, 2000) << '\n';
     }
+}
+
+/// The first data of a sign-in sends two requests at once. When one loses its connection, the other's answer may come
+/// before or after the loss is known, and on a loaded machine it often comes after.
+TEST(TheFirstData, AnAnswerThatOutlivesADroppedRequestIsKeptAndNotAskedForAgain)
+{
+    Harness run;
+    run.server.Fault("Mobile_EnterDrav", "drop");
+    run.server.Fault("Mobile_GetMyLeagues", "delay", "400"); // answered well after the other was dropped
+    run.Start();
+    run.PassSplash();
+    driver::Driver& app = run.App();
+    run.SignInAndChoose();
+    app.Expect("retryButton", 30);
+    ASSERT_TRUE(app.WaitFor([&] { return run.server.Held("Mobile_GetMyLeagues") == 0; }, 10));
+    app.Wait(7); // the retry counts down first
+    EXPECT_EQ(run.server.Requests("Mobile_EnterDrav").size(), 1u) << "the late answer asked for nothing again";
+    app.Tap("retryButton");
+    app.Absent("loginButton", 30);
+    app.Absent("retryButton", 30);
+    ASSERT_TRUE(app.WaitFor([&] { return !run.IsLoading(); }, 30));
+    EXPECT_EQ(run.server.Requests("Mobile_EnterDrav").size(), 2u);
+    EXPECT_EQ(run.server.Requests("Mobile_GetMyLeagues").size(), 1u) << "its answer came, and serves";
+    EXPECT_TRUE(app.Shows("profileButton")) << "signed in";
+}
+
+/// The drop sweep of the first data with every core busy, as when the whole sweep runs several at once: the order in
+/// which the two first answers come is then anybody's. The test above pins the order that went wrong.
+TEST(TheFirstData, ItsDropSweepHoldsOnABusyMachine)
+{
+    std::atomic<bool> isBusy = true;
+    std::vector<std::jthread> spinners;
+    for (unsigned core = 0; core < std::max(2u, std::thread::hardware_concurrency()); ++core) {
+        spinners.emplace_back([&isBusy] {
+            volatile std::uint64_t turns = 0;
+            while (isBusy.load(std::memory_order_relaxed))
+                turns = turns + 1;
+        });
+    }
+    for (int round = 0; round < 2; ++round)
+        Sweep("Mobile_EnterDrav", {"drop"});
+    isBusy = false;
 }
 
 class FaultSweep : public testing::TestWithParam<std::size_t> {};

@@ -92,6 +92,18 @@ void Harness::PassSplash()
     CloseWhatsNew(*m_driver);
 }
 
+void Harness::SignInAndChoose()
+{
+    m_driver->Tap("loginButton");
+    if (!Browse("account-full"))
+        throw driver::Failure("the sign-in opened no page");
+    m_driver->Expect("\"Choose your player\"", 30);
+    m_driver->Wait(1); // the sheet slides in
+    m_driver->Tap("personaRow");
+    m_driver->Wait(0.3); // the row's tap holds the app-wide lock a moment
+    m_driver->Tap("confirmPersonaButton");
+}
+
 void Harness::Stop()
 {
     if (!m_application)

@@ -30,6 +30,9 @@ public:
     driver::Driver& Start();
     /// Waits out the splash, and closes what is new, which a first start shows over home.
     void PassSplash();
+    /// Taps the sign-in on home, picks the full account at the page and confirms its first persona; throws when no
+    /// page opens.
+    void SignInAndChoose();
     /// Whether a setting that the app never writes, stored before the first start, is still stored: no fault may
     /// wipe the settings.
     bool AreSettingsWhole() const;

@@ -80,8 +80,14 @@ TEST(InterruptedSave, ADataFolderThatCannotBeWrittenFailsTheSignInOpenlyAndKeeps
     const auto successes = run.Toasts(engine::log::Level::Info).filter("Login Successful").size();
     run.Start();
     // The tour ended signed in: the sign-in that the app renews by itself needs the tokens that it cannot keep now,
-    // and may ask at the account page again.
-    run.App().WaitFor([&] { return run.Browse("account-full", 0) || run.App().Shows("popupTitle"); }, 30);
+    // so the start ends signed out, or fails openly when even the SDK's own files cannot be written; and the sign-in
+    // that the player asks for fails openly.
+    run.App().WaitFor([&] { return run.App().Shows("popupTitle") || !run.App().Shows("splash"); }, 30);
+    run.App().Wait(2);
+    if (!run.App().Shows("popupTitle")) {
+        run.App().Tap("loginButton");
+        run.App().WaitFor([&] { return run.Browse("account-full", 0) || run.App().Shows("popupTitle"); }, 30);
+    }
     run.App().Expect("\"Sign-in failed\"", 30);
     EXPECT_TRUE(run.App().Shows("loginButton"));
     EXPECT_EQ(run.Toasts(engine::log::Level::Info).filter("Login Successful").size(), successes);
@@ -92,17 +98,22 @@ TEST(InterruptedSave, ADataFolderThatCannotBeWrittenFailsTheSignInOpenlyAndKeeps
     EXPECT_EQ(engine::settings::GetString("userSharingEnabled"), "0");
 }
 
-TEST(InterruptedSave, AServerErrorAtSignInForgetsTheSignInButKeepsTheSettings)
+TEST(InterruptedSave, AServerErrorAtSignInWipesTheLocalDataButKeepsTheSharingChoice)
 {
     Harness run;
+    engine::settings::SetString("userSharingEnabled", "0");
     run.server.Fault("account-token", "status", "500");
     run.Start();
     run.PassSplash();
+    const QString responses = qEnvironmentVariable("XDG_DATA_HOME") + "/trelm/JsonCache";
+    ASSERT_TRUE(QDir(responses).exists());
     run.App().Tap("loginButton");
     ASSERT_TRUE(run.Browse("account-full"));
     run.App().Expect("\"Server unavailable\"", 30);
-    EXPECT_TRUE(run.AreSettingsWhole());
     EXPECT_TRUE(run.App().Shows("loginButton"));
+    EXPECT_FALSE(run.AreSettingsWhole()) << "the next start begins afresh";
+    EXPECT_FALSE(QDir(responses).exists());
+    EXPECT_EQ(engine::settings::GetString("userSharingEnabled"), "0") << "a refusal to share is not undone";
 }
 
 } // namespace

@@ -12,13 +12,7 @@ TEST(SessionExpiry, AFailedPingOnResumeSignsInAgainAndLiftsTheOverlay)
     run.Start();
     driver::Driver& app = run.App();
     run.PassSplash();
-    app.Tap("loginButton");
-    ASSERT_TRUE(run.Browse("account-full"));
-    app.Expect("\"Choose your player\"", 30);
-    app.Wait(1);
-    app.Tap("personaRow");
-    app.Wait(0.3);
-    app.Tap("confirmPersonaButton");
+    run.SignInAndChoose();
     app.Absent("loginButton", 30);
     const auto logins = run.server.Requests("login").size();
 

@@ -205,6 +205,14 @@ void Initialize()
     InitializeTeamImages();
 }
 
+void ClearCache()
+{
+    cache.Clear();
+    cacheNotSavedToDisk.clear();
+    // Made again by the next picture that is written.
+    QDir(ConstantData::ImageCachePath()).removeRecursively();
+}
+
 void InitializeTeamImages()
 {
     teamImagesData.reset();

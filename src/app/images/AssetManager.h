@@ -15,6 +15,8 @@ namespace trelm::AssetManager {
 /// Empties the memory cache and loads the team images.
 void Initialize();
 void InitializeTeamImages();
+/// Forgets every card picture, in memory and on disk, as when the content changed.
+void ClearCache();
 
 /// A path for `Picture::SetSource`; empty for an unknown team.
 QString GetTeamImage(qint64 teamId);

@@ -154,8 +154,8 @@ void PersonaSelectionPopup::HandlePersonaConfirmStatus()
         ShowToastAndClose("L_Same_Persona", true);
         return;
     }
-    ShowOnProfile();
-    ShowToastAndClose(m_currentPersonaId.isEmpty() ? "L_Persona_Selected_Toast" : "L_Persona_Updated_Toast", true);
+    // Whom the player plays as is told once the sign-in with this persona has succeeded: its later steps may fail.
+    m_isAwaitingSignIn = true;
 }
 
 void PersonaSelectionPopup::ShowOnProfile() const
@@ -177,6 +177,19 @@ void PersonaSelectionPopup::ShowToastAndClose(const QString& key, bool isSuccess
 
 void PersonaSelectionPopup::OnLoginStateChanged(bool isLoggedIn)
 {
+    if (isLoggedIn && std::exchange(m_isAwaitingSignIn, false) && m_selectedPersona) {
+        ShowOnProfile();
+        // Told with "Login Successful", once the data that the sign-in asks for at start is in.
+        if (UIManager* ui = GameManager::Instance() ? GameManager::Instance()->GetUIManager() : nullptr)
+            ui->TellOnceSignedIn(Utility::GetLocalizedText(m_currentPersonaId.isEmpty() ? "L_Persona_Selected_Toast"
+                                                                                        : "L_Persona_Updated_Toast") +
+                                 " : " + m_selectedPersona->name);
+        if (PopupManager* popups = PopupManager::Instance(); popups && !isClosing())
+            popups->ClosePopUp(true);
+        return;
+    }
+    if (!isLoggedIn)
+        m_isAwaitingSignIn = false;
     if (isLoggedIn || isClosing())
         return;
     if (PopupManager* popups = PopupManager::Instance(); popups && popups->currentActivePopup() == this)

@@ -50,13 +50,16 @@ private:
     void ShowToastAndClose(const QString& key, bool isSuccess);
     /// The profile page, beneath, shows the new persona at once.
     void ShowOnProfile() const;
-    /// A sign-in that ends without success while the popup is up: the popup goes, so that the reason shows.
+    /// A sign-in that ends without success while the popup is up: the popup goes, so that the reason shows. One that
+    /// succeeds after the persona's code came closes it, and the player is told whom they now play as.
     void OnLoginStateChanged(bool isLoggedIn);
 
     std::optional<PersonalStaticData> m_selectedPersona;
     QString m_selectedPersonaIcon;
     QPointer<PersonaTuple> m_selectedPersonaTuple;
     QString m_currentPersonaId;
+    /// The chosen persona's code has come; the sign-in with it has not ended yet.
+    bool m_isAwaitingSignIn = false;
     QList<PersonaTuple*> m_rows;
 };
 

@@ -12,7 +12,7 @@ void PersonaTuple::SetPersonaDetail(const PersonalStaticData& personaData, const
     m_personaIconSprite = sprite;
     m_onClickAction = std::move(onClickAction);
     personaIcon()->SetSource(sprite);
-    personaNameText()->SetText(GameManager::GetPlatformDisplayName(personaData, NetworkManager::GetEnvironment()));
+    personaNameText()->SetText(personaData.platformName);
     userID()->SetText(personaData.displayName);
     personaBtn()->RemoveClickListener(this);
     personaBtn()->AddClickListener(this, [this] { OnClick_Persona(); });

@@ -88,7 +88,7 @@ void ProfileScreen::SetupPersona()
 void ProfileScreen::SetProfileScreen(const QString& selectedPersonaIcon, const PersonalStaticData& selectedPersona)
 {
     personaImage()->SetSource(selectedPersonaIcon);
-    personaNameText()->SetText(GameManager::GetPlatformDisplayName(selectedPersona, NetworkManager::GetEnvironment()));
+    personaNameText()->SetText(selectedPersona.platformName);
     userNameText()->SetText(selectedPersona.name);
 }
 

@@ -1,6 +1,7 @@
 #include "app/utility/Utility.h"
 
 #include "app/GameManager.h"
+#include "app/images/AssetManager.h"
 
 #include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
@@ -8,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "gateway/client/RequestLog.h"
+#include "gateway/protocol/JsonManager.h"
 #include "ui/layout/ImageExtensions.h"
 
 #include <QDir>
@@ -73,6 +75,9 @@ void ClearAllData()
         GameManager::SetUserSharingEnabled(false);
     engine::log::Info("✅ Stored settings cleared");
     ClearPersistantData();
+    // What memory holds of the two caches would otherwise be written back.
+    JsonManager::Clear();
+    AssetManager::ClearCache();
     DeleteFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
                  "✅ Cache cleared: ", "Failed to clear cache: ");
     // No content bundles are downloaded here, so there is no bundle cache to clear.

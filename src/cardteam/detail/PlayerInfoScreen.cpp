@@ -39,7 +39,7 @@ QString TeamName(const PlayerCard& card)
 
 bool HasWholeWallet(const EnterHubData& hub)
 {
-    if (hub.responseData.uiErrorCode != 0 || !hub.wallet)
+    if (!hub.responseData || hub.responseData->uiErrorCode != 0 || !hub.wallet)
         return false;
     const auto& balances = hub.wallet->balances;
     return balances.Find(CurrencyType::COIN) && balances.Find(CurrencyType::POINT) &&

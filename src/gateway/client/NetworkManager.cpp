@@ -1,5 +1,6 @@
 #include "gateway/client/NetworkManager.h"
 
+#include "engine/app/Application.h"
 #include "engine/app/Device.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -13,8 +14,6 @@
 #include "gateway/remote/Telemetry.h"
 #include "gateway/signin/AuthenticationManager.h"
 #include "gateway/signin/AuthenticationStorage.h"
-
-#include <QDir>
 
 namespace trelm {
 namespace {
@@ -36,6 +35,11 @@ void NetworkManager::Awake()
 {
     WakeSingleton();
     AuthenticationManager::LoginStateChanged.Add(this, &NetworkManager::LoginStateChanged);
+    // Back under the overlay of a browser sign-in gives the sign-in up; the overlay takes every other Back.
+    engine::Application::onBack.Add(this, [this] {
+        if (m_authenticationManager)
+            m_authenticationManager->CancelLogin();
+    });
 }
 
 void NetworkManager::Update()
@@ -62,7 +66,9 @@ void NetworkManager::Init(ServerType type, std::optional<Environment> given)
     m_authenticationManager.reset();
     s_environment = given ? std::move(given) : LoadEnvironment(EnvironmentType::Production);
     m_serverType = ServerType::RemoteProduction;
-    engine::log::Info("[NetworkManager] Initializing with server type: {0} (asked for {1})", m_serverType, type);
+    engine::log::Info("[NetworkManager] Initializing with server type: {0}", m_serverType);
+    if (type != m_serverType)
+        engine::log::Info("[NetworkManager] The server type asked for, {0}, is overruled", type);
     if (!s_environment || !s_environment->Settings) {
         // Without addresses and client settings there is nobody to sign in with.
         engine::log::Error("[NetworkManager] The environment cannot be read: no sign-in is possible");
@@ -176,6 +182,10 @@ void NetworkManager::LoginStateChanged(bool isLoggedIn)
     m_isMandatoryRunSuspended = false;
     m_isCardTeamDataWanted = false;
     ForgetCardTeamData();
+    // The data steps of the sign-in that ended report to nobody.
+    m_onMandatoryRPCsCompleted = nullptr;
+    m_isFirstDataIn = false;
+    m_firstDataExpiries = 0;
     CallShell(Hooks().hideLoadingScreen);
     ServerInitializedCallback.Raise(false);
     CancelRepeatingAction();
@@ -183,6 +193,7 @@ void NetworkManager::LoginStateChanged(bool isLoggedIn)
 
 void NetworkManager::OnMandatoryRPCsCompleted(bool status, const QString& message)
 {
+    m_firstDataExpiries = 0;
     if (!status) {
         engine::log::Error("[NetworkManager] The player's data could not be loaded: {0}", message);
         PerformLogout();
@@ -190,12 +201,15 @@ void NetworkManager::OnMandatoryRPCsCompleted(bool status, const QString& messag
                   GenericPopupRequest{"L_Logged_Out_Tittle", "L_Generic_Login_Error_Desc", "L_CLOSE_CTA", {}});
     }
     ServerInitializedCallback.Raise(status);
+    if (status) {
+        m_isFirstDataIn = true;
+        TellSignInCompletedWhenDone();
+    }
 }
 
 void NetworkManager::SetInternetAvailability(bool availability, std::function<void()> callback)
 {
     engine::log::Info("[NetworkManager] Internet connectivity changed: {0}", availability);
-    const bool regained = availability && !m_isInternetConnected;
     if (availability != m_isInternetConnected) {
         engine::jobs::Enqueue(this, [availability] {
             if (availability)
@@ -205,17 +219,12 @@ void NetworkManager::SetInternetAvailability(bool availability, std::function<vo
         });
     }
     m_isInternetConnected = availability;
-    if (availability) {
-        // The first data of a sign-in that the lost connection left unanswered is asked for again.
-        if (regained && m_isMandatoryRunSuspended) {
-            engine::jobs::Enqueue(this, [this] {
-                if (std::exchange(m_isMandatoryRunSuspended, false) && m_loggedIn && m_onMandatoryRPCsCompleted)
-                    RequestMandatoryRPCs(m_onMandatoryRPCsCompleted);
-            });
-        }
+    // The first data that a lost connection left unanswered waits for the player's Retry: another request's answer
+    // that happens to come meanwhile asks for nothing again.
+    if (availability)
         return;
-    }
-    // Requests still out call nobody back from here on.
+    // The first data keeps what still comes in and waits for the connection for the rest; the card-team data still
+    // out may be asked for again.
     SuspendMandatoryRPCs();
     m_startupDataInFlight.clear();
     CallShell(Hooks().hideLoadingScreen);
@@ -290,6 +299,18 @@ void NetworkManager::HandleSessionExpiry(const std::optional<QString>& sentUnder
         return;
     m_isSessionExpiring = true;
     CancelRepeatingAction();
+    // A gateway that expires every new session before its first data is in would sign in again without end: the
+    // second time the sign-in ends as failed, as the gateway's own retry code does.
+    if (m_mandatoryRun && ++m_firstDataExpiries > 1) {
+        engine::log::Error("[NetworkManager] The session expired again during the player's first data; the sign-in "
+                           "ends as failed");
+        EndMandatoryRun();
+        m_isMandatoryRunSuspended = false;
+        m_startupDataInFlight.clear();
+        m_onMandatoryRPCsCompleted = nullptr;
+        OnMandatoryRPCsCompleted(false, "L_Generic_Login_Error_Title");
+        return;
+    }
     // During the first data of a sign-in the sign-in has not finished: it counts as none, so that the start-up goes
     // on signed out, and the shell signs in again.
     if (m_mandatoryRun)
@@ -311,8 +332,10 @@ void NetworkManager::ClearCdnCacheIfNeeded()
     if (!pyre->ShouldClearCdnCache(stored.toLongLong(), remote))
         return;
     engine::log::Info("[NetworkManager] Clearing CDN cache as per PyreManager indication.");
-    if (!QDir(engine::paths::PersistentData()).removeRecursively())
-        engine::log::Warning("[NetworkManager] The persistent data could not all be deleted");
+    // The two caches go, from memory too, or the next save would write the old replies back. Nothing else in the
+    // data folder is theirs to take.
+    JsonManager::Clear();
+    CallShell(Hooks().clearImageCache);
     engine::settings::SetString(kCdnEpochKey, remote);
     engine::log::Info("[SplashScreen] CDN Epoch changed from {0} to {1}. Cleared image cache.", stored, remote);
 }

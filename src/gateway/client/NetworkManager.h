@@ -42,6 +42,9 @@ public:
     /// Offered to subscribers; never raised.
     static inline engine::Event<int> MandatoryRPCDoneCount;
     static inline engine::Event<> OnSessionExpired;
+    /// Raised once a sign-in has succeeded with all the data that it asked for at start, the card team's included:
+    /// the moment to tell the player that they are in.
+    static inline engine::Event<> SignInCompleted;
 
     /// Loads the environment (the one given, else the packaged production one) and makes the sign-in. The server
     /// type asked for is overruled: the app always talks to production.
@@ -145,10 +148,14 @@ private:
     void SetFlag(NetworkConfig::NetworkAPIs api);
     void RequestStartupData(NetworkConfig::NetworkAPIs api);
     void OnStartupDataStep(bool status, NetworkConfig::NetworkAPIs api, const QString& message);
+    /// Raises `SignInCompleted` once the first data and the card-team data still out are all in.
+    void TellSignInCompletedWhenDone();
     /// Ends the outstanding first data requests of a sign-in, if any, so that their answers are ignored.
     bool EndMandatoryRun();
-    /// The first data requests of a sign-in lost the connection: they start again once it is back.
+    /// The first data requests of a sign-in lost the connection: those left unanswered are sent again once it is back.
     void SuspendMandatoryRPCs();
+    void ResumeMandatoryRPCs();
+    void SendMandatoryRPC(const std::shared_ptr<MandatoryRun>& entry, NetworkConfig::NetworkAPIs api);
     /// The first data requests of a sign-in end unanswered: nobody is signed in any more.
     void AbandonMandatoryRPCs();
 
@@ -174,6 +181,13 @@ private:
     std::shared_ptr<MandatoryRun> m_mandatoryRun;
     MandatoryRPCCompleted m_onMandatoryRPCsCompleted;
     bool m_isMandatoryRunSuspended = false;
+    /// Session expiries during the first data of one chain of sign-ins.
+    int m_firstDataExpiries = 0;
+    /// Tells the data steps of one sign-in from those of the next.
+    int m_signInGeneration = 0;
+    /// The two first answers of this sign-in are in and good; and whether its completion has been told.
+    bool m_isFirstDataIn = false;
+    bool m_isSignInCompletionTold = false;
     /// Set once the persona is known to have a card team, until the sign-in ends.
     bool m_isCardTeamDataWanted = false;
     std::set<NetworkConfig::NetworkAPIs> m_startupDataInFlight;
@@ -248,7 +262,10 @@ void NetworkManager::DoNetworkSuccessCallback(NetworkConfig::NetworkAPIs api, st
         if (onSuccess)
             onSuccess(record);
     });
-    engine::log::Info("[NetworkManager] Network Success: {0}", api);
+    // A reply record holds no token or session id; the text is built only for a log that is on, as it may be large.
+    if (engine::log::IsEnabled())
+        engine::log::Info("[NetworkManager] Network Success: {0}",
+                          record ? QString::fromUtf8(engine::json::Write(*record)) : QString("null"));
     AfterDelivery(api, row, NetworkConfig::NetworkDetailsStatus::Completed);
 }
 

@@ -23,6 +23,10 @@ struct MandatoryRun {
     std::optional<QString> failure;
     std::shared_ptr<EnterDrav> enterDrav;
     std::shared_ptr<LeagueResponse> leagues;
+    /// The requests that lost the connection, sent again once it is back. An answer that came is kept: asking for it
+    /// again would send the same command twice.
+    std::vector<NetworkConfig::NetworkAPIs> lost;
+    std::function<void()> finish;
 };
 
 namespace {
@@ -94,21 +98,36 @@ void NetworkManager::RequestStartupData(NetworkAPIs api)
     const auto* step = std::ranges::find(kSteps, api, &Step::api);
     if (step == std::end(kSteps) || !m_startupDataInFlight.insert(api).second)
         return;
-    (this->*step->request)(Guarded(
-        [this](bool status, NetworkAPIs done, const QString& message) { OnStartupDataStep(status, done, message); }));
+    (this->*step->request)(
+        Guarded([this, generation = m_signInGeneration](bool status, NetworkAPIs done, const QString& message) {
+            if (generation == m_signInGeneration) // a step of a sign-in that is over does nothing
+                OnStartupDataStep(status, done, message);
+        }));
+}
+
+void NetworkManager::TellSignInCompletedWhenDone()
+{
+    if (!m_isFirstDataIn || !m_startupDataInFlight.empty() || std::exchange(m_isSignInCompletionTold, true))
+        return;
+    SignInCompleted.Raise();
 }
 
 void NetworkManager::OnStartupDataStep(bool status, NetworkAPIs api, const QString& message)
 {
     m_startupDataInFlight.erase(api);
-    if (status)
-        return SetFlag(api);
+    if (status) {
+        SetFlag(api);
+        return TellSignInCompletedWhenDone();
+    }
     if (message == kConnectionLost) {
         engine::log::Info("[NetworkManager] {0} lost the connection; it is asked for again once it is back", api);
-        return;
+        return TellSignInCompletedWhenDone(); // nobody is signed out for it
     }
-    if (m_onMandatoryRPCsCompleted)
-        m_onMandatoryRPCsCompleted(false, kLoginError);
+    // The first failure ends the sign-in, which is then never told as complete; the steps that fail after it have
+    // nobody left to sign out.
+    m_isSignInCompletionTold = true;
+    if (const auto completed = std::exchange(m_onMandatoryRPCsCompleted, nullptr))
+        completed(false, kLoginError);
 }
 
 void NetworkManager::RequestMissingStartupData()
@@ -135,12 +154,22 @@ bool NetworkManager::EndMandatoryRun()
 
 void NetworkManager::SuspendMandatoryRPCs()
 {
-    if (!EndMandatoryRun())
+    if (!m_mandatoryRun || m_mandatoryRun->ended)
         return;
-    engine::log::Info("[NetworkManager] The connection was lost during the player's first data; it is asked for again "
-                      "once the connection is back");
-    m_isMandatoryRunSuspended = true;
+    if (!std::exchange(m_isMandatoryRunSuspended, true))
+        engine::log::Info("[NetworkManager] The connection was lost during the player's first data; what it left "
+                          "unanswered is asked for again once the connection is back");
     CallShell(Hooks().hideLoadingScreen);
+}
+
+void NetworkManager::ResumeMandatoryRPCs()
+{
+    if (!std::exchange(m_isMandatoryRunSuspended, false) || !m_loggedIn || !m_mandatoryRun || m_mandatoryRun->ended)
+        return;
+    const auto entry = m_mandatoryRun;
+    CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
+    for (const NetworkAPIs api : std::exchange(entry->lost, {}))
+        SendMandatoryRPC(entry, api);
 }
 
 void NetworkManager::AbandonMandatoryRPCs()
@@ -157,15 +186,24 @@ void NetworkManager::AbandonMandatoryRPCs()
 void NetworkManager::RequestMandatoryRPCs(MandatoryRPCCompleted callback)
 {
     CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
+    EndMandatoryRun();
+    m_isMandatoryRunSuspended = false;
+    ++m_signInGeneration;
+    m_startupDataInFlight.clear();
+    m_isFirstDataIn = m_isSignInCompletionTold = false;
     m_onMandatoryRPCsCompleted = callback;
     const auto entry = std::make_shared<MandatoryRun>();
     m_mandatoryRun = entry;
-    const auto finish = [this, entry, callback] {
+    // Raw: the entry holds it, and the entry's requests hold the entry.
+    entry->finish = [this, raw = entry.get(), callback] {
+        MandatoryRun* entry = raw;
         if (entry->ended || --entry->pending > 0)
             return;
         entry->ended = true;
-        if (m_mandatoryRun == entry)
+        if (m_mandatoryRun.get() == entry) {
             m_mandatoryRun.reset();
+            m_isMandatoryRunSuspended = false;
+        }
         CallShell(Hooks().hideLoadingScreen);
         if (entry->failure) {
             engine::log::Info("[NetworkManager] RPC failed: " + *entry->failure);
@@ -208,31 +246,43 @@ void NetworkManager::RequestMandatoryRPCs(MandatoryRPCCompleted callback)
             callback(false, "L_ACCOUNT_NOT_AVAILABLE_DESC");
         }
     };
-    const auto failed = [this, entry, finish](const QString& name) {
-        return [this, entry, finish, name](const NetworkError& error) {
+    SendMandatoryRPC(entry, NetworkAPIs::enterDrav);
+    SendMandatoryRPC(entry, NetworkAPIs::getMyLeagues);
+}
+
+void NetworkManager::SendMandatoryRPC(const std::shared_ptr<MandatoryRun>& entry, NetworkAPIs api)
+{
+    const auto failed = [this, entry, api](const QString& name) {
+        return [this, entry, api, name](const NetworkError& error) {
             engine::log::Info("[NetworkManager] Error in {0} API: {1}", name, error.ErrorMessage.value_or(""));
-            if (error.isConnectionLost && m_mandatoryRun == entry)
-                return SuspendMandatoryRPCs();
+            if (entry->ended)
+                return;
+            if (error.isConnectionLost && m_mandatoryRun == entry) {
+                entry->lost.push_back(api);
+                SuspendMandatoryRPCs();
+                // Asked again on the no-internet popup's Retry, which this joins.
+                CallShell(Hooks().openNoInternetPopup, Guarded([this] { ResumeMandatoryRPCs(); }));
+                return;
+            }
             entry->failure = kLoginError;
-            finish();
+            entry->finish();
         };
     };
-    PostJsonRequest<EnterDrav>(
-        NetworkAPIs::enterDrav,
-        [entry, finish](std::shared_ptr<EnterDrav> record) {
-            engine::log::Info("[NetworkManager] EnterDrav RPC successful");
-            entry->enterDrav = std::move(record);
-            finish();
-        },
-        failed("EnterDrav"));
-    PostJsonRequest<LeagueResponse>(
-        NetworkAPIs::getMyLeagues,
-        [entry, finish](std::shared_ptr<LeagueResponse> record) {
-            engine::log::Info("Success: Fetched My Leagues");
-            entry->leagues = std::move(record);
-            finish();
-        },
-        failed("GetMyLeagues"));
+    const auto send = [&]<typename Record>(std::shared_ptr<Record> MandatoryRun::*field, const QString& success,
+                                           const QString& name) {
+        PostJsonRequest<Record>(
+            api,
+            [entry, field, success](std::shared_ptr<Record> record) {
+                engine::log::Info(success);
+                (*entry).*field = std::move(record);
+                entry->finish();
+            },
+            failed(name));
+    };
+    if (api == NetworkAPIs::enterDrav)
+        send(&MandatoryRun::enterDrav, "[NetworkManager] EnterDrav RPC successful", "EnterDrav");
+    else
+        send(&MandatoryRun::leagues, "Success: Fetched My Leagues", "GetMyLeagues");
 }
 
 void NetworkManager::DoStaticInfoRPC(AsyncRPCCompletedDelegate callback)
@@ -333,12 +383,12 @@ void NetworkManager::DoEnterHubDataRPC(AsyncRPCCompletedDelegate callback)
     PostJsonRequest<EnterHubData>(
         NetworkAPIs::getHubEntryData,
         [callback](std::shared_ptr<EnterHubData> record) {
-            if (!record)
+            if (!record || !record->responseData)
                 return callback(false, NetworkAPIs::getHubEntryData, "L_Generic_Login_Error_Desc");
             const auto& balances = record->wallet ? record->wallet->balances : decltype(Wallet::balances){};
             const bool complete = record->wallet && balances.Find(CurrencyType::COIN) &&
                                   balances.Find(CurrencyType::POINT) && balances.Find(CurrencyType::TRAINING);
-            if (record->responseData.uiErrorCode == 0 && complete) {
+            if (record->responseData->uiErrorCode == 0 && complete) {
                 engine::log::Info("[NetworkManager] EnterHubData RPC successful");
                 return callback(true, NetworkAPIs::getHubEntryData, "EnterHubData RPC successful");
             }
@@ -347,8 +397,8 @@ void NetworkManager::DoEnterHubDataRPC(AsyncRPCCompletedDelegate callback)
                                                 {{"EnterHubData", QString::fromUtf8(engine::json::Write(
                                                                       *record, engine::json::Layout::Indented))}});
             engine::log::Error("[NetworkManager] EnterHubData RPC failed with UI Error Code: {0}, Message: {1}",
-                               record->responseData.uiErrorCode, record->responseData.message);
-            callback(false, NetworkAPIs::getHubEntryData, record->responseData.message);
+                               record->responseData->uiErrorCode, record->responseData->message);
+            callback(false, NetworkAPIs::getHubEntryData, record->responseData->message);
         },
         [callback](const NetworkError& error) {
             engine::log::Info("[NetworkManager] Error in EnterHubData API: {0}", error.ErrorMessage.value_or(""));

@@ -67,6 +67,10 @@ struct ShellHooks {
     std::function<bool()> userSharingEnabled;
     /// Writes the image cache to its folder.
     std::function<void()> saveImageCache;
+    /// Forgets every cached picture, in memory and in its folder.
+    std::function<void()> clearImageCache;
+    /// Wipes the stored settings, the persistent data and the caches; the data-sharing choice stays.
+    std::function<void()> clearAllData;
     /// Major, minor and build joined by dots.
     std::function<QString()> appShortVersion;
     /// The remote services have started: the splash may go on.

@@ -57,4 +57,14 @@ std::optional<QString> QueryParameter(const QString& address, const QString& nam
     return std::nullopt;
 }
 
+std::optional<QString> ReplyParameter(const QString& reply, const QString& name)
+{
+    if (reply.contains('?'))
+        return QueryParameter(reply, name);
+    const auto at = reply.indexOf(name + '=');
+    if (at < 0)
+        return std::nullopt;
+    return reply.mid(at + name.size() + 1).section('&', 0, 0);
+}
+
 } // namespace trelm::form

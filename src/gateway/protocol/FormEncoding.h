@@ -20,4 +20,8 @@ QString PercentEncode(const QString& text);
 /// The value of the query parameter with exactly that name, decoded; none when the address has no such parameter.
 std::optional<QString> QueryParameter(const QString& address, const QString& name);
 
+/// The same for an address; for a text with no query part, as a service may answer in its body, the text after the
+/// first "NAME=" up to the next "&".
+std::optional<QString> ReplyParameter(const QString& reply, const QString& name);
+
 } // namespace trelm::form

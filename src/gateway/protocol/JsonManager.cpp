@@ -83,6 +83,13 @@ void JsonManager::LoadCacheFromFiles()
     }
 }
 
+void JsonManager::Clear()
+{
+    MemoryCache().clear();
+    if (!QDir(CacheDirectory()).removeRecursively())
+        engine::log::Warning("Failed to clear the cache folder: could not remove {0}", CacheDirectory());
+}
+
 bool JsonManager::SaveAllCacheToFile()
 {
     for (const auto& [key, text] : MemoryCache()) {

@@ -25,6 +25,9 @@ std::optional<QByteArray> CachedText(NetworkConfig::NetworkAPIs apiName);
 /// Replaces what memory holds with the folder's files, as a new run finds them.
 void LoadCacheFromFiles();
 
+/// Forgets every entry, in memory and in the folder, so that each command is asked of the gateway again.
+void Clear();
+
 /// Writes every entry to its file, each replaced in one step. False, logged, at the first failure.
 bool SaveAllCacheToFile();
 

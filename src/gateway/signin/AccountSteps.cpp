@@ -179,7 +179,7 @@ void AuthenticationManager::GetPersonaCode(ResultCallback result)
         engine::Guarded(this,
                         [result](const QString& reply) {
                             engine::log::Info("[AuthenticationManager] GetPersonaCode request success: ");
-                            const auto code = form::QueryParameter(reply, "code");
+                            const auto code = form::ReplyParameter(reply, "code");
                             if (!code || code->isEmpty()) {
                                 engine::log::Error("[AuthenticationManager] Code parameter not found in the response.");
                                 return result(std::nullopt);

@@ -134,13 +134,14 @@ void AuthenticationManager::Update()
         case STATE::CHECK_PERSISTENCE_DATA:
             if (AuthenticationStorage::GetUserId().isEmpty()) {
                 SetState(STATE::READY, "Not doing auto login as player was not logged in the last session");
+                m_isSignOutTold = true;
                 LoginStateChanged.Raise(false);
             } else {
                 SetState(STATE::PERFORM_LOGIN, "Start login flow as user was logged in the last session");
             }
             break;
         case STATE::PERFORM_LOGIN:
-            PerformLogin();
+            PerformAutomaticLogin();
             break;
         case STATE::GET_PLAYER_TOKEN:
             FetchTokenInfo();
@@ -183,8 +184,13 @@ void AuthenticationManager::SetState(STATE newState, const QString& message, con
     engine::log::Write(failed ? engine::log::Level::Error : engine::log::Level::Info, line);
     if (IsSignInEnd(newState)) {
         m_loginRetries = 0;
-        LoginStateChanged.Raise(newState == STATE::LOGIN_SUCCESS);
-        Telemetry::SendAuthenticationEvent(newState == STATE::LOGIN_SUCCESS, message);
+        const bool signedIn = newState == STATE::LOGIN_SUCCESS;
+        if (signedIn || !std::exchange(m_isSignOutTold, true))
+            LoginStateChanged.Raise(signedIn);
+        else
+            CallShell(Hooks().hideLoadingScreen); // the sign-out's own overlay, which nobody else takes down now
+        m_isSignOutTold = !signedIn;
+        Telemetry::SendAuthenticationEvent(signedIn, message);
     }
     if (newState != STATE::LOGIN_FAILED)
         return;
@@ -200,12 +206,14 @@ void AuthenticationManager::SetState(STATE newState, const QString& message, con
 
 void AuthenticationManager::TryAutoLogin()
 {
+    m_isSignOutTold = false;
     SetState(STATE::CHECK_PERSISTENCE_DATA, "Check if the user was logged in earlier");
 }
 
 void AuthenticationManager::PerformLogin()
 {
     m_authState = STATE::READY;
+    m_isSignOutTold = false;
     if (IsStatic()) {
         PerformDummyLogin();
         return;
@@ -234,6 +242,35 @@ void AuthenticationManager::PerformLogin()
     SetState(STATE::GET_CORVANE_SESSION_ID,
              engine::Format("Get corvane session Id as VELK login exists. Code: Identity Status {0} for userIndex {1}.",
                             StatusName(GetIdentityStatus()), 0));
+}
+
+void AuthenticationManager::PerformAutomaticLogin()
+{
+    // Only a sign-in that the SDK can restore by itself: a saved one that the account service refuses ends signed out
+    // on home, and the browser opens only when the player asks to sign in.
+    if (IsStatic() || !m_hub || IsIdentityReady())
+        return PerformLogin();
+    m_authState = STATE::READY;
+    m_isSignOutTold = false;
+    AuthenticationService::LoginRequest request;
+    request.userIndex = 0;
+    engine::log::Info("[AuthenticationManager] Restoring the saved sign-in.");
+    m_authService->loginSilent(request, {engine::Guarded(this,
+                                                         [this](auto response, auto error) {
+                                                             if (error && error->code == kBrowserLoginRequired)
+                                                                 return OnSavedSignInRefused();
+                                                             OnLogin(response, error);
+                                                         }),
+                                         kCallbackGroup});
+    SetState(STATE::WAIT_FOR_LOGIN, "Wait for server login process...");
+}
+
+void AuthenticationManager::OnSavedSignInRefused()
+{
+    AuthenticationStorage::ClearAll();
+    SetState(STATE::READY, "Not doing auto login as the saved sign-in is no longer accepted");
+    m_isSignOutTold = true;
+    LoginStateChanged.Raise(false);
 }
 
 void AuthenticationManager::OnLogin(const velk::Maybe<AuthenticationService::Response>& response,
@@ -274,8 +311,7 @@ void AuthenticationManager::OnLogin(const velk::Maybe<AuthenticationService::Res
     SetInternetAvailability(true);
     if (code == kServerUnavailable) {
         ShowLoginPopup("L_SERVER_UNAVAILABLE_TITLE", "L_SERVER_UNAVAILABLE_DESC");
-        // The next sign-in starts afresh; a server's bad moment must not wipe the player's settings and choices.
-        AuthenticationStorage::ClearAll();
+        CallShell(Hooks().clearAllData);
     } else if (code == kCancelled) {
         AuthenticationStorage::ClearAll();
         ShowLoginPopup("L_LOGIN_CANCELLED_BY_USER_TITLE", "L_LOGIN_CANCELLED_BY_USER_DESC");
@@ -382,6 +418,15 @@ void AuthenticationManager::PerformLogout()
     engine::log::Info("[AuthenticationManager] AuthenticationService Performing logout");
     m_authService->logout(
         0, {engine::Guarded(this, [this](auto response, auto error) { OnLogout(response, error); }), kCallbackGroup});
+}
+
+void AuthenticationManager::CancelLogin()
+{
+    if (m_authState != STATE::WAIT_FOR_LOGIN || !m_browserProvider)
+        return;
+    engine::log::Info("[AuthenticationManager] The player went back: the browser sign-in is given up");
+    // The SDK then answers the login as cancelled, and the sign-in ends as a cancel at the page ends it.
+    m_browserProvider->close();
 }
 
 void AuthenticationManager::OnLogout(const velk::Maybe<AuthenticationService::Response>& response,

@@ -6,6 +6,7 @@
 #include "gateway/signin/AccountRecords.h"
 #include "gateway/signin/BrowserEventListener.h"
 #include "sdk/authentication/AuthenticationService.h"
+#include "sdk/authentication/Errors.h"
 #include "sdk/foundation/IdentityService.h"
 
 #include <QObject>
@@ -42,6 +43,9 @@ public:
     static constexpr qint64 kRetryLogin = 0xE0001;
     static constexpr qint64 kDuplicateLogin = 0x2D0001;
     static constexpr qint64 kAccountNotAvailable = 0x3F0001;
+    /// The SDK's answer to a silent sign-in that nothing saved can restore.
+    static constexpr auto kBrowserLoginRequired =
+        std::uint32_t(velk::authentication::AuthenticationError::Code::IDENTITY_BROWSER_LOGIN_REQUIRED);
 
     /// Signed in (true) or not.
     static inline engine::Event<bool> LoginStateChanged;
@@ -63,6 +67,8 @@ public:
     void TryAutoLogin();
     void PerformLogin();
     void PerformLogout();
+    /// Gives up the browser sign-in that is waiting, as a cancel at the page does; nothing when none waits.
+    void CancelLogin();
     void ConfirmPersonaSelection(const QString& personaId);
     void ShowPersonaIfNotSelected();
 
@@ -85,6 +91,9 @@ private:
     bool IsStatic() const { return m_serverType == ServerType::LocalStatic; }
     bool IsIdentityReady() const;
 
+    /// The sign-in at start with what is stored: restored by the SDK, or none.
+    void PerformAutomaticLogin();
+    void OnSavedSignInRefused();
     void FetchTokenInfo();
     void PerformDummyLogin();
     void OnLogin(const velk::Maybe<velk::authentication::AuthenticationService::Response>& response,
@@ -115,6 +124,9 @@ private:
     QStringList m_authLogs;
     /// The gateway's retry code restarts the login once a sign-in.
     int m_loginRetries = 0;
+    /// "Signed out" has been told since the last sign-in began or succeeded: a failed sign-in and the sign-out that
+    /// follows it are one sign-out to whoever listens.
+    bool m_isSignOutTold = false;
 
     std::shared_ptr<velk::foundation::IHub> m_hub;
     std::shared_ptr<BrowserEventListener> m_browserEventListener;

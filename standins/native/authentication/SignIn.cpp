@@ -33,7 +33,7 @@ struct SignedIn : Object {
 /// is the same for every install of the app.
 Store SavedSignIns(Hub& hub)
 {
-    const auto file = files::DataFolder() / "sdk" / "signin";
+    const auto file = files::SdkFolder() / "signin";
     std::string key = files::InstallKey();
     try {
         return Store(file, key, true);

@@ -86,7 +86,20 @@ BrowserProvider::Visit(const std::string& path, const std::function<std::string(
             response.set_content("This sign-in was not started here, and is refused.", "text/plain");
             return;
         }
-        response.set_content("You are signed in. You may close this window and go back to Trelm.", "text/plain");
+        // What the account page handed back: a code, or the reason why there is none.
+        const auto field = [&](const char* name) {
+            const auto found = query.find(name);
+            return found != query.end() ? found->second : std::string();
+        };
+        std::string said = "You are signed in.";
+        if (field("code").empty()) {
+            const auto reason = !field("error_description").empty() ? field("error_description") : field("error");
+            said = field("error") == "access_denied"
+                       ? "The sign-in was cancelled."
+                       : "The sign-in did not succeed (" +
+                             (reason.empty() ? std::string("no code came back") : reason) + ").";
+        }
+        response.set_content(said + " You may close this window and go back to Trelm.", "text/plain");
         const std::lock_guard guard(mutex);
         outcome = query;
         arrived.notify_all();

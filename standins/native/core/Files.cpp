@@ -58,6 +58,17 @@ fs::path ConfigFolder()
     return XdgFolder("XDG_CONFIG_HOME", ".config");
 }
 
+fs::path SdkFolder()
+{
+    auto folder = DataFolder().parent_path() / "trelm-sdk";
+    // Where earlier versions kept them, inside the app's folder: moved once.
+    const auto earlier = DataFolder() / "sdk";
+    std::error_code ignored;
+    if (!fs::exists(folder, ignored) && fs::is_directory(earlier, ignored))
+        fs::rename(earlier, folder, ignored);
+    return folder;
+}
+
 std::string Escape(std::string_view name)
 {
     std::string fileName;
@@ -116,7 +127,7 @@ velk::Text Setting(std::string_view key)
 std::string InstallKey()
 {
     constexpr std::size_t kLength = 64;
-    const fs::path file = DataFolder() / "sdk" / "install-key";
+    const fs::path file = SdkFolder() / "install-key";
     if (const auto key = Read(file); key && key->size() == kLength)
         return *key;
     std::array<unsigned char, kLength / 2> bytes{};

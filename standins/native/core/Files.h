@@ -11,6 +11,9 @@ namespace native::files {
 std::filesystem::path DataFolder();
 std::filesystem::path CacheFolder();
 std::filesystem::path ConfigFolder();
+/// The libraries' own data: saved sign-ins, containers, logs and the device id. It lies beside the app's data folder,
+/// not in it, so that no wipe of the app's data signs the player out or gives the device a new id.
+std::filesystem::path SdkFolder();
 
 /// Any non-empty text as one file name: it cannot leave its folder, and no two texts give the same.
 std::string Escape(std::string_view name);

@@ -71,7 +71,7 @@ std::string Environment::Identifier() const
 
 const std::string& Environment::DeviceId()
 {
-    const auto file = files::DataFolder() / "sdk" / "device";
+    const auto file = files::SdkFolder() / "device";
     if (m_deviceId.empty())
         m_deviceId = files::Read(file).value_or("");
     if (m_deviceId.empty())

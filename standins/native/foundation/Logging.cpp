@@ -74,7 +74,7 @@ Level Logging::ThresholdOf(const std::string& package) const
 
 std::filesystem::path Logging::FileOf(const std::string& name)
 {
-    return files::DataFolder() / "sdk" / "logs" / files::Escape(name);
+    return files::SdkFolder() / "logs" / files::Escape(name);
 }
 
 VELK_ENTRY(velk_foundation_IHub_getLoggingService, ServiceGetter<Logging>);

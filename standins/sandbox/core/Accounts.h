@@ -8,9 +8,9 @@ namespace sandbox {
 
 /// A console or PC on which the game is played.
 struct Platform {
-    std::string_view key;  ///< Its key in the environment: "PS5".
-    std::string_view name; ///< Both its title and its platform name: "ps5".
-    std::string_view displayName;
+    std::string_view key;         ///< Its key in the environment: "PS5".
+    std::string_view name;        ///< Its platform name: "ps5".
+    std::string_view displayName; ///< Its title, which players know it by: "PS5".
     std::string_view personaNamespace;
     std::string_view serviceId;
     std::string_view productName;

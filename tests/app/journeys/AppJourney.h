@@ -54,7 +54,8 @@ protected:
         options.steppedStartUnixMilliseconds = startUnixMilliseconds;
         application = std::make_unique<engine::Application>(options);
         QString error;
-        ASSERT_TRUE(trelm::BootApp(home.filePath("config.json"), &error)) << error.toStdString();
+        ASSERT_TRUE(trelm::BootApp(isPackaged ? QString() : home.filePath("config.json"), &error))
+            << error.toStdString();
         application->Show();
         app = std::make_unique<driver::Driver>(*application);
         app->Settle();
@@ -125,6 +126,8 @@ protected:
     /// Where wall time starts on the stepped clock, set before `Start`.
     qint64 startUnixMilliseconds = engine::Application::Options{}.steppedStartUnixMilliseconds;
     bool isSplashAwaited = true;
+    /// Started as `./run` starts the app: with no configuration, through the environment packaged with it.
+    bool isPackaged = false;
     bool isWhatsNewClosed = true;
     QTemporaryDir home;
     QStringList lines;

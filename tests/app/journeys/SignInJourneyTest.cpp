@@ -6,6 +6,8 @@
 #include "gateway/remote/PyreManager.h"
 #include "gateway/signin/AuthenticationStorage.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 /// A finger lifts between two buttons for longer than a button keeps the app-wide lock.
@@ -87,6 +89,22 @@ TEST_F(SignInJourney, ARestartSignsInByItselfWithoutAskingForThePersonaAgain)
     app->Expect("loginButton", 30);
     Restart();
     EXPECT_TRUE(app->Shows("loginButton")) << "signed out stays signed out";
+}
+
+TEST_F(SignInJourney, ASavedSignInThatTheAccountServiceRefusesEndsSignedOutOnHomeWithNoPageOpened)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    server.Refuse("account-token", "The sign-in has expired");
+    Restart();
+    app->Expect("loginButton", 30);
+    EXPECT_FALSE(browser.TakeAddress()) << "the page opens only when the player asks to sign in";
+    EXPECT_FALSE(app->Shows("popupTitle"));
+    EXPECT_TRUE(server.Requests("login").size() == 1) << "no gateway login after the first";
+
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    EXPECT_EQ(server.Requests("login").size(), 2u);
 }
 
 TEST_F(SignInJourney, TheProfileChangesThePersonaAndTheSameOneAgainNeedsNoRequest)
@@ -389,6 +407,90 @@ TEST_F(SignInJourney, AnExpiredSessionIsSignedInAgainByItself)
     EXPECT_FALSE(app->Shows("\"You have been signed out\""));
 }
 
+TEST_F(SignInJourney, ANewContentEpochAsksForTheStaticDataAgainAndKeepsThePlayerSignedIn)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    Restart(); // the replies of the first run are in their files now
+    app->Absent("loginButton", 30);
+    ASSERT_EQ(server.Requests("Mobile_GetStaticInfo").size(), 1u) << "the cache served the second start";
+    ASSERT_EQ(server.Requests("Mobile_GetChemistryInfo").size(), 1u);
+    const auto signIns = server.Requests("account-token").size();
+
+    server.SetRemoteConfig("ForceUpdateData",
+                           R"({"remoteProd": {"android": {"MarketVersion": "0.1", "CdnEpoch": 1861996311}}})");
+    Restart();
+    app->Absent("loginButton", 30);
+    EXPECT_EQ(server.Requests("Mobile_GetStaticInfo").size(), 2u);
+    EXPECT_EQ(server.Requests("Mobile_GetChemistryInfo").size(), 2u);
+    EXPECT_FALSE(browser.TakeAddress()) << "the saved sign-in outlived the wipe: no account page";
+    EXPECT_EQ(server.Requests("account-token").size(), signIns + 1) << "one refresh, as any start";
+    EXPECT_EQ(engine::settings::GetString("CdnEpoch"), "1861996311");
+}
+
+TEST_F(SignInJourney, BackDuringTheBrowserWaitGivesTheSignInUpAsACancelAtThePageDoes)
+{
+    const auto toasts = [this](const QString& text) {
+        return lines.filter(QRegularExpression("^\\[Toast\\] .*" + QRegularExpression::escape(text))).size();
+    };
+    for (const bool atThePage : {false, true}) {
+        SCOPED_TRACE(atThePage ? "cancelled at the page" : "back in the app");
+        const auto signedOut = toasts("You are logged out");
+        const auto failures = lines.filter("SetState : LOGIN_FAILED").size();
+        const auto readies = lines.filter("Ready to Login Again").size();
+        app->Tap("loginButton");
+        std::optional<std::string> address;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!(address = browser.TakeAddress()) && std::chrono::steady_clock::now() < limit)
+            app->Wait(0.05);
+        ASSERT_TRUE(address) << "the app opened no page";
+        if (atThePage) {
+            const auto landing = support::Follow(*address, "cancel");
+            EXPECT_NE(landing.body.find("cancelled"), std::string::npos) << landing.body;
+            EXPECT_EQ(landing.body.find("signed in"), std::string::npos) << landing.body;
+        } else {
+            app->Back();
+        }
+        // The cancel's own popup lies over the one that says the sign-in failed.
+        app->Expect("\"Sign-in cancelled\"", 30);
+        EXPECT_EQ(lines.filter("SetState : LOGIN_FAILED").size(), failures + 1);
+        ASSERT_TRUE(app->WaitFor([&] { return lines.filter("Ready to Login Again").size() > readies; }, 30));
+        app->Wait(2);
+        EXPECT_EQ(toasts("You are logged out"), signedOut + 1) << "one sign-out, one toast";
+        EXPECT_EQ(toasts("Playing as"), 0);
+        EXPECT_TRUE(server.Requests("persona-list").empty());
+        Restart();
+        EXPECT_TRUE(app->Shows("loginButton"));
+    }
+}
+
+TEST_F(SignInJourney, ASignInThatFailsAfterThePersonaIsChosenIsNeverToldAsASuccess)
+{
+    // After the persona's code, and after the sign-in itself, in its first data.
+    const std::pair<const char*, const char*> faults[] = {{"persona-token", "500"}, {"Mobile_GetChemistryInfo", "503"}};
+    for (const auto& [route, status] : faults) {
+        SCOPED_TRACE(route);
+        const auto toasts = [this, from = lines.size()](const char* text) {
+            return lines.mid(from).filter(QRegularExpression(QString("^\\[Toast\\] .*") + text)).size();
+        };
+        server.Fault(route, "status", status);
+        SignInAndChoose();
+        app->Expect("popupTitle", 30);
+        app->Wait(2);
+        EXPECT_EQ(toasts("Playing as"), 0);
+        EXPECT_EQ(toasts("Login Successful"), 0);
+        EXPECT_EQ(toasts("You are logged out"), 1);
+        EXPECT_TRUE(app->Shows("loginButton"));
+        Restart();
+    }
+    const auto from = lines.size();
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    app->Wait(2);
+    for (const char* told : {"Playing as : ", "Login Successful"})
+        EXPECT_EQ(lines.mid(from).filter(QRegularExpression(QString("^\\[Toast\\] .*") + told)).size(), 1) << told;
+}
+
 TEST_F(SignInJourney, OpeningAScreenReportsItWithTheTimeSpentOnTheOneBefore)
 {
     SignInAndChoose();
@@ -451,6 +553,49 @@ TEST_F(SignInJourney, EveryScreenOfTheSignInIsDrawnInBothModes)
     app->Tap("profileButton");
     app->Wait(1);
     ShotBoth("profile");
+}
+
+/// The app started with no configuration, against the sandbox on the port that the packaged environment names.
+class PackagedEnvironmentJourney : public SignInJourney {
+protected:
+    void SetUp() override
+    {
+        try {
+            packaged.emplace(TRELM_SANDBOX_PORT);
+        } catch (const std::exception& taken) {
+            GTEST_SKIP() << "the sandbox's own port is taken: " << taken.what();
+        }
+        isPackaged = true;
+        Start();
+    }
+
+    void TearDown() override { Stop(); }
+
+    std::optional<sandbox::Server> packaged;
+};
+
+TEST_F(PackagedEnvironmentJourney, SignsInThroughTheSandboxThatThePackagedEnvironmentNames)
+{
+    app->Tap("loginButton");
+    const auto address = [this] {
+        std::optional<std::string> opened;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!(opened = browser.TakeAddress()) && std::chrono::steady_clock::now() < limit)
+            app->Wait(0.05);
+        return opened;
+    }();
+    ASSERT_TRUE(address) << "the app opened no page";
+    EXPECT_TRUE(address->starts_with(packaged->Origin())) << *address;
+    support::Follow(*address, "account-full");
+    app->Expect("\"Choose your player\"", 30);
+    app->Wait(1);
+    app->Tap("personaRow");
+    app->Tap("confirmPersonaButton");
+    app->Absent("loginButton", 30);
+    // The token request carries the build's client secret, which the sandbox of this build knows.
+    EXPECT_EQ(packaged->Requests("login").size(), 1u);
+    EXPECT_FALSE(packaged->Requests("Mobile_EnterDrav").empty());
+    EXPECT_TRUE(server.Requests().empty()) << "the configuration file of the other sandbox was not read";
 }
 
 /// An installed version below the lowest allowed one stops at the update popup.

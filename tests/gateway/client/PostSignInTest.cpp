@@ -46,6 +46,7 @@ TEST_F(PostSignIn, ACardTeamFetchesItsDataInOrderAndAMissingAnswerKeepsTheEarlie
     EXPECT_TRUE(Network().IsStaticRPCDone() && Network().IsGetChemistryInfoRPCDone() &&
                 Network().IsGetDepthChartRPCDone() && Network().IsEnterHubDataRPCDone());
     EXPECT_TRUE(data.staticInfo && data.chemistryInfo && data.depthChart && data.wallet);
+    EXPECT_THAT(Log(), ::testing::HasSubstr(R"([NetworkManager] Network Success: {"teamFound":true})"));
 
     Network().PerformLogout();
     RunUntil([&] { return State() == STATE::READY; });
@@ -69,20 +70,70 @@ TEST_F(PostSignIn, StaticDataWithoutAuctionSearchesIsFetchedOnceMore)
     EXPECT_THAT(Log(), ::testing::HasSubstr("StaticInfo missing SEARCHFEATURE_AUCTIONS filter"));
 }
 
-TEST_F(PostSignIn, AWalletWithoutEveryCurrencySignsThePlayerOut)
+TEST_F(PostSignIn, AHubReplyWithoutEveryCurrencyOrWithoutItsStatusSignsThePlayerOut)
+{
+    struct Case {
+        const char* reply;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"responseInfo": {"Value": {"responseData": {"uiErrorCode": 0, "message": "No wallet"},
+             "wallet": {"balances": {"COIN": 500, "POINT": 20}}}}})",
+         "Wallet balances do not contain all required currency types."},
+        // A missing status block is no success, though its code would read as 0.
+        {R"({"responseInfo": {"Value": {"wallet": {"balances": {"COIN": 500, "POINT": 20, "TRAINING": 3}}}}})",
+         "EnterHubData"},
+    };
+    StartApp();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.reply);
+        serverInitialized.clear();
+        shell.popups.clear();
+        server->Fault("Mobile_GetHubEntryData", "reply", each.reply);
+        SignInWith("account-full");
+        RunUntil([&] { return serverInitialized.size() == 3 && State() == STATE::READY; });
+        // The failure is reported, and then the sign-out.
+        EXPECT_THAT(serverInitialized, ::testing::ElementsAre(true, false, false));
+        ASSERT_FALSE(shell.popups.empty());
+        EXPECT_EQ(shell.popups.front().title, "L_Logged_Out_Tittle");
+        EXPECT_EQ(shell.popups.front().message, "L_Generic_Login_Error_Desc");
+        EXPECT_THAT(Log(), ::testing::HasSubstr(each.logged));
+        EXPECT_FALSE(Network().IsLoggedIn());
+    }
+}
+
+TEST_F(PostSignIn, SeveralFailingDataStepsSignThePlayerOutOnce)
 {
     StartApp();
-    server->Fault("Mobile_GetHubEntryData", "reply",
-                  R"({"responseInfo": {"Value": {"responseData": {"uiErrorCode": 0, "message": "No wallet"},
-                      "wallet": {"balances": {"COIN": 500, "POINT": 20}}}}})");
+    server->Fault("Mobile_GetChemistryInfo", "status", "500");
+    server->Fault("Mobile_GetDepthChart", "status", "500");
+    server->Fault("Mobile_GetHubEntryData", "status", "500");
     SignInWith("account-full");
-    RunUntil([&] { return serverInitialized.size() == 3 && State() == STATE::READY; });
-    // The failure is reported, and then the sign-out.
-    EXPECT_THAT(serverInitialized, ::testing::ElementsAre(true, false, false));
+    RunUntil([&] { return State() == STATE::READY; });
+    Settle();
+    EXPECT_THAT(serverInitialized, ::testing::ElementsAre(true, false, false)) << "reported once, then signed out";
+    EXPECT_EQ(shell.popups.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(Log()).count("[AuthenticationManager] AuthenticationService Performing logout"),
+              1);
+}
+
+TEST_F(PostSignIn, AGatewayThatExpiresEveryFirstDataEndsTheSignInAfterOneRetry)
+{
+    StartApp();
+    server->Fault("Mobile_GetMyLeagues", "expire*");
+    SignInWith("account-full");
+    Settle();
+    ASSERT_EQ(sessionExpiries, 1);
+    Network().PerformManualLogin(); // as the shell does on an expiry
+    RunUntil([&] { return server->Requests("login").size() == 2; });
+    RunUntil([&] { return State() == STATE::READY; });
+    Settle();
+    EXPECT_EQ(sessionExpiries, 1) << "the second expiry ends the sign-in instead of starting another";
+    EXPECT_EQ(server->Requests("login").size(), 2u);
     ASSERT_FALSE(shell.popups.empty());
-    EXPECT_EQ(shell.popups.front().title, "L_Logged_Out_Tittle");
-    EXPECT_EQ(shell.popups.front().message, "L_Generic_Login_Error_Desc");
-    EXPECT_THAT(Log(), ::testing::HasSubstr("Wallet balances do not contain all required currency types."));
+    EXPECT_EQ(shell.popups.back().title, "L_Logged_Out_Tittle");
+    EXPECT_FALSE(shell.loading);
+    EXPECT_FALSE(Network().IsLoggedIn());
 }
 
 TEST_F(PostSignIn, APersonaWithNeitherModeIsRefused)
@@ -142,7 +193,7 @@ TEST_F(PostSignIn, ALostConnectionDuringTheFirstDataSignsNobodyOutAndRetryAsksAg
         RunUntil([&] { return !serverInitialized.empty(); });
         Settle();
         EXPECT_THAT(serverInitialized, ::testing::ElementsAre(true));
-        EXPECT_EQ(server->Requests(other).size(), 2u);
+        EXPECT_EQ(server->Requests(other).size(), 1u) << "its late answer serves: it is not asked twice";
         EXPECT_EQ(State(), STATE::LOGIN_SUCCESS);
     }
 }

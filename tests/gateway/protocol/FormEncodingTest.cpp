@@ -24,5 +24,20 @@ TEST(FormEncoding, TakesOnlyTheParameterOfThatName)
     EXPECT_EQ(QueryParameter("not an address", "code"), std::nullopt);
 }
 
+TEST(FormEncoding, ThePersonaCodeComesFromTheQueryOrElseFromTheBodyUpToTheNextParameter)
+{
+    const std::pair<const char*, std::optional<QString>> cases[] = {
+        {"http://127.0.0.1/trelm/signed-in?code=pc-17&state=s1", "pc-17"},
+        {"http://127.0.0.1/trelm/signed-in?xcode=no&code=pc-18", "pc-18"},
+        {"http://127.0.0.1/trelm/signed-in?state=s1", std::nullopt},
+        {"code=pcode-body", "pcode-body"},
+        {"code=pcode-body&expires=60", "pcode-body"},
+        {"code=", ""},
+        {"no code here", std::nullopt},
+    };
+    for (const auto& [reply, code] : cases)
+        EXPECT_EQ(ReplyParameter(reply, "code"), code) << reply;
+}
+
 } // namespace
 } // namespace trelm::form

@@ -168,9 +168,9 @@ TEST_F(AppSignIn, NoTokenOrSecretIsInTheClearOnDiskOrInTheLog)
     EXPECT_THAT(everything, Not(HasSubstr(std::string(sandbox::client::kSecret))));
     EXPECT_THAT(everything, Not(HasSubstr("refresh.")));
     struct stat saved {};
-    ASSERT_EQ(stat((profile / "data" / "trelm" / "sdk" / "signin").c_str(), &saved), 0);
+    ASSERT_EQ(stat((profile / "data" / "trelm-sdk" / "signin").c_str(), &saved), 0);
     EXPECT_EQ(saved.st_mode & 0777, 0600u);
-    ASSERT_EQ(stat((profile / "data" / "trelm" / "sdk" / "install-key").c_str(), &saved), 0);
+    ASSERT_EQ(stat((profile / "data" / "trelm-sdk" / "install-key").c_str(), &saved), 0);
     EXPECT_EQ(saved.st_mode & 0777, 0600u);
 }
 
@@ -180,7 +180,7 @@ TEST_F(AppSignIn, ASavedSignInOpensOnlyInTheInstallThatSavedIt)
     ASSERT_EQ(std::get<1>(AppLogin("account-full")), std::nullopt);
     service.reset();
     Restart();
-    const auto key = profile / "data" / "trelm" / "sdk" / "install-key";
+    const auto key = profile / "data" / "trelm-sdk" / "install-key";
     std::ofstream(key, std::ios::trunc) << std::string(64, '7');
 
     AppLogin("");

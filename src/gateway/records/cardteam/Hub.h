@@ -23,7 +23,8 @@ struct EnterDrav : iBaseResponseValue {
 
 /// What the card-team mode needs on entry.
 struct EnterHubData : iBaseResponseValue {
-    ResponseData responseData;
+    /// Absent when the reply left it out, which is no success.
+    std::optional<ResponseData> responseData;
     std::shared_ptr<Wallet> wallet;
 
     /// Hands the wallet to the app.

@@ -117,7 +117,7 @@ std::set<std::string> Persistence::Names(const std::string& filter) const
 
 fs::path Persistence::Root()
 {
-    return files::DataFolder() / "sdk" / "containers";
+    return files::SdkFolder() / "containers";
 }
 
 fs::path Persistence::Folder() const
