@@ -53,8 +53,11 @@ void UIManager::Start()
     // still fail and sign the player out, so that one failed sign-in never shows both toasts.
     AuthenticationManager::LoginStateChanged.Add(this, [this](bool success) {
         engine::jobs::Enqueue(this, [this, success] {
-            if (success)
+            if (success) {
+                // A change of persona or a sign-in again after an expiry ends a run for a player already signed in.
+                m_isFreshSignIn = !m_isSignedIn;
                 return ApplyLoginLook(false, false);
+            }
             m_toldOnceSignedIn.clear();
             SetLogin(true);
         });
@@ -184,7 +187,8 @@ void UIManager::OnSignInCompleted()
     if (ToastManager* toasts = ToastManager::Instance(); toasts && !m_toldOnceSignedIn.isEmpty())
         toasts->ShowToast(m_toldOnceSignedIn, ToastType::Success);
     m_toldOnceSignedIn.clear();
-    ApplyLoginLook(false, true);
+    ApplyLoginLook(false, m_isFreshSignIn);
+    m_isFreshSignIn = false;
 }
 
 void UIManager::ApplyLoginLook(bool loggedOut, bool announce)

@@ -96,6 +96,8 @@ private:
     bool m_isSignedIn = false;
     bool m_isLookApplied = false;
     QString m_toldOnceSignedIn;
+    /// The sign-in that is completing began with nobody signed in: it alone is welcomed.
+    bool m_isFreshSignIn = false;
     /// Set when the start-up hands over to the menu; toasts about the sign-in wait for it.
     bool m_isMenuShown = false;
     /// The player detail waiting for the chemistry data; leaving the detail stops it.

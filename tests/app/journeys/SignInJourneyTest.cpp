@@ -590,6 +590,7 @@ TEST_F(PackagedEnvironmentJourney, SignsInThroughTheSandboxThatThePackagedEnviro
     app->Expect("\"Choose your player\"", 30);
     app->Wait(1);
     app->Tap("personaRow");
+    app->Wait(0.3);
     app->Tap("confirmPersonaButton");
     app->Absent("loginButton", 30);
     // The token request carries the build's client secret, which the sandbox of this build knows.
