@@ -22,15 +22,6 @@ QString GameYear()
     return settings ? settings->DataServerYear : QString();
 }
 
-/// The environment's address, else the public page's.
-QString LegalPage(QString Settings::*address, const char* path)
-{
-    const Settings* settings = LoadedSettings();
-    if (settings && !(settings->*address).isEmpty())
-        return settings->*address;
-    return QStringLiteral("https://legal.trelm.example") + path;
-}
-
 } // namespace
 
 QString News()
@@ -45,14 +36,16 @@ QString Help()
     return RunConfig::Website() + "help/en/help-top-issues/?" + query.toString(QUrl::FullyEncoded);
 }
 
+// The configured web site is the host of the maker's legal pages too; the environment's own addresses of them are
+// read but not used.
 QString UserAgreement()
 {
-    return LegalPage(&Settings::UserAgreement, "/legalapp/WEBTERMS/US/en/PC");
+    return RunConfig::Website() + "legalapp/WEBTERMS/US/en/PC";
 }
 
 QString PrivacyPolicy()
 {
-    return LegalPage(&Settings::Pncp, "/legalapp/WEBPRIVACY/US/en/PC");
+    return RunConfig::Website() + "legalapp/WEBPRIVACY/US/en/PC";
 }
 
 } // namespace trelm::MakerPages

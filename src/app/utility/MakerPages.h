@@ -2,8 +2,7 @@
 
 #include <QString>
 
-/// The addresses of the maker's pages that the app opens: the news and the help from the configured web site, the
-/// user agreement and the privacy policy as the environment names them.
+/// The addresses of the maker's pages that the app opens, all on the configured web site.
 namespace trelm::MakerPages {
 
 /// The news of the environment's game year.

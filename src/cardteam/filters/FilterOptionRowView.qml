@@ -73,6 +73,10 @@ FilterOptionTuppleGroup {
                 font: Theme.title
                 color: Theme.textMuted
             }
+            NimbButtonHandler {
+                buttonTag: removeButton.objectName
+                androidHaptic: 0
+            }
         }
     }
 

@@ -34,15 +34,16 @@ TEST_F(PagesJourney, TheNewsAndTheConsentLinksOpenThePagesThatTheWebSiteServes)
     const support::Page privacy = Open("privacyButton");
     EXPECT_EQ(agreement.status, 200);
     EXPECT_EQ(privacy.status, 200);
-    EXPECT_NE(agreement.body.find("/legal/user-agreement"), std::string::npos) << agreement.body;
-    EXPECT_NE(privacy.body.find("/legal/privacy"), std::string::npos) << privacy.body;
+    EXPECT_NE(agreement.body.find("/legalapp/WEBTERMS/US/en/PC"), std::string::npos) << agreement.body;
+    EXPECT_NE(privacy.body.find("/legalapp/WEBPRIVACY/US/en/PC"), std::string::npos) << privacy.body;
     EXPECT_TRUE(app->Shows("privacyButton")) << "a link leaves the popup open";
 
     std::vector<std::string> served;
     for (const auto& request : server.Requests("web-page"))
         served.push_back(request.path);
     EXPECT_EQ(served, (std::vector<std::string>{"/www/games/brennic-tovar/brennic-tovar-27/news",
-                                                "/www/legal/user-agreement", "/www/legal/privacy"}));
+                                                "/www/legalapp/WEBTERMS/US/en/PC",
+                                                "/www/legalapp/WEBPRIVACY/US/en/PC"}));
 }
 
 } // namespace

@@ -80,6 +80,7 @@ TEST_F(FilterRowsTest, ARecentFilterRowChoosesAndRemovesItsOwnEntry)
 
     driver->Tap("\"QB, Gold\"");
     EXPECT_EQ(chosen, std::vector<QString>{"QB, Gold"});
+    driver->Wait(0.3); // the choice holds the app-wide lock a moment
     driver->Tap("filterOption1Remove");
     EXPECT_EQ(removed, std::vector<int>{2});
     EXPECT_FALSE(row->isVisible());

@@ -128,6 +128,7 @@ TEST_F(FilterSheetTest, ARecentFilterIsChosenFromThePanelAndRemovedByItsRow)
     EXPECT_TRUE(sheet->Tabs().front()->hasRedDot());
 
     driver->Tap("filterRecentOpen");
+    driver->Wait(0.3); // the open holds the app-wide lock a moment
     driver->Tap("filterOption1Remove");
     engine::settings::Reload();
     RecentFilters after("BinderBrowse");
