@@ -1,6 +1,7 @@
 #include "SetDetailLoader.h"
 
 #include "cardteam/list/BusyOverlay.h"
+#include "cardteam/list/CardGrids.h"
 #include "cardteam/sets/SetProgress.h"
 #include "cardteam/sets/SetsUICard.h"
 #include "cardteam/shell/CardTeamRequest.h"
@@ -10,6 +11,7 @@
 #include "ui/bars/TopBarDisplay.h"
 
 #include "engine/core/Log.h"
+#include "engine/theme/Theme.h"
 
 #include <map>
 
@@ -17,6 +19,8 @@ namespace trelm {
 namespace {
 
 const engine::Template kTileTemplate(":/Trelm/CardTeam/sets/SetsUICardView.qml");
+/// The position tile is drawn for this cell: the card, and its marks beneath it.
+constexpr QSizeF kTileCellSize(300, 420 + engine::Theme::kGap + 72);
 using Api = NetworkConfig::NetworkAPIs;
 
 /// The first of each key wins.
@@ -118,6 +122,7 @@ void SetDetailLoader::CreateSetCardDataList()
         }
     }
     setScroll()->ResetScrollPosition();
+    cardteam::FitGrid(setScroll(), kTileCellSize);
     setScroll()->InitializeScroll<SetsUICard>(m_tiles, kTileTemplate, Guarded([] { ShowBusyOverlay(false); }));
 }
 

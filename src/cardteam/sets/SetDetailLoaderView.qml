@@ -3,7 +3,8 @@ import Trelm.Engine
 import Trelm.Ui
 import Trelm.CardTeam
 
-// One set: its card and progress at the head, a tile for each position below, and the redeem button once full.
+// One set: its card and progress at the head, a tile for each position below in a grid that the panel fits to its
+// width, and the redeem button once full.
 SetDetailLoader {
     id: detail
     description: descriptionLabel
@@ -119,7 +120,6 @@ SetDetailLoader {
         anchors.top: head.bottom
         anchors.bottom: redeemHolder.visible ? redeemHolder.top : parent.bottom
         contentType: DynamicScroll.ContentType.Grid
-        columnCount: 3
         paddingLeft: Theme.margin
         paddingRight: Theme.margin
         paddingTop: Theme.margin

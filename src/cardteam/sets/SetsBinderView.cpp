@@ -1,6 +1,7 @@
 #include "SetsBinderView.h"
 
 #include "cardteam/list/BusyOverlay.h"
+#include "cardteam/list/CardGrids.h"
 #include "cardteam/sets/SetsLoader.h"
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
@@ -16,6 +17,8 @@ namespace trelm {
 namespace {
 
 const engine::Template kCardTemplate(":/Trelm/CardTeam/sets/SetsBinderCardView.qml");
+/// The card tile is drawn for this cell.
+constexpr QSizeF kCardCellSize(300, 420);
 
 /// The key of each binder sort type, as a number or a text.
 std::variant<double, QString> SortKey(int sortType, const PlayerCard& card)
@@ -102,6 +105,7 @@ void SetsBinderView::OnEnterBinder(const StateAdditionalData& data, bool isEnter
 void SetsBinderView::RefreshScreen(const GetBinderPage_RestrictItemIds_PostBody& body)
 {
     ShowBusyOverlay(true);
+    cardteam::FitGrid(auctionGridScroll(), kCardCellSize);
     const quint64 generation = ++m_generation;
     m_binderData = std::make_shared<BinderData>();
     cardteam::Post<BinderData>(

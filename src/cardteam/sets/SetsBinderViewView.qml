@@ -3,7 +3,8 @@ import Trelm.Engine
 import Trelm.Ui
 import Trelm.CardTeam
 
-// The player's cards that fit a position of the set, three to a row, under their sort bar.
+// The player's cards that fit a position of the set, under their sort bar; the view fits the grid's columns to its
+// width.
 SetsBinderView {
     id: view
     auctionGridScroll: grid
@@ -39,7 +40,6 @@ SetsBinderView {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         contentType: DynamicScroll.ContentType.Grid
-        columnCount: 3
         paddingLeft: Theme.margin
         paddingRight: Theme.margin
         paddingTop: Theme.margin

@@ -3,11 +3,18 @@ import Trelm.App
 import Trelm.Ui
 import Trelm.CardTeam
 
-// The card sets with the reward screen over them, shown by the test's navigation, and popups and toasts above.
+// The card sets with the reward screen over them, shown by the test's navigation, and popups and toasts above. The
+// sets may be given less than the whole width.
 Item {
+    id: scene
+    property real setsWidth: width
+
     SetsLoaderView {
         objectName: "sets"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: scene.setsWidth
     }
     RewardScreenView {
         objectName: "reward"

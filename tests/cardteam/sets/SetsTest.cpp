@@ -7,6 +7,7 @@
 #include "cardteam/sets/SetsBinderView.h"
 #include "cardteam/sets/SetsLoader.h"
 #include "cardteam/sets/SetsRedeemScreen.h"
+#include "cardteam/sets/SetsUICard.h"
 
 #include "engine/scene/Template.h"
 
@@ -21,9 +22,12 @@ class SetsTest : public CardTeamExchange {
 protected:
     SetsTest() { states = {EStateKey::SetsBrowse}; }
 
-    void OpenSets()
+    /// The sets in the whole width, or in that many units of it.
+    void OpenSets(double width = 0)
     {
         Open("sets/SetsScene.qml");
+        if (width > 0)
+            root->setProperty("setsWidth", width);
         sets = root->findChild<SetsLoader*>("sets");
         reward = root->findChild<RewardScreen*>("reward");
         sets->Initialize(true);
@@ -228,6 +232,53 @@ TEST_F(SetsTest, TheSetBinderViewSortsItsCardsOnThePhoneWithoutAskingAgain)
     EXPECT_TRUE(ordered([](const PlayerCard& card) { return card.Tier; }, true));
     EXPECT_EQ(Sent("Mobile_GetBinderPage").size(), asked) << "sorting asks for nothing";
     driver->Expect("setBinderCard");
+}
+
+/// The grid's shown tiles stand whole within it in that many columns of one size, drawn at their design's shape,
+/// sharing its width and standing in its middle.
+template <typename Tile>
+void ExpectFitted(const DynamicScroll* grid, int columns, QSizeF design)
+{
+    const QRectF box = grid->mapRectToScene(grid->boundingRect());
+    std::vector<QRectF> tiles;
+    for (const Tile* tile : grid->template findChildren<Tile*>()) {
+        if (tile->isVisible())
+            tiles.push_back(tile->mapRectToScene(tile->boundingRect()));
+    }
+    ASSERT_FALSE(tiles.empty());
+    std::set<long> lefts;
+    double left = box.right(), right = box.left();
+    for (const QRectF& tile : tiles) {
+        EXPECT_GE(tile.left(), box.left() - 0.5);
+        EXPECT_LE(tile.right(), box.right() + 0.5) << "every tile stands whole within the grid";
+        EXPECT_NEAR(tile.width(), tiles[0].width(), 0.5);
+        EXPECT_NEAR(tile.height() / tile.width(), design.height() / design.width(), 0.01);
+        lefts.insert(std::lround(tile.left()));
+        left = std::min(left, tile.left());
+        right = std::max(right, tile.right());
+    }
+    EXPECT_EQ(int(lefts.size()), columns);
+    EXPECT_GT(tiles[0].width() * columns, box.width() * 0.7) << "the columns share the width";
+    EXPECT_NEAR(left - box.left(), box.right() - right, 2) << "the tiles stand in the middle";
+}
+
+TEST_F(SetsTest, ASetsPositionsAndTheBindersCardsForOneShareTheWidthTheyAreGiven)
+{
+    // Narrower than the three columns that the tiles are drawn for.
+    OpenSets(720);
+    OpenSet("Rising Star");
+    driver->Wait(1);
+    ASSERT_GE(sets->setDetailLoader()->tiles().size(), 3u);
+    ExpectFitted<SetsUICard>(sets->setDetailLoader()->setScroll(), 3, {300, 516});
+
+    driver->Tap("setPositionSuggested");
+    Confirm("button1");
+    driver->Expect("setBinderCard");
+    driver->Wait(1);
+    const SetsBinderView* view = sets->binderView();
+    ASSERT_GE(view->binderData().Deck.size(), 3u);
+    ExpectFitted<SetsBinderCard>(view->auctionGridScroll(), 3, {300, 420});
+    ShotBoth("sets-narrow-binder-view");
 }
 
 TEST_F(SetsTest, TheLegendsSayWhatTheMarksMean)
