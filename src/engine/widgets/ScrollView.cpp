@@ -11,6 +11,12 @@ double Travel(double content, double view)
     return content > view ? content - view : std::max(view, 1.0);
 }
 
+// How far the content can move: a view that fits its content does not move it.
+double Room(double content, double view)
+{
+    return std::max(content - view, 0.0);
+}
+
 } // namespace
 
 ScrollView::ScrollView(QQuickItem* parent) : QQuickFlickable(parent)
@@ -44,7 +50,7 @@ double ScrollView::VerticalNormalizedPosition() const
 
 void ScrollView::SetVerticalNormalizedPosition(double position)
 {
-    setContentY(originY() + (1 - position) * Travel(contentHeight(), height()));
+    setContentY(originY() + (1 - position) * Room(contentHeight(), height()));
 }
 
 double ScrollView::HorizontalNormalizedPosition() const
@@ -54,7 +60,7 @@ double ScrollView::HorizontalNormalizedPosition() const
 
 void ScrollView::SetHorizontalNormalizedPosition(double position)
 {
-    setContentX(originX() + position * Travel(contentWidth(), width()));
+    setContentX(originX() + position * Room(contentWidth(), width()));
 }
 
 } // namespace engine

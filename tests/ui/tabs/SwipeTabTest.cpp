@@ -79,4 +79,15 @@ TEST_F(SwipeTabTest, HiddenTabsAreSkippedAndALoneTabDoesNotMove)
     EXPECT_EQ(shown.size(), 1);
 }
 
+TEST_F(SwipeTabTest, AStripThatHoldsAllItsTabsStaysWhereItIs)
+{
+    for (const char* tab : {"wonTab", "watchedTab"})
+        root->findChild<QQuickItem*>(tab)->setVisible(false);
+    swiper->BuildActiveTabButtons();
+    driver->Settle();
+    Swipe(SwipeDirection::Left);
+    EXPECT_EQ(shown, QStringList{"bidsTab"});
+    EXPECT_EQ(driver->Find("strip")->property("contentX").toDouble(), 0) << "the tabs were moved out of sight";
+}
+
 } // namespace
