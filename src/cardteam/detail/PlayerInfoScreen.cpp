@@ -5,6 +5,7 @@
 #include "cardteam/sets/SetAddition.h"
 #include "cardteam/sets/SetsLoader.h"
 #include "cardteam/shell/CardTeamShell.h"
+#include "cardteam/shell/Refusal.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/College.h"
 #include "gateway/records/cardteam/DepthChart.h"
@@ -312,10 +313,8 @@ void PlayerInfoScreen::PostCancelAuction()
         [](const std::shared_ptr<TerminateAuctionData>& reply) {
             // Only a status without an error code is a cancelled auction; any other code is a refusal, said even
             // when the server gave no words for it.
-            if (!reply || reply->ResponseData.uiErrorCode != 0) {
-                const QString message = !reply                                  ? QString("L_NO_RESPONSE_DESC")
-                                        : reply->ResponseData.message.isEmpty() ? QString("L_ServerErrorEmptyMsg")
-                                                                                : reply->ResponseData.message;
+            if (!reply || !reply->ResponseData || reply->ResponseData->uiErrorCode != 0) {
+                const QString message = cardteam::RefusalOf(reply);
                 engine::log::Error("Error: {0}", message);
                 return cardteam::ShowRefusal(message, Api::terminateAuction);
             }
@@ -346,11 +345,10 @@ void PlayerInfoScreen::PostAuction(const PostAuction_PostBody& body)
             // The posting sheet has closed itself by now: it opens again as it was filled in, for the player to
             // mend what was refused, and the refusal goes over it. An answer without its record says nothing of the
             // card, which is not taken to be up.
-            if (!reply || !reply->ResponseData.message.isEmpty()) {
+            if (const QString refusal = cardteam::RefusalOf(reply); !refusal.isEmpty()) {
                 if (Form())
                     Form()(body, Guarded([this](const PostAuction_PostBody& posted) { PostAuction(posted); }));
-                return cardteam::ShowRefusal(reply ? reply->ResponseData.message : QString("L_NO_RESPONSE_DESC"),
-                                             Api::postAuction);
+                return cardteam::ShowRefusal(refusal, Api::postAuction);
             }
             engine::log::Info("Success: PostAuction");
             cardteam::PopState();
@@ -514,9 +512,8 @@ void PlayerInfoScreen::OnItemAddedToSet(const std::shared_ptr<SetDetailData>& re
     engine::log::Info("Success: AddItemsToCardSet");
     ShowBusyOverlay(false);
     // A refusal says why, and the card stays on screen.
-    if (!reply || !reply->ResponseData.message.isEmpty())
-        return cardteam::ShowRefusal(reply ? reply->ResponseData.message : QString("L_AddToSetFailed"),
-                                     Api::addItemsToCardSet);
+    if (const QString refusal = cardteam::RefusalOf(reply, "L_AddToSetFailed", "L_AddToSetFailed"); !refusal.isEmpty())
+        return cardteam::ShowRefusal(refusal, Api::addItemsToCardSet);
     if (!reply->AwardItems.empty()) {
         auto awards = std::make_shared<OpenPackResponse>();
         awards->cardAwardItemList = reply->AwardItems;

@@ -1,4 +1,5 @@
 #include "cardteam/detail/PromoteToStarterPopup.h"
+#include "cardteam/shell/Refusal.h"
 
 #include "cardteam/detail/DetailRows.h"
 #include "cardteam/list/BusyOverlay.h"
@@ -107,7 +108,7 @@ void PromoteToStarterPopup::OnClick_Promote()
             ShowBusyOverlay(false);
             OnClick_Close();
             // An answer without its record is no promotion.
-            const QString refusal = !reply ? QString("L_NO_RESPONSE_DESC") : reply->ResponseData.message;
+            const QString refusal = cardteam::RefusalOf(reply);
             if (!refusal.isEmpty()) {
                 engine::log::Error("Error Promoting to Starter: " + refusal);
                 return cardteam::ShowRefusal(refusal, NetworkConfig::NetworkAPIs::setPlayerToDepthChart);

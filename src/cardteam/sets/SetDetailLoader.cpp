@@ -6,6 +6,7 @@
 #include "cardteam/sets/SetsUICard.h"
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
+#include "cardteam/shell/Refusal.h"
 #include "gateway/records/cardteam/CardBodies.h"
 
 #include "ui/bars/TopBarDisplay.h"
@@ -183,7 +184,7 @@ void SetDetailLoader::RemoveCardRPC(qint64 cardInstanceId, std::function<void(bo
         this, Api::removeItemsFromCardSet, body,
         [onComplete](std::shared_ptr<SetDetailData> reply) {
             engine::log::Info("[SetsRedeemScreen] Success: RemoveItemsFromCardSet");
-            const QString message = reply ? reply->ResponseData.message : QString("L_NO_RESPONSE_DESC");
+            const QString message = cardteam::RefusalOf(reply);
             if (message.isEmpty()) {
                 // Up behind the popup until it closes, when the completion takes it down.
                 KeepBusyOverlayBeneathPopups();
@@ -248,7 +249,8 @@ void SetDetailLoader::DoRedeemRPC(std::function<void(bool)> onComplete)
             }
             // Only a message refuses: without one the set was redeemed, with nothing won to show. The player hears
             // of it and goes back to the set, which is fetched again.
-            if (reply && reply->ResponseData.message.isEmpty()) {
+            const QString refusal = cardteam::RefusalOf(reply);
+            if (refusal.isEmpty()) {
                 KeepBusyOverlayBeneathPopups(); // up behind the popup until it closes
                 cardteam::ShowPopup("L_Success", "L_Set_Redeemed_Successfully", "L_ok_CTA", {}, {}, {}, [onComplete] {
                     onComplete(true);
@@ -257,9 +259,7 @@ void SetDetailLoader::DoRedeemRPC(std::function<void(bool)> onComplete)
                 return;
             }
             cardteam::CloseTopPopup();
-            cardteam::ShowServerError(
-                {reply ? reply->ResponseData.message : QString("L_NO_RESPONSE_DESC"), {}, 200, Api::addItemsToCardSet},
-                [onComplete] { onComplete(false); });
+            cardteam::ShowServerError({refusal, {}, 200, Api::addItemsToCardSet}, [onComplete] { onComplete(false); });
         },
         [onComplete](const NetworkError& error) {
             engine::log::Error("[SetsRedeemScreen] Error: {0}", error.ErrorMessage.value_or(QString()));

@@ -9,6 +9,7 @@
 #include "cardteam/sets/SetsRedeemScreen.h"
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
+#include "cardteam/shell/Refusal.h"
 #include "ui/bars/TopBarDisplay.h"
 
 #include "app/utility/ConstantData.h"
@@ -390,9 +391,9 @@ void SetsLoader::OnItemAddedToSet(const std::shared_ptr<SetDetailData>& reply)
     engine::log::Info("Success: AddItemsToCardSet");
     ShowBusyOverlay(false);
     // A refusal says why, and the player stays where they chose the card.
-    if (!reply || !reply->ResponseData.message.isEmpty()) {
-        cardteam::ShowServerError(
-            {reply ? reply->ResponseData.message : QString("L_AddToSetFailed"), {}, 200, Api::addItemsToCardSet});
+    if (const QString refusal = cardteam::RefusalOf(reply, "L_AddToSetFailed", "L_AddToSetFailed");
+        !refusal.isEmpty()) {
+        cardteam::ShowServerError({refusal, {}, 200, Api::addItemsToCardSet});
         return;
     }
     if (!reply->AwardItems.empty()) {

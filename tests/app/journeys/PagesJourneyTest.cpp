@@ -41,9 +41,9 @@ TEST_F(PagesJourney, TheNewsAndTheConsentLinksOpenThePagesThatTheWebSiteServes)
     std::vector<std::string> served;
     for (const auto& request : server.Requests("web-page"))
         served.push_back(request.path);
-    EXPECT_EQ(served, (std::vector<std::string>{"/www/games/brennic-tovar/brennic-tovar-27/news",
-                                                "/www/legalapp/WEBTERMS/US/en/PC",
-                                                "/www/legalapp/WEBPRIVACY/US/en/PC"}));
+    EXPECT_EQ(served,
+              (std::vector<std::string>{"/www/games/brennic-tovar/brennic-tovar-27/news",
+                                        "/www/legalapp/WEBTERMS/US/en/PC", "/www/legalapp/WEBPRIVACY/US/en/PC"}));
 }
 
 } // namespace

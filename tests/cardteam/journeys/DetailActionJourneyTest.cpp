@@ -80,6 +80,8 @@ TEST_F(DetailActionJourney, ACancelAnsweredWithAnErrorCodeIsNoCancelEvenWithoutW
         {"reply", R"({"responseInfo":{"value":{"responseData":{"uiErrorCode":1,"message":"The auction is closing"}}}})",
          "\"The auction is closing\""},
         {"norecord", "", "\"The server did not answer. Check your connection and try again.\""},
+        {"reply", R"({"responseInfo":{"value":{}}})",
+         "\"The server did not answer. Check your connection and try again.\""},
     };
     for (const auto& [kind, value, shown] : answers) {
         SCOPED_TRACE(kind + value);
@@ -124,6 +126,29 @@ TEST_F(DetailActionJourney, ARefusedPostIsShownAndClosesNothingElse)
     auto* again = qobject_cast<engine::TextField*>(app->Find("startingBidText"));
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Text(), "50");
+}
+
+TEST_F(DetailActionJourney, APostAnsweredWithoutItsStatusOrWithACodeAloneIsNoPost)
+{
+    const std::string answers[] = {R"({"responseInfo":{"value":{}}})",
+                                   R"({"responseInfo":{"value":{"responseData":{"uiErrorCode":1,"message":""}}}})"};
+    OpenFirstBinderCard();
+    for (const std::string& answer : answers) {
+        SCOPED_TRACE(answer);
+        server.Fault("Mobile_PostAuction", "reply", answer);
+        app->Tap("postAuctionButton");
+        app->Expect("durationText");
+        app->Wait(1);
+        app->Tap("postAuctionButton[2]"); // the sheet's own, drawn after the detail's
+        app->Wait(1);
+        EXPECT_FALSE(app->Shows("\"Card put up for auction\""));
+        EXPECT_TRUE(app->Shows("binderPanel")) << "the detail stays";
+        EXPECT_TRUE(app->Shows("button1")) << "a refusal is shown";
+        app->Tap("button1"); // the refusal's OK
+        app->Wait(1);
+        app->Tap("closeButton"); // the sheet, opened again as it was filled in
+        app->Wait(1);
+    }
 }
 
 TEST_F(DetailActionJourney, AnAuctionExpiringWhileOpenThenTheNetworkLostEndsAtHome)

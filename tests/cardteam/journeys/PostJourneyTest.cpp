@@ -31,7 +31,8 @@ protected:
             trelm::NetworkManager::Instance()->PostJsonRequest<trelm::PostAuction>(
                 trelm::NetworkConfig::NetworkAPIs::postAuction,
                 [this](const std::shared_ptr<trelm::PostAuction>& reply) {
-                    refusals.push_back(reply ? reply->ResponseData.message.toStdString() : "no reply");
+                    refusals.push_back(reply && reply->ResponseData ? reply->ResponseData->message.toStdString()
+                                                                    : "no reply");
                 },
                 [this](const trelm::NetworkError&) { refusals.push_back("failed"); }, posted);
         });

@@ -87,14 +87,16 @@ struct BidOnAuction : iBaseResponseValue {
 
 /// The answer to posting an auction.
 struct PostAuction : iBaseResponseValue {
-    trelm::ResponseData ResponseData;
+    /// A reply without it tells nothing of the posting.
+    std::optional<trelm::ResponseData> ResponseData;
 
     JSON_FIELDS(ResponseData)
 };
 
 /// The answer to cancelling an auction.
 struct TerminateAuctionData : iBaseResponseValue {
-    trelm::ResponseData ResponseData;
+    /// A reply without it tells nothing of the cancel.
+    std::optional<trelm::ResponseData> ResponseData;
 
     JSON_FIELDS(ResponseData)
 };

@@ -147,7 +147,8 @@ struct DepthChart : iBaseResponseValue {
 
 /// The answer to placing a card in the depth chart.
 struct SetPlayerToDepthChart : iBaseResponseValue {
-    trelm::ResponseData ResponseData;
+    /// A reply without it tells nothing of the promotion.
+    std::optional<trelm::ResponseData> ResponseData;
 
     JSON_FIELDS(ResponseData)
 };
