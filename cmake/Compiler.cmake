@@ -23,9 +23,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths and these allowances let checkouts share results, precompiled headers included.
+    # Relative paths and these allowances let checkouts share results, precompiled headers included. The cache is
+    # its owner's alone, as the build folder is: objects built with the build's secrets are kept in it.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
+        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1 CCACHE_UMASK=077
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()

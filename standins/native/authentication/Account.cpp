@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include <chrono>
+
 namespace native::account {
 
 std::string Address()
@@ -53,7 +55,20 @@ Json Post(std::string_view path, const Form& form, Error refusal)
 {
     auto [client, base] = Connect();
     const httplib::Params params(form.begin(), form.end());
-    const auto answer = client.Post(base + std::string(path), params);
+    httplib::Request request;
+    request.method = "POST";
+    request.path = base + std::string(path);
+    request.headers.emplace("Content-Type", "application/x-www-form-urlencoded");
+    request.body = httplib::detail::params_to_query_str(params);
+    // A service that trickles its answer, or sends one far larger than any sign-in's, is given up: the sign-in's
+    // worker, which the app's exit waits for, never hangs on it.
+    constexpr auto kTotalTime = std::chrono::seconds(60);
+    constexpr std::uint64_t kLargestAnswer = 1 << 20;
+    const auto deadline = std::chrono::steady_clock::now() + kTotalTime;
+    request.progress = [deadline](std::uint64_t received, std::uint64_t) {
+        return received <= kLargestAnswer && std::chrono::steady_clock::now() < deadline;
+    };
+    const auto answer = client.send(request);
     if (!answer)
         throw Failure(MakeError(kDomain, kUnreachable, "The account service cannot be reached"));
     auto json = Json::parse(answer->body, nullptr, false);
