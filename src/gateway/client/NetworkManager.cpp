@@ -294,6 +294,12 @@ void NetworkManager::HandleSessionExpiry(const std::optional<QString>& sentUnder
         engine::log::Info("[NetworkManager] A request of a session that a new sign-in replaced has expired; ignored");
         return;
     }
+    // A sign-in that has ended, as one failed by its expiring first data, has no session left to renew: a late
+    // answer of it would start the sign-ins over.
+    if (!m_loggedIn) {
+        engine::log::Info("[NetworkManager] A request of a sign-in that has ended has expired; ignored");
+        return;
+    }
     // Replies that expire together start one sign-in.
     if (m_isSessionExpiring)
         return;
