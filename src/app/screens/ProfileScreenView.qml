@@ -62,7 +62,7 @@ ProfileScreen {
                     }
                 }
 
-                Rectangle {
+                RoundedRect {
                     width: parent.width
                     height: 300
                     radius: Theme.radius
@@ -113,7 +113,7 @@ ProfileScreen {
                         id: appearanceRow
                         objectName: "appearanceButton"
                         label: "L_APPEARANCE"
-                        Rectangle {
+                        RoundedRect {
                             id: newTag
                             anchors.right: parent.right
                             anchors.rightMargin: Theme.margin

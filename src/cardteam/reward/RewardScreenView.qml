@@ -39,7 +39,7 @@ RewardScreen {
         spacing: Theme.gap * 3
         visible: false
 
-        Rectangle {
+        RoundedRect {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 300
             height: 400

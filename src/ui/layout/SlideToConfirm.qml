@@ -13,7 +13,7 @@ CustomSlider {
     thumbWidth: height
     Accessible.name: hint.text
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: height / 2
         color: slider.enabled ? Theme.surface : Theme.success
@@ -27,7 +27,7 @@ CustomSlider {
         color: Theme.textMuted
         opacity: 1 - slider.position
     }
-    Rectangle {
+    RoundedRect {
         objectName: slider.objectName + "Thumb"
         x: slider.position * (slider.width - width)
         width: slider.height
@@ -38,7 +38,7 @@ CustomSlider {
         Repeater {
             model: [45, -45]
 
-            Rectangle {
+            RoundedRect {
                 required property real modelData
                 x: parent.width * 0.42
                 y: parent.height / 2 - height / 2 + (modelData > 0 ? -1 : 1) * width * 0.25
