@@ -7,6 +7,7 @@ import Trelm.App
 ProfileScreen {
     id: profile
     objectName: "profileScreen"
+    anchors.fill: parent
     exitButton: exit
     personaSelectionButton: changePersona
     latestNewsButton: newsRow

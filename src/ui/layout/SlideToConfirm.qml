@@ -28,6 +28,7 @@ CustomSlider {
         opacity: 1 - slider.position
     }
     RoundedRect {
+        id: thumb
         objectName: slider.objectName + "Thumb"
         x: slider.position * (slider.width - width)
         width: slider.height
@@ -40,9 +41,10 @@ CustomSlider {
 
             RoundedRect {
                 required property real modelData
-                x: parent.width * 0.42
-                y: parent.height / 2 - height / 2 + (modelData > 0 ? -1 : 1) * width * 0.25
-                width: parent.width * 0.22
+                // By id: a delegate loses its parent before it goes.
+                x: thumb.width * 0.42
+                y: thumb.height / 2 - height / 2 + (modelData > 0 ? -1 : 1) * width * 0.25
+                width: thumb.width * 0.22
                 height: Theme.grid / 2
                 radius: height / 2
                 rotation: modelData
