@@ -34,6 +34,7 @@ Item {
             id: label
             objectName: "auctionTime"
             font: Theme.figures
+            legibleOn: Theme.isDark ? Theme.surfaceRaised : Theme.text
         }
     }
 }

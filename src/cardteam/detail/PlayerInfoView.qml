@@ -131,7 +131,7 @@ PlayerInfoScreen {
                 anchors.verticalCenterOffset: Theme.grid / 2
                 spacing: Theme.gap / 2
                 Picture { id: bidTimeIcon; anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; source: "icons/clock.svg" }
-                Label { id: bidTime; objectName: "detailTimeLeft"; font: Theme.figures }
+                Label { id: bidTime; objectName: "detailTimeLeft"; font: Theme.figures; legibleOn: Theme.surfaceRaised }
             }
             NimbButtonHandler { id: bidToggleHandler; buttonTag: "bidPanelToggle" }
         }
@@ -180,7 +180,7 @@ PlayerInfoScreen {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: Theme.gap / 2
                     Picture { id: myTimeIcon; anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; source: "icons/clock.svg" }
-                    Label { id: myTime; objectName: "myAuctionTimeLeft"; font: Theme.figures }
+                    Label { id: myTime; objectName: "myAuctionTimeLeft"; font: Theme.figures; legibleOn: Theme.surfaceRaised }
                 }
             }
             Grid {
