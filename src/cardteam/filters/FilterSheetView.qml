@@ -51,14 +51,13 @@ FilterUIBuilder {
         anchors.top: parent.top
         height: Theme.touch + Theme.gap * 2
 
-        IconButton {
+        // A cross, not a second back arrow under the app bar's.
+        CloseButton {
             id: closeButton
             objectName: "filterClose"
-            Accessible.name: "Close"
             anchors.left: parent.left
             anchors.leftMargin: Theme.margin - Theme.gap * 2
             anchors.verticalCenter: parent.verticalCenter
-            icon: "icons/back.svg"
         }
         Label {
             anchors.left: closeButton.right
