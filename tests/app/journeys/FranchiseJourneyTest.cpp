@@ -100,7 +100,7 @@ TEST_F(FranchiseJourney, AFirstVisitPagesThroughTheIntroductionWhichOnlyItsLastB
     app->Wait(1);
     app->Tap("helpNextButton");
     app->Wait(1);
-    app->Expect("\"Get Started\"");
+    app->Expect("\"Get started\"");
     app->Tap("helpNextButton");
     app->Absent("helpNextButton");
     app->Wait(1);
