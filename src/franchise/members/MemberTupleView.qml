@@ -68,6 +68,9 @@ MemberTuple {
             objectName: "memberName"
             width: parent.width
             text: row.userName
+            // A long name first gives up some size, then its end.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.body.pixelSize
             font: Theme.heading
             color: Theme.text
         }
@@ -102,18 +105,24 @@ MemberTuple {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap * 2
         anchors.verticalCenter: parent.verticalCenter
-        // As wide as its widest caption and figure need, so that the name beside it keeps the rest.
+        // As wide as its widest caption and a six-figure amount need, alike in every row, so that the name beside
+        // it keeps the rest.
         width: {
             let widest = 0;
             for (let i = 0; i < figureRows.count; ++i) {
                 const figure = figureRows.itemAt(i);
                 if (figure)
-                    widest = Math.max(widest, figure.implicitWidth);
+                    widest = Math.max(widest, figure.captionWidth);
             }
-            return widest;
+            return widest + Theme.gap + sixFigures.advanceWidth;
         }
         spacing: Theme.gap / 2
 
+        TextMetrics {
+            id: sixFigures
+            font: Theme.figures
+            text: "000,000"
+        }
         Repeater {
             id: figureRows
             model: [
@@ -127,7 +136,7 @@ MemberTuple {
                 required property var modelData
                 width: figures.width
                 height: value.implicitHeight
-                implicitWidth: caption.implicitWidth + Theme.gap + value.implicitWidth
+                readonly property real captionWidth: caption.implicitWidth
 
                 Label {
                     id: caption
