@@ -83,6 +83,8 @@ PlayerInfoScreen {
         width: parent.width
         radius: Theme.radius
         color: Theme.surfaceRaised
+        border.width: 2
+        border.color: Theme.outline
         // Square below, where the panel meets the screen's edge.
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.radius; color: parent.color }
     }

@@ -37,7 +37,7 @@ private:
 
     QString m_key;
     QColor m_legibleOn;
-    QColor m_given;  // the colour set from outside, before it was made legible
+    QColor m_given; // the colour set from outside, before it was made legible
     QColor m_shown;
 };
 

@@ -17,7 +17,7 @@ MemberTuple {
         radius: Theme.radius
         color: tap.pressed && tap.interactable ? Theme.surfacePressed : Theme.surfaceRaised
         border.width: 2
-        border.color: Theme.divider
+        border.color: Theme.outline
     }
 
     Rectangle {
@@ -70,7 +70,7 @@ MemberTuple {
             text: row.userName
             // A long name first gives up some size, then its end.
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.body.pixelSize
+            minimumPixelSize: Theme.caption.pixelSize
             font: Theme.heading
             color: Theme.text
         }
@@ -105,24 +105,18 @@ MemberTuple {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap * 2
         anchors.verticalCenter: parent.verticalCenter
-        // As wide as its widest caption and a six-figure amount need, alike in every row, so that the name beside
-        // it keeps the rest.
+        // As wide as its widest caption and figure need, so that the name beside it keeps the rest.
         width: {
             let widest = 0;
             for (let i = 0; i < figureRows.count; ++i) {
                 const figure = figureRows.itemAt(i);
                 if (figure)
-                    widest = Math.max(widest, figure.captionWidth);
+                    widest = Math.max(widest, figure.implicitWidth);
             }
-            return widest + Theme.gap + sixFigures.advanceWidth;
+            return widest;
         }
         spacing: Theme.gap / 2
 
-        TextMetrics {
-            id: sixFigures
-            font: Theme.figures
-            text: "000,000"
-        }
         Repeater {
             id: figureRows
             model: [
@@ -136,7 +130,7 @@ MemberTuple {
                 required property var modelData
                 width: figures.width
                 height: value.implicitHeight
-                readonly property real captionWidth: caption.implicitWidth
+                implicitWidth: caption.implicitWidth + Theme.gap + value.implicitWidth
 
                 Label {
                     id: caption

@@ -15,7 +15,7 @@ MatchScheduleTuple {
         radius: Theme.radius
         color: Theme.surfaceRaised
         border.width: 2
-        border.color: Theme.divider
+        border.color: Theme.outline
     }
     Rectangle {
         x: 2

@@ -35,8 +35,8 @@ protected:
 TEST_P(ThemeTest, TextReadsOnThePageAndOnEverySurface)
 {
     const std::pair<const char*, QColor> inks[] = {
-        {"text", theme.text()},       {"textMuted", theme.textMuted()}, {"accent", theme.accent()},
-        {"gold", theme.gold()},       {"success", theme.success()},     {"warning", theme.warning()},
+        {"text", theme.text()},     {"textMuted", theme.textMuted()}, {"accent", theme.accent()},
+        {"gold", theme.gold()},     {"success", theme.success()},     {"warning", theme.warning()},
         {"danger", theme.danger()},
     };
     const std::pair<const char*, QColor> grounds[] = {
