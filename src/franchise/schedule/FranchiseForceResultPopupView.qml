@@ -55,13 +55,13 @@ FranchiseForceResultPopup {
                     onClicked: modelData.home ? window.OnClick_TeamA() : window.OnClick_TeamB()
 
                     // A shade of the page on the sheet, so that an option stands apart from it chosen or not.
-                    Rectangle {
+                    RoundedRect {
                         anchors.fill: parent
                         radius: Theme.radius
                         color: pick.pressed ? Theme.surfacePressed : Theme.background
                     }
                     // The side's colours, inside the outline and clear of its rounded corners.
-                    Rectangle {
+                    RoundedRect {
                         x: Theme.radius
                         y: Theme.gap
                         width: parent.width - 2 * Theme.radius
@@ -69,7 +69,7 @@ FranchiseForceResultPopup {
                         radius: height / 2
                         color: pick.modelData.tint
                     }
-                    Rectangle {
+                    RoundedRect {
                         anchors.fill: parent
                         radius: Theme.radius
                         color: "transparent"
@@ -104,7 +104,7 @@ FranchiseForceResultPopup {
                             color: Theme.textMuted
                         }
                     }
-                    Rectangle {
+                    RoundedRect {
                         objectName: pick.modelData.side + "SelectedIndicator"
                         visible: pick.modelData.chosen
                         anchors.right: parent.right
