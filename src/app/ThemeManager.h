@@ -21,7 +21,12 @@ public:
     void OnApplicationPause(bool paused) override;
 
 protected:
-    void Awake() override { WakeSingleton(); }
+    // The phone's mode is read at once: the splash, drawn before any switch, shows it too.
+    void Awake() override
+    {
+        WakeSingleton();
+        ColorModeSwitcher::GetCurrentColorMode();
+    }
     void Start() override;
     void OnDestroy() override;
 

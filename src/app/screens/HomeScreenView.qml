@@ -4,7 +4,8 @@ import Trelm.Ui
 import Trelm.App
 
 // The home page: the three tiles stacked, and the sign-in button below them while nobody is signed in. On a short
-// window the tiles scroll above the button and the version line rather than run under them.
+// window the tiles scroll above the button and the version line rather than run under them, and fade out at the
+// edge while more of them lies below.
 HomeScreen {
     id: home
     objectName: "homeScreen"
@@ -69,6 +70,11 @@ HomeScreen {
                 band: Theme.success
             }
         }
+    }
+
+    EdgeFade {
+        objectName: "homeMoreBelow"
+        flickable: scroller
     }
 
     PopupButton {

@@ -22,6 +22,8 @@ Button {
         anchors.fill: parent
         radius: Theme.radius
         color: tile.pressed ? Theme.surfacePressed : Theme.surfaceRaised
+        border.width: 2
+        border.color: Theme.outline
         clip: true
 
         Rectangle {

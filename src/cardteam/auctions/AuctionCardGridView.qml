@@ -15,6 +15,8 @@ AuctionCard {
         anchors.fill: parent
         radius: Theme.radius / 2
         color: Theme.surfaceRaised
+        border.width: 2
+        border.color: Theme.outline
     }
 
     UICardView {

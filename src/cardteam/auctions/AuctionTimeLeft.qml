@@ -27,6 +27,7 @@ Item {
             id: label
             objectName: "auctionTime"
             font: Theme.figures
+            legibleOn: Theme.surfaceRaised
         }
     }
 }

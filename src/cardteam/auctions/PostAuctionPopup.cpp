@@ -6,6 +6,7 @@
 #include "gateway/records/cardteam/StaticInfo.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 
 #include <algorithm>
 #include <limits>
@@ -93,8 +94,9 @@ void PostAuctionPopup::Initialize(const PostAuction_PostBody& body, OnPosted onA
     m_onAuctionPosted = std::move(onAuctionPosted);
     m_body = body;
     m_durations = config.AuctionDurationList;
-    minPriceText()->SetText(" " + QString::number(config.MinPrice));
-    maxPriceText()->SetText(" " + QString::number(config.MaxPrice));
+    // The range is read, not edited: its thousands are grouped, as every other price the app shows.
+    minPriceText()->SetText(" " + engine::FormatN0(double(config.MinPrice)));
+    maxPriceText()->SetText(" " + engine::FormatN0(double(config.MaxPrice)));
     SetStartBidInvalid(false);
     SetBuyNowInvalid(false);
     // A body that was posted and refused comes back as the player filled it in, to be mended rather than redone.

@@ -59,6 +59,7 @@ ActiveSaleTuple {
                 objectName: "saleTime"
                 anchors.verticalCenter: parent.verticalCenter
                 font: Theme.figures
+                legibleOn: Theme.surfaceRaised
             }
         }
     }

@@ -53,6 +53,9 @@ PlayerDetailScreen {
             }
         }
     }
+    // The strip holds more tabs than a phone's width: its cut edges fade, so that it reads as one that scrolls.
+    EdgeFade { flickable: tabScroll; edge: Qt.LeftEdge }
+    EdgeFade { flickable: tabScroll; edge: Qt.RightEdge }
     Rectangle {
         y: tabScroll.height
         width: parent.width

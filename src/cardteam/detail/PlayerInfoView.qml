@@ -83,6 +83,8 @@ PlayerInfoScreen {
         width: parent.width
         radius: Theme.radius
         color: Theme.surfaceRaised
+        border.width: 2
+        border.color: Theme.outline
         // Square below, where the panel meets the screen's edge.
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.radius; color: parent.color }
     }
@@ -131,7 +133,7 @@ PlayerInfoScreen {
                 anchors.verticalCenterOffset: Theme.grid / 2
                 spacing: Theme.gap / 2
                 Picture { id: bidTimeIcon; anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; source: "icons/clock.svg" }
-                Label { id: bidTime; objectName: "detailTimeLeft"; font: Theme.figures }
+                Label { id: bidTime; objectName: "detailTimeLeft"; font: Theme.figures; legibleOn: Theme.surfaceRaised }
             }
             NimbButtonHandler { id: bidToggleHandler; buttonTag: "bidPanelToggle" }
         }
@@ -180,7 +182,7 @@ PlayerInfoScreen {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: Theme.gap / 2
                     Picture { id: myTimeIcon; anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; source: "icons/clock.svg" }
-                    Label { id: myTime; objectName: "myAuctionTimeLeft"; font: Theme.figures }
+                    Label { id: myTime; objectName: "myAuctionTimeLeft"; font: Theme.figures; legibleOn: Theme.surfaceRaised }
                 }
             }
             Grid {

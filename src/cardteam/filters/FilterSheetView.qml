@@ -51,14 +51,13 @@ FilterUIBuilder {
         anchors.top: parent.top
         height: Theme.touch + Theme.gap * 2
 
-        IconButton {
+        // A cross, not a second back arrow under the app bar's.
+        CloseButton {
             id: closeButton
             objectName: "filterClose"
-            Accessible.name: "Close"
             anchors.left: parent.left
             anchors.leftMargin: Theme.margin - Theme.gap * 2
             anchors.verticalCenter: parent.verticalCenter
-            icon: "icons/back.svg"
         }
         Label {
             anchors.left: closeButton.right
@@ -129,19 +128,9 @@ FilterUIBuilder {
             leftPadding: Theme.margin
         }
     }
-    // A fade at the edge that the strip scrolls on to, so that the tabs beyond it are not missed.
-    Rectangle {
-        anchors.right: tabStrip.right
-        anchors.top: tabStrip.top
-        anchors.bottom: tabStrip.bottom
-        width: Theme.touch
-        visible: tabStrip.contentX + tabStrip.width < tabStrip.contentWidth - 1
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "transparent" }
-            GradientStop { position: 1; color: Theme.background }
-        }
-    }
+    // Fades at the edges that the strip scrolls on to, so that the tabs beyond them are not missed.
+    EdgeFade { flickable: tabStrip; edge: Qt.LeftEdge }
+    EdgeFade { flickable: tabStrip; edge: Qt.RightEdge }
     Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right

@@ -137,14 +137,18 @@ PackUICard {
                     source: "icons/pack.svg"
                     tint: Qt.rgba(1, 1, 1, 0.8)
                 }
+                // In the band under the art, never over it.
                 Label {
                     id: packName
                     objectName: "rewardNestedPackName"
                     anchors.left: parent.left
                     anchors.right: parent.right
+                    anchors.top: packPicture.bottom
                     anchors.bottom: parent.bottom
-                    anchors.margins: Theme.gap * 2
+                    anchors.leftMargin: Theme.gap
+                    anchors.rightMargin: Theme.gap
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                     // A long name shrinks to fit the wrapper before it is cut short.
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 24
@@ -202,11 +206,11 @@ PackUICard {
         objectName: "rewardCardFlip"
         Accessible.name: "Turn the card over"
         visible: !tile.isNestedPack && tile.isCardRevealed
-        // The disc sits in the card's top corner, inside its edges: beside the card it would stray over the next
-        // card of a row, or be cut off at the edge of the grid.
+        // The disc sits under the card's right corner, in the gap between rows: on the card it would hide the
+        // crest, and beside it it would stray over the next card of a row or be cut off at the edge of the grid.
         anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.rightMargin: -(width - disc.width) / 2 + Theme.gap / 2
+        anchors.top: parent.bottom
+        anchors.rightMargin: -(width - disc.width) / 2
         anchors.topMargin: -(height - disc.height) / 2 + Theme.gap / 2
         width: Theme.touch
         height: Theme.touch

@@ -26,8 +26,8 @@ SetCard {
             anchors.fill: parent
             radius: Theme.radius
             color: button.pressed ? Theme.surfacePressed : Theme.surface
-            border.width: tile.isComplete ? 4 : 1
-            border.color: tile.isComplete ? Theme.gold : Theme.divider
+            border.width: tile.isComplete ? 4 : 2
+            border.color: tile.isComplete ? Theme.gold : Theme.outline
         }
         UICardView {
             id: face

@@ -3,6 +3,8 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -15,7 +17,40 @@ QFont Font(int pixels, QFont::Weight weight)
     return font;
 }
 
+double Luminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
 } // namespace
+
+double theme::Contrast(const QColor& first, const QColor& second)
+{
+    const double one = Luminance(first);
+    const double other = Luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+QColor theme::Legible(const QColor& ink, const QColor& ground)
+{
+    constexpr double kReadable = 4.5;
+    if (!ink.isValid() || !ground.isValid() || Contrast(ink, ground) >= kReadable)
+        return ink;
+    // Towards white on a ground darker than mid grey, towards black on a lighter one, a twentieth at a time.
+    const QColor target = Luminance(ground) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+    QColor mixed = ink;
+    for (int step = 1; step <= 20 && Contrast(mixed, ground) < kReadable; ++step) {
+        const double share = step / 20.0;
+        mixed = QColor::fromRgbF(float(ink.redF() + (target.redF() - ink.redF()) * share),
+                                 float(ink.greenF() + (target.greenF() - ink.greenF()) * share),
+                                 float(ink.blueF() + (target.blueF() - ink.blueF()) * share), ink.alphaF());
+    }
+    // In eight bits a channel, as a text item keeps its colour.
+    return QColor::fromRgba(mixed.rgba());
+}
 
 std::optional<QColor> theme::ParseColor(const QString& text)
 {
@@ -54,10 +89,11 @@ QColor Theme::Pick(const char* light, const char* dark) const
     return *theme::ParseColor(QString::fromLatin1(m_isDark ? dark : light));
 }
 
-// Dark: deep navy with raised surfaces. Light: off-white with white surfaces. Text keeps 4.5:1 on every surface.
+// Dark: deep navy with raised surfaces. Light: a cool grey page with white surfaces, each with an outline, since
+// white on a pale page hardly shows. Text keeps 4.5:1 on every surface and on the page.
 QColor Theme::background() const
 {
-    return Pick("#F3F5F9", "#0B1220");
+    return Pick("#E8ECF2", "#0B1220");
 }
 QColor Theme::surface() const
 {
@@ -75,6 +111,10 @@ QColor Theme::divider() const
 {
     return Pick("#DDE2EA", "#2A3650");
 }
+QColor Theme::outline() const
+{
+    return Pick("#C6CEDA", "#34425F");
+}
 QColor Theme::text() const
 {
     return Pick("#0E1626", "#F2F5FA");
@@ -89,11 +129,11 @@ QColor Theme::textDisabled() const
 }
 QColor Theme::accent() const
 {
-    return Pick("#1F5FE0", "#4C8DFF");
+    return Pick("#1F5FE0", "#6A9CFF");
 }
 QColor Theme::accentPressed() const
 {
-    return Pick("#1747AB", "#3B73D6");
+    return Pick("#1747AB", "#4C8DFF");
 }
 QColor Theme::onAccent() const
 {
@@ -101,19 +141,19 @@ QColor Theme::onAccent() const
 }
 QColor Theme::gold() const
 {
-    return Pick("#A86F00", "#F2C04A");
+    return Pick("#8A5A00", "#F2C04A");
 }
 QColor Theme::success() const
 {
-    return Pick("#12804A", "#3DD68C");
+    return Pick("#0E7040", "#3DD68C");
 }
 QColor Theme::warning() const
 {
-    return Pick("#A25B00", "#FFB547");
+    return Pick("#965300", "#FFB547");
 }
 QColor Theme::danger() const
 {
-    return Pick("#C62F3B", "#FF6B74");
+    return Pick("#BA2A36", "#FF6B74");
 }
 QColor Theme::scrim() const
 {

@@ -15,6 +15,11 @@ namespace engine {
 namespace theme {
 /// "#RRGGBB" or "#RRGGBBAA", as the app's tables write colours; none for anything else.
 std::optional<QColor> ParseColor(const QString& text);
+/// How far apart two colours read, from 1:1 to 21:1, by their relative luminance.
+double Contrast(const QColor& first, const QColor& second);
+/// The text colour, brightened on a dark ground or darkened on a light one just enough to read at 4.5:1; a colour
+/// that already reads comes back as it is.
+QColor Legible(const QColor& ink, const QColor& ground);
 } // namespace theme
 
 /// Colours, type and spacing, for light and dark. No view spells out a colour or a font.
@@ -29,6 +34,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor surfaceRaised READ surfaceRaised NOTIFY changed)
     Q_PROPERTY(QColor surfacePressed READ surfacePressed NOTIFY changed)
     Q_PROPERTY(QColor divider READ divider NOTIFY changed)
+    /// The edge of a card or a sheet, which keeps it apart from the page under it.
+    Q_PROPERTY(QColor outline READ outline NOTIFY changed)
     Q_PROPERTY(QColor text READ text NOTIFY changed)
     Q_PROPERTY(QColor textMuted READ textMuted NOTIFY changed)
     Q_PROPERTY(QColor textDisabled READ textDisabled NOTIFY changed)
@@ -69,6 +76,7 @@ public:
     QColor surfaceRaised() const;
     QColor surfacePressed() const;
     QColor divider() const;
+    QColor outline() const;
     QColor text() const;
     QColor textMuted() const;
     QColor textDisabled() const;

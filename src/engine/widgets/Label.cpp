@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 
 #include "engine/storage/StringTable.h"
+#include "engine/theme/Theme.h"
 
 namespace engine {
 
@@ -8,6 +9,26 @@ Label::Label(QQuickItem* parent) : QQuickText(parent)
 {
     setTextFormat(PlainText);
     setElideMode(ElideRight);
+    connect(this, &QQuickText::colorChanged, this, &Label::KeepLegible);
+}
+
+void Label::SetLegibleOn(const QColor& ground)
+{
+    if (ground == m_legibleOn)
+        return;
+    m_legibleOn = ground;
+    Q_EMIT legibleOnChanged();
+    KeepLegible();
+}
+
+void Label::KeepLegible()
+{
+    // A colour other than the one shown last was given from outside; a ground's change works from that one again.
+    if (color() != m_shown)
+        m_given = color();
+    m_shown = theme::Legible(m_given, m_legibleOn);
+    if (m_shown != color())
+        setColor(m_shown);
 }
 
 void Label::SetText(const QString& text)

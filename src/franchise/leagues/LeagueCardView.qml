@@ -17,7 +17,7 @@ LeagueTuple {
         radius: Theme.radius
         color: tap.pressed && card.tappable ? Theme.surfacePressed : Theme.surfaceRaised
         border.width: 2
-        border.color: Theme.divider
+        border.color: Theme.outline
     }
 
     RoundedRect {

@@ -35,7 +35,7 @@ LeagueToDoScreen {
                 radius: Theme.radius
                 color: Theme.surface
                 border.width: 2
-                border.color: Theme.divider
+                border.color: Theme.outline
 
                 Column {
                     id: matchup

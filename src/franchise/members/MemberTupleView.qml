@@ -17,7 +17,7 @@ MemberTuple {
         radius: Theme.radius
         color: tap.pressed && tap.interactable ? Theme.surfacePressed : Theme.surfaceRaised
         border.width: 2
-        border.color: Theme.divider
+        border.color: Theme.outline
     }
 
     RoundedRect {
@@ -68,6 +68,9 @@ MemberTuple {
             objectName: "memberName"
             width: parent.width
             text: row.userName
+            // A long name first gives up some size, then its end.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.caption.pixelSize
             font: Theme.heading
             color: Theme.text
         }
@@ -102,10 +105,20 @@ MemberTuple {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap * 2
         anchors.verticalCenter: parent.verticalCenter
-        width: 380
+        // As wide as its widest caption and figure need, so that the name beside it keeps the rest.
+        width: {
+            let widest = 0;
+            for (let i = 0; i < figureRows.count; ++i) {
+                const figure = figureRows.itemAt(i);
+                if (figure)
+                    widest = Math.max(widest, figure.implicitWidth);
+            }
+            return widest;
+        }
         spacing: Theme.gap / 2
 
         Repeater {
+            id: figureRows
             model: [
                 { name: "memberLevel", key: "L_Level", value: row.levelText },
                 { name: "memberLegacy", key: "L_Legacy", value: row.xPText },
@@ -117,8 +130,10 @@ MemberTuple {
                 required property var modelData
                 width: figures.width
                 height: value.implicitHeight
+                implicitWidth: caption.implicitWidth + Theme.gap + value.implicitWidth
 
                 Label {
+                    id: caption
                     anchors.left: parent.left
                     anchors.right: value.left
                     anchors.rightMargin: Theme.gap

@@ -54,20 +54,27 @@ FranchiseForceResultPopup {
                     Accessible.name: modelData.user + (modelData.chosen ? ", chosen" : "")
                     onClicked: modelData.home ? window.OnClick_TeamA() : window.OnClick_TeamB()
 
+                    // A shade of the page on the sheet, so that an option stands apart from it chosen or not.
                     RoundedRect {
                         anchors.fill: parent
                         radius: Theme.radius
-                        color: pick.pressed ? Theme.surfacePressed : Theme.surface
-                        border.width: pick.modelData.chosen ? 6 : 2
-                        border.color: pick.modelData.chosen ? Theme.accent : Theme.divider
+                        color: pick.pressed ? Theme.surfacePressed : Theme.background
                     }
+                    // The side's colours, inside the outline and clear of its rounded corners.
                     RoundedRect {
-                        x: 2
-                        y: 2
-                        width: parent.width - 4
+                        x: Theme.radius
+                        y: Theme.gap
+                        width: parent.width - 2 * Theme.radius
                         height: Theme.gap
                         radius: height / 2
                         color: pick.modelData.tint
+                    }
+                    RoundedRect {
+                        anchors.fill: parent
+                        radius: Theme.radius
+                        color: "transparent"
+                        border.width: pick.modelData.chosen ? 6 : 2
+                        border.color: pick.modelData.chosen ? Theme.accent : Theme.outline
                     }
                     Column {
                         anchors.centerIn: parent

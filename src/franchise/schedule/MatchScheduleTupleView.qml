@@ -15,7 +15,7 @@ MatchScheduleTuple {
         radius: Theme.radius
         color: Theme.surfaceRaised
         border.width: 2
-        border.color: Theme.divider
+        border.color: Theme.outline
     }
     RoundedRect {
         x: 2
@@ -43,7 +43,8 @@ MatchScheduleTuple {
             required property var modelData
             x: modelData.left ? Theme.gap * 2 : row.width - width - Theme.gap * 2
             y: Theme.gap * 3
-            width: 330
+            // Up to the middle column, whose pill and marks a long name would otherwise run under.
+            width: (row.width - middle.width) / 2 - Theme.gap * 3
             spacing: Theme.gap / 2
 
             Item {
@@ -98,6 +99,7 @@ MatchScheduleTuple {
     }
 
     Column {
+        id: middle
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.gap * 3
         width: 300
@@ -146,15 +148,19 @@ MatchScheduleTuple {
         objectName: "forceResultButton"
         visible: row.showForceResultButton
         anchors.horizontalCenter: parent.horizontalCenter
+        // A full touch target around the slimmer pill that it draws.
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.gap * 2
+        anchors.bottomMargin: Theme.gap * 2 - (height - pill.height) / 2
         width: 300
-        height: Theme.touch * 0.75
+        height: Theme.touch
         Accessible.name: forceText.text
         onClicked: row.OnClick_ForceResultPopup()
 
         RoundedRect {
-            anchors.fill: parent
+            id: pill
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: Theme.touch * 0.75
             radius: height / 2
             color: force.pressed ? Theme.surfacePressed : "transparent"
             border.width: 3

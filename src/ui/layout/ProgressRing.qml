@@ -57,10 +57,15 @@ RadialProgressMarker {
         border.width: ring.thickness / 4
         border.color: ring.fillColor
     }
+    // Inside the ring: a count too wide for it shrinks rather than runs over the track.
     Label {
         id: count
         anchors.centerIn: parent
-        font: Theme.figuresLarge
+        width: 2 * (ring.radius - ring.thickness)
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.caption.pixelSize
+        font: Theme.title
         color: Theme.text
     }
 }

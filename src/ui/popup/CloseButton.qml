@@ -5,11 +5,13 @@ import Trelm.Ui
 // The round cross at a sheet's top right.
 Button {
     id: button
+    property alias handler: handler
     width: Theme.touch
     height: Theme.touch
     Accessible.name: "Close"
 
     NimbButtonHandler {
+        id: handler
         buttonTag: button.objectName
         androidHaptic: 0
     }
@@ -19,7 +21,8 @@ Button {
         width: parent.width * 0.7
         height: width
         radius: width / 2
-        color: button.pressed ? Theme.surfacePressed : Theme.surface
+        // A shade of the page, which shows on a sheet in either scheme.
+        color: button.pressed ? Theme.surfacePressed : Theme.background
     }
     Repeater {
         model: [45, -45]

@@ -2,7 +2,8 @@ import QtQuick
 import Trelm.Engine
 import Trelm.Ui
 
-// The toasts' place: a band at the top of the screen, above everything else, that takes no input.
+// The toasts' place: a band at the top of the screen, below the app bar so that its logo, title and wallet stay in
+// sight, above everything else, taking no input.
 ToastManager {
     id: manager
     toastPanel: panel
@@ -17,7 +18,8 @@ ToastManager {
         id: panel
         objectName: "toastPanel"
         x: Theme.margin
-        y: Theme.margin
+        // The app bar is two touch targets and a gap tall.
+        y: Theme.touch * 2 + Theme.gap + Theme.gap
         width: manager.width - 2 * Theme.margin
         height: childrenRect.height
     }

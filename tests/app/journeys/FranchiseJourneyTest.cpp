@@ -1,5 +1,6 @@
 #include "AppJourney.h"
 
+#include "engine/theme/Theme.h"
 #include "engine/widgets/Button.h"
 #include "sandbox/core/Accounts.h"
 #include "sandbox/franchise/Leagues.h"
@@ -100,7 +101,7 @@ TEST_F(FranchiseJourney, AFirstVisitPagesThroughTheIntroductionWhichOnlyItsLastB
     app->Wait(1);
     app->Tap("helpNextButton");
     app->Wait(1);
-    app->Expect("\"Get Started\"");
+    app->Expect("\"Get started\"");
     app->Tap("helpNextButton");
     app->Absent("helpNextButton");
     app->Wait(1);
@@ -351,6 +352,9 @@ TEST_F(FranchiseJourney, EachForcedResultSendsItsCommandWithTheGameAndTheRowShow
     } choices[] = {{"teamAButton", "Mobile_GameSchedule_ForceHomeWin", Forced::Home},
                    {"teamBButton", "Mobile_GameSchedule_ForceAwayWin", Forced::Away},
                    {"teamBButton", "Mobile_GameSchedule_ForceNoWin", Forced::Nobody}};
+    // The slim pill answers a full touch target's tap.
+    ASSERT_TRUE(app->Find("forceResultButton"));
+    EXPECT_GE(app->Find("forceResultButton")->height(), engine::Theme::kTouch);
     for (const auto& choice : choices) {
         app->Tap("forceResultButton");
         app->Expect("confirmForceResultButton");

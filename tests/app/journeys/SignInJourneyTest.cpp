@@ -489,6 +489,12 @@ TEST_F(SignInJourney, ASignInThatFailsAfterThePersonaIsChosenIsNeverToldAsASucce
     app->Wait(2);
     for (const char* told : {"Playing as : ", "Login Successful"})
         EXPECT_EQ(lines.mid(from).filter(QRegularExpression(QString("^\\[Toast\\] .*") + told)).size(), 1) << told;
+
+    // They stand below the app bar, clear of its logo, title and wallet.
+    QQuickItem* toasts = app->Find("toastPanel");
+    QQuickItem* wallet = app->Find("coinText");
+    ASSERT_TRUE(toasts && wallet);
+    EXPECT_GE(toasts->mapToScene({0, 0}).y(), wallet->mapRectToScene(wallet->boundingRect()).bottom());
 }
 
 TEST_F(SignInJourney, OpeningAScreenReportsItWithTheTimeSpentOnTheOneBefore)

@@ -78,7 +78,7 @@ TEST_F(PostJourney, APostedCardGoesUpWithItsExactBodyAndJoinsThePlayersAuctions)
     EXPECT_EQ(Shown("startingBidText"), " 1000");
     EXPECT_EQ(Shown("buyNowText"), "2000");
     EXPECT_EQ(Shown("minPriceText"), " 100");
-    EXPECT_EQ(Shown("maxPriceText"), " 5000000");
+    EXPECT_EQ(Shown("maxPriceText"), " 5,000,000");
     ShotBoth("37-cards-post-auction");
 
     Press("decreaseDurationButton");

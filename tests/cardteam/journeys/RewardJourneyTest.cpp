@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(RewardJourney, TheCardsWonFillTheGridByTheirNumberAndTurnOverWithinThemselves)
+TEST_F(RewardJourney, TheCardsWonFillTheGridByTheirNumberAndTurnOverFromBeneathThemselves)
 {
     struct Case {
         const char* pack;
@@ -74,7 +74,10 @@ TEST_F(RewardJourney, TheCardsWonFillTheGridByTheirNumberAndTurnOverWithinThemse
         EXPECT_NEAR((left + right) / 2, grid.center().x(), 2) << "the cards stand in the middle";
         for (int i = 1; i <= int(each.cards); ++i) {
             const QRectF flip = Scene(QString("rewardCardFlipDisc[%1]").arg(i));
-            EXPECT_TRUE(tiles[std::size_t(i - 1)].contains(flip)) << "the turn-over button sits within its card";
+            const QRectF& tile = tiles[std::size_t(i - 1)];
+            EXPECT_TRUE(flip.top() >= tile.bottom() && flip.left() >= tile.left() && flip.right() <= tile.right())
+                << "the turn-over button sits under its card, clear of its crest";
+            EXPECT_TRUE(grid.contains(flip)) << "and in the grid, not cut off at its edge";
         }
         app->Tap("rewardConfirm");
         app->Expect("packsGrid");

@@ -292,7 +292,7 @@ TEST_F(SetsTest, TheLegendsSayWhatTheMarksMean)
     driver->Wait(0.5); // the tap's input lock
     OpenSet("Rising Star");
     driver->Tap("setDetailLegend");
-    driver->Expect("\"Still missing. Tap to find it in the auction house.\"");
+    driver->Expect("\"Still missing. Tap to find it in the auctions.\"");
 }
 
 TEST_F(SetsTest, TheRedeemScreenHasARowForEachCardItUsesAndEachSetItAffects)

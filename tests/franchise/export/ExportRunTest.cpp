@@ -176,7 +176,7 @@ TEST_F(ExportRun, AFullExportPostsEveryReplyUnchangedAtItsPath)
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 3u);
     for (const auto& [row, name] : std::vector<std::pair<LeagueExportTupple*, QString>>{
-             {rows[0], "League Info"}, {rows[1], "Rosters"}, {rows[2], "Weekly Stats"}}) {
+             {rows[0], "League info"}, {rows[1], "Rosters"}, {rows[2], "Weekly stats"}}) {
         EXPECT_EQ(row->exportName(), name);
         EXPECT_EQ(row->exportStatus(), "Completed");
         EXPECT_EQ(row->look(), LeagueExportTupple::ExportStatusTypes::Success);
@@ -211,7 +211,7 @@ TEST_F(ExportRun, AFailedFetchPostsNothingAndStopsTheOtherRows)
         EXPECT_EQ(Row("Rosters")->look(), LeagueExportTupple::ExportStatusTypes::Failed);
         EXPECT_EQ(Row("Rosters")->exportStatus(), shown);
         EXPECT_EQ(Row("Rosters")->linkText(), QString::fromStdString(server->ExportAddress()));
-        for (const auto* other : {"League Info", "Weekly Stats"})
+        for (const auto* other : {"League info", "Weekly stats"})
             EXPECT_EQ(Row(other)->look(), LeagueExportTupple::ExportStatusTypes::Stopped) << other;
         EXPECT_TRUE(engine::input::IsEnabled());
         if (std::string_view(kind) == "reply") {

@@ -119,8 +119,8 @@ TEST_F(TopBarTest, TheWalletShowsOnlyWhenItHoldsEveryCurrency)
 
 TEST_F(TopBarTest, TheTitleIsAKeyANameOrTheLogo)
 {
-    bar->UpdateTitle(TopBarDisplay::auctionHubLogo, true);
-    driver->Expect("\"Auction House\"");
+    bar->UpdateTitle(TopBarDisplay::setRedemptionLogo, true);
+    driver->Expect("\"Set redemption\"");
     EXPECT_FALSE(driver->Shows("homeLogo"));
     EXPECT_EQ(bar->backButtonIcon()->Source(), "icons/back.svg");
 
