@@ -24,14 +24,18 @@ UIManager {
         id: home
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
-        width: parent.width
+        // One readable column, centred on a wider window.
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.column)
     }
 
     ProfileScreenView {
         id: profile
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
-        width: parent.width
+        // One readable column, centred on a wider window.
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.column)
     }
 
     FranchiseHomeView {
@@ -39,7 +43,9 @@ UIManager {
         anchors.fill: undefined
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
-        width: parent.width
+        // One readable column, centred on a wider window.
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.column)
         visible: false
     }
 

@@ -83,6 +83,7 @@ SetsLoader {
             paddingTop: Theme.margin
             paddingBottom: Theme.margin
             tupleSpacing: Theme.gap * 2
+            columnSpacing: Theme.gap * 2
         }
         EmptyStateView {
             id: empty

@@ -16,9 +16,9 @@ ToastManager {
     Item {
         id: panel
         objectName: "toastPanel"
-        x: Theme.margin
+        width: Math.min(manager.width, Theme.sheet) - 2 * Theme.margin
+        x: (manager.width - width) / 2
         y: Theme.margin
-        width: manager.width - 2 * Theme.margin
         height: childrenRect.height
     }
 }

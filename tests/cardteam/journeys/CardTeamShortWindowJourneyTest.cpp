@@ -4,8 +4,7 @@
 
 namespace {
 
-/// The card-team screens in a tablet-shaped window: the canvas stays 1080 units wide, so the pages are much shorter
-/// than on a phone.
+/// The card-team screens in a tablet-shaped window, drawn at a phone's scale with more canvas to show.
 class CardTeamShortWindowJourney : public AuctionJourney {
 protected:
     CardTeamShortWindowJourney() { windowSize = {768, 1024}; }
