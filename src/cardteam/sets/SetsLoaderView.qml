@@ -130,7 +130,11 @@ SetsLoader {
     SetsRedeemScreenView {
         id: redeem
         objectName: "setRedeemScreen"
-        anchors.fill: parent
+        // A list and a button: one column, centred on a wider window.
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.column)
         visible: false
     }
 }

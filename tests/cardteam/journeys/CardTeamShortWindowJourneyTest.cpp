@@ -32,6 +32,9 @@ TEST_F(CardTeamShortWindowJourney, TheScreensKeepWhatTheyShowInsideTheirPlaces)
     app->Tap("browseView");
     app->Wait(2);
     EXPECT_LE(Box("AuctionCardGridView_3").right(), application->Window().width());
+    // The wider canvas gains the grid a column in the first row rather than drawing three cards larger.
+    EXPECT_EQ(Box("AuctionCardGridView_4").top(), Box("AuctionCardGridView_1").top());
+    EXPECT_LE(Box("AuctionCardGridView_1").width(), application->Window().width() / 4);
 
     // A set with two lines of description and a badge keeps its title and progress within its tile.
     app->Tap("setsTab");
@@ -39,6 +42,8 @@ TEST_F(CardTeamShortWindowJourney, TheScreensKeepWhatTheyShowInsideTheirPlaces)
     app->Wait(2);
     EXPECT_GE(Box("setTitle").top(), Box("setTile").top());
     EXPECT_LE(Box("setProgress").bottom(), Box("setTile").bottom());
+    // One set tile to a row at its own width, centred.
+    EXPECT_NEAR(Box("setTile").center().x(), application->Window().width() / 2.0, 1);
 }
 
 TEST_F(CardTeamShortWindowJourney, TheCardsWonShowTheirFirstRowWithItsTurnOverButtons)
