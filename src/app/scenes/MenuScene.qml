@@ -43,9 +43,9 @@ UIManager {
         anchors.fill: undefined
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
-        // One readable column, centred on a wider window.
+        // The leagues' lists and rows keep a phone's width, centred on a wider window.
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width, Theme.column)
+        width: Math.min(parent.width, Theme.sheet)
         visible: false
     }
 

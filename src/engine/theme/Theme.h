@@ -56,7 +56,7 @@ class Theme : public QObject {
     Q_PROPERTY(double margin MEMBER kMargin CONSTANT)
     Q_PROPERTY(double radius MEMBER kRadius CONSTANT)
     Q_PROPERTY(double touch MEMBER kTouch CONSTANT)
-    /// A phone's width: sheets, popups and toasts are no wider on a larger window.
+    /// A phone's width: sheets, popups, toasts and lists of phone-sized rows are no wider on a larger window.
     Q_PROPERTY(double sheet MEMBER kSheet CONSTANT)
     /// The widest that a screen read as one column grows on a larger window, centred there.
     Q_PROPERTY(double column MEMBER kColumn CONSTANT)

@@ -46,6 +46,29 @@ TEST_F(CardTeamShortWindowJourney, TheScreensKeepWhatTheyShowInsideTheirPlaces)
     EXPECT_NEAR(Box("setTile").center().x(), application->Window().width() / 2.0, 1);
 }
 
+TEST_F(CardTeamShortWindowJourney, AResizedWindowRefitsTheGridsColumns)
+{
+    app->Tap("binderTab");
+    app->Expect("binderGrid");
+    app->Wait(2);
+    const auto columns = [&] {
+        int count = 1;
+        while (app->Find(QString("UICardView_%1").arg(count + 1)) &&
+               Box(QString("UICardView_%1").arg(count + 1)).top() == Box("UICardView_1").top())
+            ++count;
+        return count;
+    };
+    const int tall = columns();
+    application->Resize({1280, 800});
+    app->Wait(1);
+    const int wide = columns();
+    EXPECT_GT(wide, tall) << "a landscape window stands more cards to a row";
+    EXPECT_LE(Box(QString("UICardView_%1").arg(wide)).right(), application->Window().width());
+    application->Resize({405, 877});
+    app->Wait(1);
+    EXPECT_EQ(columns(), 3) << "a phone's window is back to the phone's grid";
+}
+
 TEST_F(CardTeamShortWindowJourney, TheCardsWonShowTheirFirstRowWithItsTurnOverButtons)
 {
     app->Tap("packsTab");
