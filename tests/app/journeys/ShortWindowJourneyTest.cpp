@@ -9,8 +9,8 @@
 
 namespace {
 
-/// A tablet-shaped window. It draws at a phone's scale and shows more: the pages that scroll on a phone fit, and the
-/// drags below move nothing where they do.
+/// A tablet's window: drawn at a phone's scale, it shows more of each page rather than the same page larger. The
+/// actions that scroll into reach on a phone are reached here after the same drags.
 class ShortWindowJourney : public AppJourney {
 protected:
     void SetUp() override
