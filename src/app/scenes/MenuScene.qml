@@ -5,15 +5,19 @@ import Trelm.CardTeam
 import Trelm.App
 import Trelm.Franchise
 
-// Scene 1: the menu's screens, loaded beside the managers.
+// Scene 1: the menu's screens, loaded beside the managers. The profile, the franchise screens and the card-team
+// mode are made in their places when first shown, and let go when left.
 UIManager {
     id: ui
     anchors.fill: parent
     topBarDisplay: topBar
     homeScreen: home
-    profileScreen: profile
-    franchiseLoader: franchise
-    cardTeamScreens: cardTeam
+    profileSlot: profile
+    profileView: ":/Trelm/App/screens/ProfileScreenView.qml"
+    franchiseSlot: franchise
+    franchiseView: ":/Trelm/Franchise/leagues/FranchiseHomeView.qml"
+    cardTeamSlot: cardTeam
+    cardTeamView: ":/Trelm/CardTeam/hub/CardTeamScreensView.qml"
 
     Rectangle {
         anchors.fill: parent
@@ -29,7 +33,7 @@ UIManager {
         width: Math.min(parent.width, Theme.column)
     }
 
-    ProfileScreenView {
+    Item {
         id: profile
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
@@ -38,24 +42,21 @@ UIManager {
         width: Math.min(parent.width, Theme.column)
     }
 
-    FranchiseHomeView {
+    Item {
         id: franchise
-        anchors.fill: undefined
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
         // The leagues' lists and rows keep a phone's width, centred on a wider window.
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, Theme.sheet)
-        visible: false
     }
 
-    CardTeamScreensView {
+    Item {
         id: cardTeam
         // The cards won take the whole window while the top bar is put away.
         anchors.top: topBar.visible ? topBar.bottom : parent.top
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: false
     }
 
     TopBarView {

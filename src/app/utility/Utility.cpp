@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "engine/theme/Theme.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "gateway/client/RequestLog.h"
@@ -95,11 +96,6 @@ bool IsValidUrl(const QString& url)
     return pattern.match(GetValidUrl(url)).hasMatch();
 }
 
-qint64 EpochMicrosecondsNow()
-{
-    return engine::clock::UnixMilliseconds() * 1000;
-}
-
 QString GetLargestTimeUnit(qint64 totalSeconds)
 {
     if (totalSeconds < 0)
@@ -117,14 +113,17 @@ void FormatTextComponentForTimeString(engine::Picture* image, engine::Label* lab
 {
     QString text;
     QColor colour;
+    // The bright colours are made for dark surfaces; on light ones the theme's deeper tones of them read.
+    const engine::Theme& theme = engine::Theme::Get();
+    const bool isDark = theme.IsDark();
     if (seconds >= 3600) {
         text = engine::Format("{0}h", seconds / 3600);
-        colour = GetColorFromHex("#00FF75");
+        colour = isDark ? GetColorFromHex("#00FF75") : theme.success();
     } else if (seconds >= 600) {
         text = engine::Format("{0}m", seconds / 60);
-        colour = GetColorFromHex("#FFCC00");
+        colour = isDark ? GetColorFromHex("#FFCC00") : theme.warning();
     } else {
-        colour = GetColorFromHex("#ee0606ff");
+        colour = isDark ? GetColorFromHex("#ee0606ff") : theme.danger();
         text = seconds >= 60 ? engine::Format("{0}m {1}s", seconds / 60, seconds % 60)
                              : engine::Format("{0}s", seconds % 60);
     }

@@ -58,7 +58,6 @@ public:
     const std::vector<FilterTabButton*>& Tabs() const { return m_tabButtons; }
     /// The sections under a tab, in order.
     std::vector<QQuickItem*> SectionsOf(const FilterTabButton* tab) const;
-    int ActiveTabKey() const { return m_activeTabKey; }
 
 protected:
     void Start() override;
@@ -99,7 +98,6 @@ private:
     /// The label of the entry each recent row shows; rows keep their places as entries are removed.
     std::vector<QString> m_recentRowLabels;
     engine::RoutineHandle m_afterRecentChoice;
-    std::shared_ptr<DeckFilter> m_binderFilter;
     bool m_isInitialized = false;
 };
 

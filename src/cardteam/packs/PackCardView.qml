@@ -22,7 +22,7 @@ PackCardTupple {
         // The pack keeps its shape where a wider grid gives the tile a larger cell.
         height: Math.max(400, width * 4 / 3)
 
-        Rectangle {
+        RoundedRect {
             id: wrapper
             // The pack's own colour while its picture is on its way, or missing.
             readonly property color foil: picture.hasImage ? Theme.gold : tile.lookColor
@@ -36,7 +36,7 @@ PackCardTupple {
             }
             Behavior on scale { NumberAnimation { duration: 90 } }
 
-            Rectangle {
+            RoundedRect {
                 anchors.fill: parent
                 anchors.margins: 10
                 radius: Theme.radius - 10

@@ -284,11 +284,6 @@ void Application::SetPaused(bool paused)
     onPause.Raise(paused);
 }
 
-bool Application::IsPaused() const
-{
-    return d->isPaused;
-}
-
 void Application::Resize(QSize windowSize)
 {
     d->window->resize(windowSize);

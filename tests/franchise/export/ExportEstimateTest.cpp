@@ -1,4 +1,4 @@
-#include "franchise/export/ExportAddress.h"
+#include "app/utility/Utility.h"
 #include "franchise/export/LeagueExportEstimations.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ TEST(ExportAddress, OnlyHostNamesOfTwoLabelsOrMoreAreAccepted)
         {"", false},
     };
     for (const auto& [typed, valid] : cases)
-        EXPECT_EQ(ExportAddress::IsValid(QString::fromUtf8(typed)), valid) << typed;
+        EXPECT_EQ(Utility::IsValidUrl(QString::fromUtf8(typed)), valid) << typed;
 }
 
 LeagueHub Hub()
