@@ -28,21 +28,27 @@ UIManager {
         id: home
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
-        width: parent.width
+        // One readable column, centred on a wider window.
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.column)
     }
 
     Item {
         id: profile
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
-        width: parent.width
+        // One readable column, centred on a wider window.
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.column)
     }
 
     Item {
         id: franchise
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
-        width: parent.width
+        // The leagues' lists and rows keep a phone's width, centred on a wider window.
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.sheet)
     }
 
     Item {

@@ -102,7 +102,11 @@ AuctionLoader {
         DynamicListView {
             id: list
             objectName: screen.name + "List"
-            anchors.fill: parent
+            // The rows keep a phone's column, centred on a wider window; the grids take the whole width.
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, Theme.sheet)
             paddingLeft: Theme.margin
             paddingRight: Theme.margin
             paddingTop: Theme.margin

@@ -32,9 +32,10 @@ AuctionScreen {
             anchors.fill: parent
             buttons: [browseTab.entry, mineTab.entry, bidsTab.entry]
 
+            // The tabs stand in a readable column, centred on a wider window, as the mode's tabs below do.
             Row {
-                x: Theme.margin
-                width: parent.width - 2 * Theme.margin
+                width: Math.min(parent.width, Theme.column) - 2 * Theme.margin
+                x: (parent.width - width) / 2
 
                 TabButton { id: browseTab; objectName: "browseTab"; width: parent.width / 3; label.key: "L_browse_tab" }
                 TabButton { id: mineTab; objectName: "myAuctionsTab"; width: parent.width / 3; label.key: "L_my_auctions_tab" }

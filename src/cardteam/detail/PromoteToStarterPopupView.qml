@@ -34,7 +34,8 @@ PromoteToStarterPopup {
             objectName: "promoteSheet"
             anchors.bottom: parent.bottom
             anchors.bottomMargin: -sheet.sheetOffset
-            width: parent.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, Theme.sheet)
             height: content.height + Theme.margin * 2
             radius: Theme.radius
             color: Theme.surface

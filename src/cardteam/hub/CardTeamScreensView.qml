@@ -53,25 +53,37 @@ CardTeamScreens {
         FilterSheetView {
             id: auctionFilter
             objectName: "auctionFilterSheet"
-            anchors.fill: parent
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, Theme.column)
             visible: false
         }
         FilterSheetView {
             id: binderFilter
             objectName: "binderFilterSheet"
-            anchors.fill: parent
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, Theme.column)
             visible: false
         }
         PlayerDetailScreenView {
             id: detail
             objectName: "playerDetailScreen"
-            anchors.fill: parent
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, Theme.column)
             visible: false
         }
         CompareScreenView {
             id: compare
             objectName: "compareScreen"
-            anchors.fill: parent
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, Theme.column)
             visible: false
         }
     }
@@ -107,8 +119,8 @@ CardTeamScreens {
             buttons: [auctionTab.entry, binderTab.entry, setsTab.entry, packsTab.entry]
 
             Row {
-                x: Theme.margin
-                width: parent.width - 2 * Theme.margin
+                width: Math.min(parent.width, Theme.column) - 2 * Theme.margin
+                x: (parent.width - width) / 2
 
                 TabButton { id: auctionTab; objectName: "auctionTab"; width: parent.width / 4; label.key: "L_tab_auctions" }
                 TabButton { id: binderTab; objectName: "binderTab"; width: parent.width / 4; label.key: "L_Binder" }

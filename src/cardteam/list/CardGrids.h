@@ -12,6 +12,10 @@ namespace trelm::cardteam {
 /// they would grow too large, and one column takes three fifths of the width.
 void FitGrid(DynamicScroll* grid, QSizeF designCell, int columns = -1);
 
+/// As many columns of `designCell` as the width holds, at least one. One column keeps the designed size, centred;
+/// more are fitted as `FitGrid` fits them, so the tiles keep about their size as the width grows.
+void FitTiles(DynamicScroll* grid, QSizeF designCell);
+
 /// That many equal columns across the grid's width, the cells keeping the shape of `designCell`.
 void FitColumns(DynamicScroll* grid, QSizeF designCell, int columns);
 

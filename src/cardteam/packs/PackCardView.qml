@@ -19,7 +19,8 @@ PackCardTupple {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 400
+        // The pack keeps its shape where a wider grid gives the tile a larger cell.
+        height: Math.max(400, width * 4 / 3)
 
         RoundedRect {
             id: wrapper

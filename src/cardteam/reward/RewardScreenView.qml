@@ -81,7 +81,11 @@ RewardScreen {
     Item {
         id: rewards
         objectName: "rewardGridPanel"
-        anchors.fill: parent
+        // One column, centred on a wider window: the cards stand at about a phone's size.
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.column)
         visible: false
 
         Column {
@@ -138,7 +142,11 @@ RewardScreen {
     Item {
         id: draft
         objectName: "rewardDraftPanel"
-        anchors.fill: parent
+        // One column, centred on a wider window: the cards stand at about a phone's size.
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.column)
         visible: false
 
         Label {

@@ -1,6 +1,7 @@
 #include "SetsLoader.h"
 
 #include "cardteam/list/BusyOverlay.h"
+#include "cardteam/list/CardGrids.h"
 #include "cardteam/sets/SetAddition.h"
 #include "cardteam/sets/SetCard.h"
 #include "cardteam/sets/SetDetailLoader.h"
@@ -20,6 +21,8 @@ namespace trelm {
 namespace {
 
 const engine::Template kSetTemplate(":/Trelm/CardTeam/sets/SetCardView.qml");
+// The set tile's own size: a wider window stands more of them side by side at about this size.
+constexpr QSizeF kSetCellSize(996, 380);
 using Api = NetworkConfig::NetworkAPIs;
 
 SetsLoader*& Current()
@@ -154,6 +157,11 @@ std::vector<std::shared_ptr<SetDetailsScreenData>> SetsLoader::ItemsOf(const Set
     return items;
 }
 
+void SetsLoader::FitSetTiles()
+{
+    cardteam::FitTiles(auctionGridScroll(), kSetCellSize);
+}
+
 void SetsLoader::PopulateSetsCard(const std::shared_ptr<SetBase>& page)
 {
     if (!page || !page->CardDeck || page->CardDeck->empty()) {
@@ -161,8 +169,10 @@ void SetsLoader::PopulateSetsCard(const std::shared_ptr<SetBase>& page)
         ShowBusyOverlay(false);
         m_setBase = std::make_shared<SetBase>();
         m_setBase->CardDeck.emplace();
-        if (auctionGridScroll())
+        if (auctionGridScroll()) {
+            FitSetTiles();
             auctionGridScroll()->InitializeScroll<SetCard>(m_items, kSetTemplate);
+        }
         if (emptyStateObject())
             emptyStateObject()->SetEmptyState("L_genericScreenEmptyMsg");
         if (filterBar())
@@ -178,6 +188,7 @@ void SetsLoader::PopulateSetsCard(const std::shared_ptr<SetBase>& page)
     if (!auctionGridScroll())
         return ShowBusyOverlay(false);
     auctionGridScroll()->ResetScrollPosition();
+    FitSetTiles();
     auctionGridScroll()->InitializeScroll<SetCard>(m_items, kSetTemplate, Guarded([] { ShowBusyOverlay(false); }));
 }
 
@@ -187,8 +198,10 @@ void SetsLoader::OnFirstPageFailed(const NetworkError& error)
     if (emptyStateObject())
         emptyStateObject()->SetEmptyState("L_ServerErrorEmptyMsg");
     m_items.clear();
-    if (auctionGridScroll())
+    if (auctionGridScroll()) {
+        FitSetTiles();
         auctionGridScroll()->InitializeScroll<SetCard>(m_items, kSetTemplate);
+    }
     ShowBusyOverlay(false);
     cardteam::ShowServerError(error);
 }

@@ -64,6 +64,7 @@ private:
     void FetchSetsCard();
     void SetupParams();
     void DoAdditionalDataRPC();
+    void FitSetTiles();
     void PopulateSetsCard(const std::shared_ptr<SetBase>& page);
     void PopulateAdditionalSetsCard(const std::shared_ptr<SetBase>& page);
     void OnFirstPageFailed(const NetworkError& error);

@@ -83,6 +83,7 @@ SetsLoader {
             paddingTop: Theme.margin
             paddingBottom: Theme.margin
             tupleSpacing: Theme.gap * 2
+            columnSpacing: Theme.gap * 2
         }
         EmptyStateView {
             id: empty
@@ -129,7 +130,11 @@ SetsLoader {
     SetsRedeemScreenView {
         id: redeem
         objectName: "setRedeemScreen"
-        anchors.fill: parent
+        // A list and a button: one column, centred on a wider window.
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.column)
         visible: false
     }
 }

@@ -21,12 +21,16 @@
 #include <QTimer>
 #include <QtQuick/private/qquickwindow_p.h>
 
+#include <algorithm>
+
 extern void qml_register_types_Trelm_Engine();
 
 namespace engine {
 namespace {
 
-constexpr double kCanvasWidth = 1080;
+constexpr double kCanvasSide = 1080;
+/// The widest phone, in logical pixels: no window draws the canvas larger than that phone would.
+constexpr double kWidestPhone = 430;
 constexpr double kLongestFrame = 0.1;
 
 Application* g_application = nullptr;
@@ -96,10 +100,13 @@ struct Application::Private : QObject {
 
     void Layout()
     {
-        const double scale = window->width() / kCanvasWidth;
+        // The shorter side spans 1080 units, so a phone held upright is 1080 wide. A window larger than a phone
+        // keeps a phone's scale and shows more of the canvas instead of drawing it bigger.
+        const double shorter = std::max(std::min(window->width(), window->height()), 1);
+        const double scale = std::min(shorter, kWidestPhone) / kCanvasSide;
         canvas->setTransformOrigin(QQuickItem::TopLeft);
         canvas->setScale(scale);
-        canvas->setSize({kCanvasWidth, window->height() / scale});
+        canvas->setSize({window->width() / scale, window->height() / scale});
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -201,6 +208,11 @@ QQuickWindow& Application::Window()
 QQuickItem& Application::Canvas()
 {
     return *d->canvas;
+}
+
+double Application::CanvasWidth() const
+{
+    return d->canvas->width();
 }
 
 double Application::CanvasHeight() const

@@ -21,7 +21,7 @@ namespace engine {
 class Application {
 public:
     struct Options {
-        /// Logical pixels; the canvas is 1080 units wide whatever the width.
+        /// Logical pixels. The canvas's shorter side is 1080 units, up to a phone's size; a larger window shows more.
         QSize windowSize{405, 877};
         /// Frames move only through `Step`, Qt's animations with them, and wall time starts at the given instant.
         bool isStepped = false;
@@ -39,8 +39,10 @@ public:
 
     QQmlEngine& Qml();
     QQuickWindow& Window();
-    /// The item that scenes are loaded into: 1080 units wide, as high as the window's shape makes it.
+    /// The item that scenes are loaded into. Its shorter side is 1080 units while the window is no larger than a
+    /// phone; a larger window keeps a phone's scale, so the canvas grows in units and shows more.
     QQuickItem& Canvas();
+    double CanvasWidth() const;
     double CanvasHeight() const;
     /// Canvas units a logical pixel.
     double Scale() const;

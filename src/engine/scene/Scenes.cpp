@@ -49,6 +49,8 @@ QQuickItem* Kept()
         kept->setSize(Application::Get().Canvas().size());
         QObject::connect(&Application::Get().Canvas(), &QQuickItem::heightChanged, kept,
                          [] { Kept()->setHeight(Application::Get().Canvas().height()); });
+        QObject::connect(&Application::Get().Canvas(), &QQuickItem::widthChanged, kept,
+                         [] { Kept()->setWidth(Application::Get().Canvas().width()); });
     }
     return kept;
 }
@@ -78,6 +80,7 @@ void Load(int buildIndex, LoadMode mode)
     root->setObjectName(entry->info.name);
     root->setSize(canvas.size());
     QObject::connect(&canvas, &QQuickItem::heightChanged, root, [root, &canvas] { root->setHeight(canvas.height()); });
+    QObject::connect(&canvas, &QQuickItem::widthChanged, root, [root, &canvas] { root->setWidth(canvas.width()); });
     // A scene whose top item was kept while it woke belongs to no load any more: a single load must not end it.
     const bool isKept = root->parentItem() != &canvas;
     // Kept items draw above every scene, as the managers' overlays must.

@@ -63,6 +63,10 @@ class Theme : public QObject {
     Q_PROPERTY(double margin MEMBER kMargin CONSTANT)
     Q_PROPERTY(double radius MEMBER kRadius CONSTANT)
     Q_PROPERTY(double touch MEMBER kTouch CONSTANT)
+    /// A phone's width: sheets, popups, toasts and lists of phone-sized rows are no wider on a larger window.
+    Q_PROPERTY(double sheet MEMBER kSheet CONSTANT)
+    /// The widest that a screen read as one column grows on a larger window, centred there.
+    Q_PROPERTY(double column MEMBER kColumn CONSTANT)
 
 public:
     static Theme& Get();
@@ -103,6 +107,8 @@ public:
     static constexpr double kMargin = 42;
     static constexpr double kRadius = 36;
     static constexpr double kTouch = 120;
+    static constexpr double kSheet = 1080;
+    static constexpr double kColumn = 1440;
 
 Q_SIGNALS:
     void changed();

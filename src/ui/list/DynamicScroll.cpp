@@ -222,7 +222,11 @@ void DynamicScroll::WatchViewport()
 {
     if (!viewPort() || std::exchange(m_isWatchingViewport, true))
         return;
-    connect(viewPort(), &QQuickItem::widthChanged, this, [this] { Relayout(); });
+    connect(viewPort(), &QQuickItem::widthChanged, this, [this] {
+        if (m_refit)
+            m_refit();
+        Relayout();
+    });
     connect(viewPort(), &QQuickItem::heightChanged, this, [this] { Relayout(); });
 }
 

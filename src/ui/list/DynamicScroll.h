@@ -133,6 +133,8 @@ public:
     Utility::GridLayout GridLayout() const;
     /// Cells of the layout's size in its columns, with its gaps and side padding, in place of the template's size.
     void SetGridLayout(const Utility::GridLayout& layout);
+    /// Runs the given fitting again whenever the view's width changes, as a resized window changes it.
+    void RefitOnResize(std::function<void()> fit) { m_refit = std::move(fit); }
 
     QQuickItem* Content() const { return content(); }
     int Count() const { return m_totalCount; }
@@ -241,6 +243,7 @@ private:
     bool m_hasTemplateSize = false;
     /// The cells take the size of a fitted layout rather than the template's.
     bool m_hasFittedCells = false;
+    std::function<void()> m_refit;
     /// Set once a pull has asked for its reload; a new press clears it.
     bool m_isRefreshSpent = false;
     double m_lastVerticalPosition = 0;

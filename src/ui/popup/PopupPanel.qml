@@ -8,9 +8,10 @@ RoundedRect {
     required property PopUpWindowBase window
     default property alias body: column.data
 
-    anchors.left: parent.left
-    anchors.right: parent.right
+    // A phone's width, centred, on a larger window.
+    anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
+    width: Math.min(parent.width, Theme.sheet)
     height: column.implicitHeight + 3 * Theme.margin
     radius: Theme.radius
     color: Theme.surfaceRaised

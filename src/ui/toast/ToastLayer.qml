@@ -17,10 +17,10 @@ ToastManager {
     Item {
         id: panel
         objectName: "toastPanel"
-        x: Theme.margin
+        width: Math.min(manager.width, Theme.sheet) - 2 * Theme.margin
+        x: (manager.width - width) / 2
         // The app bar is two touch targets and a gap tall.
         y: Theme.touch * 2 + Theme.gap + Theme.gap
-        width: manager.width - 2 * Theme.margin
         height: childrenRect.height
     }
 }

@@ -1,12 +1,16 @@
 #include "AppJourney.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include <algorithm>
 #include <optional>
 #include <string>
 
 namespace {
 
-/// A tablet-shaped window: the canvas stays 1080 units wide, so the pages are much shorter than on a phone.
+/// A tablet's window: drawn at a phone's scale, it shows more of each page rather than the same page larger. The
+/// actions that scroll into reach on a phone are reached here after the same drags.
 class ShortWindowJourney : public AppJourney {
 protected:
     void SetUp() override
@@ -45,6 +49,27 @@ TEST_F(ShortWindowJourney, HomeScrollsItsTilesOutFromUnderTheSignInButton)
     // The button stays where it was and still signs in.
     SignInAndChoose();
     app->Absent("loginButton", 30);
+}
+
+TEST_F(ShortWindowJourney, TheProfileSignsOutWithoutScrollingAndTypeKeepsAPhonesSize)
+{
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
+    app->Absent("\"Choose your player\"", 30);
+    app->Wait(1);
+    app->Tap("profileButton");
+    app->Wait(1);
+    // Drawn no larger than on the widest phone: 40 units of body type stay about 16 pixels.
+    EXPECT_LE(application->Scale(), 430.0 / 1080 + 1e-9);
+    const QQuickItem* signOut = app->Find("logOutButton");
+    ASSERT_TRUE(signOut);
+    const QRectF box = signOut->mapRectToScene(signOut->boundingRect());
+    EXPECT_LE(box.bottom(), application->Window().height());
+    EXPECT_LE(box.width(), application->Window().width() * 0.8) << "the rows keep a readable column";
+    app->Tap("logOutButton"); // no drag first
+    app->Wait(1);
+    app->Tap("button2");
+    app->Expect("loginButton", 30);
 }
 
 TEST_F(ShortWindowJourney, TheToDoAndMemberActionsScrollIntoReach)

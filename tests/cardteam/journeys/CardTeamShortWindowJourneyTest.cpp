@@ -4,8 +4,7 @@
 
 namespace {
 
-/// The card-team screens in a tablet-shaped window: the canvas stays 1080 units wide, so the pages are much shorter
-/// than on a phone.
+/// The card-team screens in a tablet-shaped window, drawn at a phone's scale with more canvas to show.
 class CardTeamShortWindowJourney : public AuctionJourney {
 protected:
     CardTeamShortWindowJourney() { windowSize = {768, 1024}; }
@@ -33,6 +32,9 @@ TEST_F(CardTeamShortWindowJourney, TheScreensKeepWhatTheyShowInsideTheirPlaces)
     app->Tap("browseView");
     app->Wait(2);
     EXPECT_LE(Box("AuctionCardGridView_3").right(), application->Window().width());
+    // The wider canvas gains the grid a column in the first row rather than drawing three cards larger.
+    EXPECT_EQ(Box("AuctionCardGridView_4").top(), Box("AuctionCardGridView_1").top());
+    EXPECT_LE(Box("AuctionCardGridView_1").width(), application->Window().width() / 4);
 
     // A set with two lines of description and a badge keeps its title and progress within its tile.
     app->Tap("setsTab");
@@ -40,6 +42,31 @@ TEST_F(CardTeamShortWindowJourney, TheScreensKeepWhatTheyShowInsideTheirPlaces)
     app->Wait(2);
     EXPECT_GE(Box("setTitle").top(), Box("setTile").top());
     EXPECT_LE(Box("setProgress").bottom(), Box("setTile").bottom());
+    // One set tile to a row at its own width, centred.
+    EXPECT_NEAR(Box("setTile").center().x(), application->Window().width() / 2.0, 1);
+}
+
+TEST_F(CardTeamShortWindowJourney, AResizedWindowRefitsTheGridsColumns)
+{
+    app->Tap("binderTab");
+    app->Expect("binderGrid");
+    app->Wait(2);
+    const auto columns = [&] {
+        int count = 1;
+        while (app->Find(QString("UICardView_%1").arg(count + 1)) &&
+               Box(QString("UICardView_%1").arg(count + 1)).top() == Box("UICardView_1").top())
+            ++count;
+        return count;
+    };
+    const int tall = columns();
+    application->Resize({1280, 800});
+    app->Wait(1);
+    const int wide = columns();
+    EXPECT_GT(wide, tall) << "a landscape window stands more cards to a row";
+    EXPECT_LE(Box(QString("UICardView_%1").arg(wide)).right(), application->Window().width());
+    application->Resize({405, 877});
+    app->Wait(1);
+    EXPECT_EQ(columns(), 3) << "a phone's window is back to the phone's grid";
 }
 
 TEST_F(CardTeamShortWindowJourney, TheCardsWonShowTheirFirstRowWithItsTurnOverButtons)
