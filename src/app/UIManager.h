@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/navigation/CardTeamPanels.h"
-#include "app/navigation/EStateKey.h"
+#include "cardteam/wallet/WalletDisplay.h"
+#include "shell/EStateKey.h"
 #include "engine/scene/Component.h"
+#include "shell/utility/GridFitting.h"
 #include "ui/bars/TopBarDisplay.h"
 
 namespace trelm {
@@ -21,6 +23,8 @@ class UIManager : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(trelm::TopBarDisplay, topBarDisplay)
+    /// The card-team wallet in the top bar.
+    SCENE_REF(trelm::WalletDisplay, walletDisplay)
     SCENE_REF(QQuickItem, homeScreen)
     /// The profile screen, once the menu scene has one.
     SCENE_OPTIONAL_REF(QQuickItem, profileScreen)
@@ -33,7 +37,7 @@ class UIManager : public engine::Component {
 
 public:
     /// Cells in a row of a card grid.
-    static constexpr int currentElementCount = 3;
+    static constexpr int currentElementCount = Utility::kCardsPerRow;
 
     void SwitchMenuScreens(MenuActions action, bool state, const StateAdditionalData& data = {});
     void AnimateHomeScreenTuples();
@@ -103,5 +107,8 @@ private:
     /// The player detail waiting for the chemistry data; leaving the detail stops it.
     engine::RoutineHandle m_playerDetailWait;
 };
+
+/// The menu scene's UI manager; null until that scene has loaded, which only the root state can see.
+UIManager* MenuUi();
 
 } // namespace trelm

@@ -1,7 +1,8 @@
 #include "AppTest.h"
 
-#include "app/utility/ConstantData.h"
-#include "app/utility/Utility.h"
+#include "shell/utility/ConstantData.h"
+#include "app/utility/ClearData.h"
+#include "shell/utility/Utility.h"
 #include "gateway/records/cardteam/CardEnums.h"
 #include "gateway/records/cardteam/DeckPageSortType.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/UIManager.h"
 #include "app/utility/MonoUtility.h"
-#include "app/utility/Utility.h"
+#include "shell/utility/Utility.h"
 #include "gateway/protocol/Environment.h"
 #include "gateway/protocol/JsonManager.h"
 #include "gateway/protocol/NetworkError.h"

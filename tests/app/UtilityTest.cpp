@@ -1,5 +1,5 @@
-#include "app/utility/Utility.h"
-#include "app/utility/ConstantData.h"
+#include "shell/utility/Utility.h"
+#include "shell/utility/ConstantData.h"
 #include "app/utility/Version.h"
 
 #include "engine/widgets/Label.h"

@@ -10,6 +10,7 @@ UIManager {
     id: ui
     anchors.fill: parent
     topBarDisplay: topBar
+    walletDisplay: wallet
     homeScreen: home
     profileScreen: profile
     franchiseLoader: franchise
@@ -54,5 +55,9 @@ UIManager {
 
     TopBarView {
         id: topBar
+
+        WalletDisplayView {
+            id: wallet
+        }
     }
 }

@@ -4,7 +4,7 @@
 #include "app/GameManager.h"
 #include "app/RunConfig.h"
 #include "app/popups/PopupManager.h"
-#include "app/utility/ConstantData.h"
+#include "shell/utility/ConstantData.h"
 #include "app/utility/MonoUtility.h"
 
 #include "engine/core/Jobs.h"

@@ -3,7 +3,7 @@
 #include "cardteam/filters/FilterContainer.h"
 #include "cardteam/list/BaseLoaderScreen.h"
 
-#include "app/navigation/EStateKey.h"
+#include "shell/EStateKey.h"
 #include "gateway/protocol/NetworkError.h"
 #include "gateway/records/cardteam/Auctions.h"
 

@@ -1,6 +1,6 @@
 #include "cardteam/detail/DetailRows.h"
 
-#include "app/utility/ConstantData.h"
+#include "shell/utility/ConstantData.h"
 #include "gateway/records/cardteam/ChemistryInfo.h"
 #include "gateway/records/cardteam/PlayerCard.h"
 

@@ -5,7 +5,7 @@
 #include "cardteam/filters/FilterTabButton.h"
 #include "cardteam/filters/RecentFilters.h"
 
-#include "app/navigation/EStateKey.h"
+#include "shell/EStateKey.h"
 #include "gateway/protocol/NetworkError.h"
 #include "gateway/records/cardteam/Binder.h"
 #include "ui/buttons/NimbButtonHandler.h"

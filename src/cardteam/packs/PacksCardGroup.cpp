@@ -1,6 +1,6 @@
 #include "PacksCardGroup.h"
 
-#include "app/UIManager.h"
+#include "shell/utility/GridFitting.h"
 #include "cardteam/list/RowTiles.h"
 
 #include "engine/core/Log.h"
@@ -20,7 +20,7 @@ void PacksCardGroup::Start()
         engine::log::Error("[PacksCardGroup] The row holds no pack tile.");
         return;
     }
-    while (int(m_packCardTemplates.size()) < UIManager::currentElementCount) {
+    while (int(m_packCardTemplates.size()) < Utility::kCardsPerRow) {
         auto* tile = kPackTemplate.Instantiate<PackCardTupple>(horizontalLayoutGroup());
         if (!tile)
             return;

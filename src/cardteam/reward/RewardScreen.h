@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/EStateKey.h"
+#include "shell/EStateKey.h"
 #include "gateway/protocol/NetworkError.h"
 #include "gateway/records/cardteam/Packs.h"
 #include "ui/arc/ArcScroller.h"

@@ -4,7 +4,7 @@
 #include "cardteam/list/BaseLoaderScreen.h"
 #include "cardteam/list/FilterBarBase.h"
 
-#include "app/navigation/EStateKey.h"
+#include "shell/EStateKey.h"
 #include "gateway/records/cardteam/Binder.h"
 #include "gateway/records/cardteam/CardBodies.h"
 #include "ui/buttons/NimbButtonHandler.h"

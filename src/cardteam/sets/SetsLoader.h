@@ -8,7 +8,7 @@
 #include "cardteam/sets/SetsBinderView.h"
 #include "cardteam/sets/SetsRedeemScreen.h"
 
-#include "app/navigation/EStateKey.h"
+#include "shell/EStateKey.h"
 #include "gateway/protocol/NetworkError.h"
 #include "gateway/records/cardteam/CardSets.h"
 

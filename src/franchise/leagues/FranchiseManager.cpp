@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "gateway/client/NetworkManager.h"
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gateway/client/NetworkManager.h"
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 #include "gateway/records/franchise/FranchiseReplies.h"
 
 #include "engine/core/Log.h"

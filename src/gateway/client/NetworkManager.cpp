@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 #include "gateway/protocol/Envelope.h"
 #include "gateway/protocol/JsonManager.h"
 #include "gateway/records/cardteam/Hub.h"

@@ -3,7 +3,7 @@
 #include "engine/json/Json.h"
 #include "engine/storage/Settings.h"
 #include "gateway/client/NetworkManager.h"
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 #include "gateway/protocol/JsonManager.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/ChemistryInfo.h"

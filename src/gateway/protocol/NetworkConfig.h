@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/EStateKey.h"
+#include "shell/EStateKey.h"
 #include "engine/json/OrderedMap.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "gateway/client/NetworkManager.h"
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 #include "gateway/protocol/ResponseInterpreter.h"
 #include "gateway/signin/AuthenticationStorage.h"
 

@@ -1,7 +1,7 @@
 #include "gateway/remote/Telemetry.h"
 
 #include "engine/core/Log.h"
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 #include "gateway/remote/PyreManager.h"
 #include "gateway/signin/AuthenticationStorage.h"
 

@@ -3,7 +3,7 @@
 #include "engine/app/Device.h"
 #include "engine/core/Log.h"
 #include "gateway/client/NetworkManager.h"
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 #include "gateway/remote/Telemetry.h"
 #include "gateway/signin/AuthenticationStorage.h"
 #include "sdk/bridge/SdkManager.h"

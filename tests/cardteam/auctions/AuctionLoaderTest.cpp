@@ -1,6 +1,6 @@
 #include "cardteam/SandboxCardTeam.h"
 
-#include "app/utility/ConstantData.h"
+#include "shell/utility/ConstantData.h"
 #include "cardteam/auctions/AuctionScreen.h"
 #include "cardteam/list/CardTeamGateway.h"
 #include "ui/list/EmptyStateScreen.h"

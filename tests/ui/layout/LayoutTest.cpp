@@ -6,7 +6,7 @@
 #include "ui/layout/GradientHelper.h"
 #include "ui/layout/RadialProgressMarker.h"
 
-#include "app/utility/Utility.h"
+#include "shell/utility/Utility.h"
 #include "engine/widgets/Picture.h"
 
 #include <QImage>

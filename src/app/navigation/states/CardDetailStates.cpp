@@ -13,19 +13,19 @@ namespace {
 
 CardTeamScreens* Screens()
 {
-    UIManager* ui = BaseState::Ui();
+    UIManager* ui = MenuUi();
     return ui ? ui->CardTeam() : nullptr;
 }
 
 void ShowTitle(const QString& title)
 {
-    if (UIManager* ui = BaseState::Ui())
+    if (UIManager* ui = MenuUi())
         ui->topBarDisplay()->UpdateTitle(title, true, false);
 }
 
 void ShowPanel(bool state, const StateAdditionalData& data, bool isEnterState)
 {
-    if (UIManager* ui = BaseState::Ui())
+    if (UIManager* ui = MenuUi())
         ui->SwitchBottomScreen(BottomActions::PlayerDetailsPanel, state, data, isEnterState);
 }
 
@@ -44,7 +44,7 @@ void PlayerDetailState::OnEnter(const StateAdditionalData& data)
     GameManager* game = GameManager::Instance();
     if (game)
         game->ShowLoadingScreen("L_LOADING");
-    if (UIManager* ui = Ui())
+    if (UIManager* ui = MenuUi())
         ui->SetPlayerDetailVisibility(true, data.Key);
     ShowTitle(m_auctionDetail->Card->CondensedName);
     PlayerDetailScreen* screen = screens->playerDetailsScreen();
@@ -83,7 +83,7 @@ void PlayerDetailState::OnExit()
     if (CardTeamScreens* screens = Screens())
         screens->playerDetailsScreen()->Exit();
     ShowPanel(false, additionalData, false);
-    if (UIManager* ui = Ui())
+    if (UIManager* ui = MenuUi())
         ui->SetPlayerDetailVisibility(false, additionalData.Key);
 }
 

@@ -18,26 +18,26 @@ void CardTeamState::SwitchState(EStateKey key, const StateAdditionalData& data)
 
 void CardTeamState::ShowTitle(const QString& key, bool home)
 {
-    if (UIManager* ui = Ui())
+    if (UIManager* ui = MenuUi())
         ui->topBarDisplay()->UpdateTitle(key, true, home);
 }
 
 void CardTeamState::SwitchBottomScreen(BottomActions panel, bool state, const StateAdditionalData& data,
                                        bool isEnterState)
 {
-    if (UIManager* ui = Ui())
+    if (UIManager* ui = MenuUi())
         ui->SwitchBottomScreen(panel, state, data, isEnterState);
 }
 
 void CardTeamState::ShowBottomBar(bool visible)
 {
-    if (UIManager* ui = Ui())
+    if (UIManager* ui = MenuUi())
         ui->SetBottomNavigationBarVisibility(visible);
 }
 
 CardTeamScreens* CardTeamState::Screens()
 {
-    UIManager* ui = Ui();
+    UIManager* ui = MenuUi();
     return ui ? ui->CardTeam() : nullptr;
 }
 

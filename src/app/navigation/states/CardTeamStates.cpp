@@ -11,7 +11,7 @@ void KorbitState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);
     ShowBottomBar(true);
-    if (UIManager* ui = Ui()) {
+    if (UIManager* ui = MenuUi()) {
         ui->SwitchMenuScreens(MenuActions::Korbit, true, data);
         ui->NavigateCardTeamTabs(CardTeamScreens::AuctionHub);
     }
@@ -20,7 +20,7 @@ void KorbitState::OnEnter(const StateAdditionalData& data)
 
 void KorbitState::OnExit()
 {
-    if (UIManager* ui = Ui()) {
+    if (UIManager* ui = MenuUi()) {
         ui->SwitchMenuScreens(MenuActions::Korbit, false);
         ui->SetBottomNavigationBarVisibility(false);
     }
@@ -91,14 +91,14 @@ void BinderBrowseState::OnSwipeHandler(const SwipeGestureData& gestureData)
 void FilterState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);
-    if (UIManager* ui = Ui())
+    if (UIManager* ui = MenuUi())
         ui->ShowFilterUI(data.Key);
     ShowTitle(kTitle, false);
 }
 
 void FilterState::OnExit()
 {
-    if (UIManager* ui = Ui())
+    if (UIManager* ui = MenuUi())
         ui->HideFilterUI(Key());
 }
 

@@ -13,13 +13,13 @@ constexpr const char* kFranchiseTitle = "L_FRANCHISE_CTA";
 
 FranchiseLoader* Loader()
 {
-    UIManager* ui = BaseState::Ui();
+    UIManager* ui = MenuUi();
     return ui ? ui->GetFranchiseLoader() : nullptr;
 }
 
 TopBarDisplay* TopBar()
 {
-    UIManager* ui = BaseState::Ui();
+    UIManager* ui = MenuUi();
     return ui ? ui->topBarDisplay() : nullptr;
 }
 
@@ -40,7 +40,7 @@ void ShowHelpButton(bool shown)
 void FranchiseHomeState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);
-    if (UIManager* ui = Ui())
+    if (UIManager* ui = MenuUi())
         ui->SwitchMenuScreens(MenuActions::ManageFranchise, true);
     ShowTitle(kFranchiseTitle, true);
     ShowHelpButton(true);
@@ -68,7 +68,7 @@ void FranchiseHomeState::OnPause()
 
 void FranchiseHomeState::OnExit()
 {
-    if (UIManager* ui = Ui())
+    if (UIManager* ui = MenuUi())
         ui->SwitchMenuScreens(MenuActions::ManageFranchise, false);
     ShowHelpButton(false);
     if (TopBarDisplay* bar = TopBar())

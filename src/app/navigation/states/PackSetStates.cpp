@@ -17,7 +17,7 @@ namespace {
 
 SetsLoader* Sets()
 {
-    UIManager* ui = BaseState::Ui();
+    UIManager* ui = MenuUi();
     return ui && ui->CardTeam() ? ui->CardTeam()->setsLoader() : nullptr;
 }
 
@@ -60,7 +60,7 @@ void RewardState::Hide(bool isExit)
     if (CardTeamScreens* screens = Screens(); screens && isExit)
         screens->rewardScreen()->OnExit();
     // The reward screen may have hidden the top bar and switched taps off while it revealed cards.
-    if (UIManager* ui = Ui()) {
+    if (UIManager* ui = MenuUi()) {
         ui->ToggleTopBarDisplay(true);
         ui->ToggleRaycaster(true);
     }
