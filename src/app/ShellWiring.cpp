@@ -5,10 +5,10 @@
 #include "app/images/AssetManager.h"
 #include "app/popups/PopupManager.h"
 #include "app/screens/SplashScreen.h"
-#include "shell/utility/ConstantData.h"
 #include "app/utility/ClearData.h"
-#include "shell/utility/Utility.h"
 #include "app/utility/Version.h"
+#include "shell/utility/ConstantData.h"
+#include "shell/utility/Utility.h"
 
 #include "gateway/remote/Telemetry.h"
 #include "shell/ShellHooks.h"
@@ -35,6 +35,13 @@ void WithGame(Action action)
         action(*game);
 }
 
+template <typename Action>
+void WithUi(Action action)
+{
+    if (UIManager* ui = MenuUi())
+        action(*ui);
+}
+
 } // namespace
 
 void FillShellHooks()
@@ -57,10 +64,7 @@ void FillShellHooks()
         else
             engine::input::SetEnabled(enabled);
     };
-    hooks.toggleTopBar = [](bool shown) {
-        if (UIManager* ui = MenuUi())
-            ui->ToggleTopBarDisplay(shown);
-    };
+    hooks.toggleTopBar = [](bool shown) { WithUi([&](UIManager& ui) { ui.ToggleTopBarDisplay(shown); }); };
     hooks.openGenericPopup = [](const GenericPopupRequest& request) {
         WithPopups([&](PopupManager& popups) {
             popups.OpenPopUp(std::make_shared<GenericPopupData>(request.title, request.message,
@@ -76,9 +80,29 @@ void FillShellHooks()
                 popups.OpenPopUp(std::make_shared<NoInternetPopupData>(std::move(retry)));
         });
     };
-    hooks.toggleCurrentScreen = [](bool shown) {
-        if (UIManager* ui = MenuUi())
-            ui->ToggleCurrentKorbitScreen(shown);
+    hooks.topBar = []() -> TopBarDisplay* {
+        UIManager* ui = MenuUi();
+        return ui ? ui->topBarDisplay() : nullptr;
+    };
+    hooks.switchMenuScreens = [](MenuActions screen, bool shown, const StateAdditionalData& data) {
+        WithUi([&](UIManager& ui) { ui.SwitchMenuScreens(screen, shown, data); });
+    };
+    hooks.cardTeamScreens = []() -> QQuickItem* {
+        UIManager* ui = MenuUi();
+        return ui ? ui->cardTeamScreens() : nullptr;
+    };
+    hooks.switchBottomScreen = [](BottomActions panel, bool shown, const StateAdditionalData& data, bool isEnterState) {
+        WithUi([&](UIManager& ui) { ui.SwitchBottomScreen(panel, shown, data, isEnterState); });
+    };
+    hooks.setBottomNavigationBarVisibility = [](bool shown) {
+        WithUi([&](UIManager& ui) { ui.SetBottomNavigationBarVisibility(shown); });
+    };
+    hooks.navigateCardTeamTabs = [](int tab) { WithUi([&](UIManager& ui) { ui.NavigateCardTeamTabs(tab); }); };
+    hooks.toggleCurrentScreen = [](bool shown) { WithUi([&](UIManager& ui) { ui.ToggleCurrentKorbitScreen(shown); }); };
+    hooks.showFilterUI = [](EStateKey listState) { WithUi([&](UIManager& ui) { ui.ShowFilterUI(listState); }); };
+    hooks.hideFilterUI = [](EStateKey filterState) { WithUi([&](UIManager& ui) { ui.HideFilterUI(filterState); }); };
+    hooks.setPlayerDetailVisibility = [](bool shown, EStateKey key) {
+        WithUi([&](UIManager& ui) { ui.SetPlayerDetailVisibility(shown, key); });
     };
     hooks.openPopupRequest = [](const std::shared_ptr<PopUpData>& request) {
         WithPopups([&](PopupManager& popups) { popups.OpenPopUp(request); });

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/navigation/CardTeamPanels.h"
 #include "cardteam/wallet/WalletDisplay.h"
-#include "shell/EStateKey.h"
 #include "engine/scene/Component.h"
+#include "shell/EStateKey.h"
+#include "shell/ScreenPanels.h"
 #include "shell/utility/GridFitting.h"
 #include "ui/bars/TopBarDisplay.h"
 
@@ -13,9 +13,6 @@ class FranchiseLoader;
 class CardTeamScreens;
 struct DragGestureData;
 struct SwipeGestureData;
-
-/// The menu-level screens.
-NAMED_ENUM(MenuActions, HomeScreen, Korbit, ManageFranchise, ProfileScreen);
 
 /// The root of the menu scene. It holds the screens for the states, follows the sign-in, routes gestures and is the
 /// app's switch for user input.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/EStateKey.h"
+#include "shell/ScreenPanels.h"
 
 #include "engine/core/Event.h"
 #include "engine/json/Enum.h"
@@ -12,8 +13,11 @@
 #include <functional>
 #include <memory>
 
+class QQuickItem;
+
 namespace trelm {
 
+class TopBarDisplay;
 struct NetworkError;
 
 /// Why the navigation goes back to its root.
@@ -39,8 +43,27 @@ struct ShellHooks {
     /// Lets taps through, or holds them all back.
     std::function<void(bool enabled)> toggleInput;
     std::function<void(bool shown)> toggleTopBar;
+    /// The top bar; null until the menu scene has loaded.
+    std::function<TopBarDisplay*()> topBar;
+    /// Turns one of the menu's screens on or off.
+    std::function<void(MenuActions screen, bool shown, const StateAdditionalData& data)> switchMenuScreens;
+    /// The card-team mode's screens; null until the menu scene has loaded.
+    std::function<QQuickItem*()> cardTeamScreens;
+    /// Turns a card-team panel on or off for a state.
+    std::function<void(BottomActions panel, bool shown, const StateAdditionalData& data, bool isEnterState)>
+        switchBottomScreen;
+    /// The card-team mode's tab bar at the bottom.
+    std::function<void(bool shown)> setBottomNavigationBarVisibility;
+    /// Highlights a card-team tab without running its action.
+    std::function<void(int tab)> navigateCardTeamTabs;
     /// Shows or hides the screen of the card-team mode's current tab.
     std::function<void(bool shown)> toggleCurrentScreen;
+    /// Opens the filter sheet of that list state over the hidden tab screen.
+    std::function<void(EStateKey listState)> showFilterUI;
+    /// Closes the sheet of that filter state and shows the tab screen again.
+    std::function<void(EStateKey filterState)> hideFilterUI;
+    /// While a card's detail shows, the tab bar and the tab's screen are hidden; `key` is the detail's return key.
+    std::function<void(bool shown, EStateKey key)> setPlayerDetailVisibility;
     /// Opened at once, never queued.
     std::function<void(const GenericPopupRequest&)> openGenericPopup;
     /// Any popup's request, opened at once, never queued.

@@ -1,10 +1,10 @@
 #include "AppTest.h"
 
-#include "shell/utility/ConstantData.h"
 #include "app/utility/ClearData.h"
-#include "shell/utility/Utility.h"
 #include "gateway/records/cardteam/CardEnums.h"
 #include "gateway/records/cardteam/DeckPageSortType.h"
+#include "shell/utility/ConstantData.h"
+#include "shell/utility/Utility.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "shell/utility/Utility.h"
-#include "shell/utility/ConstantData.h"
 #include "app/utility/Version.h"
+#include "shell/utility/ConstantData.h"
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"

@@ -13,9 +13,8 @@ void AuctionScreen::Start()
     };
     for (const auto& tab : tabs) {
         const EStateKey key = tab.second;
-        topNavigationBar()->AssignButtonAction(tab.first, this, [key] {
-            cardteam::SwitchState(key, StateAdditionalData(EStateKey::Menu));
-        });
+        topNavigationBar()->AssignButtonAction(
+            tab.first, this, [key] { cardteam::SwitchState(key, StateAdditionalData(EStateKey::Menu)); });
     }
 }
 

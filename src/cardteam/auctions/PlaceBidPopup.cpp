@@ -8,11 +8,11 @@
 #include "cardteam/sets/SetsLoader.h"
 #include "cardteam/shell/CardTeamShell.h"
 
-#include "shell/utility/Utility.h"
 #include "gateway/records/cardteam/Auctions.h"
 #include "gateway/records/cardteam/CardBodies.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/PlayerCard.h"
+#include "shell/utility/Utility.h"
 #include "ui/toast/ToastManager.h"
 
 #include "engine/core/Log.h"

@@ -1,9 +1,9 @@
 #include "cardteam/auctions/PostAuctionPopup.h"
 
 #include "cardteam/shell/CardTeamShell.h"
-#include "shell/utility/BidSteps.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/StaticInfo.h"
+#include "shell/utility/BidSteps.h"
 
 #include "engine/core/Log.h"
 

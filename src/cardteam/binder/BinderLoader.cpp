@@ -7,8 +7,8 @@
 #include "cardteam/list/CardGrids.h"
 #include "cardteam/shell/CardTeamShell.h"
 
-#include "shell/utility/ConstantData.h"
 #include "gateway/records/cardteam/DeckPageSortType.h"
+#include "shell/utility/ConstantData.h"
 
 namespace trelm {
 namespace {

@@ -301,7 +301,7 @@ void PlayerDetailScreen::Exit()
 {
     if (m_isCountingDown) {
         if (auto* timer = cardteam::TimerUpdates())
-        timer->Remove(this, &PlayerDetailScreen::UpdateAuctionTime);
+            timer->Remove(this, &PlayerDetailScreen::UpdateAuctionTime);
         m_isCountingDown = false;
     }
     topNavigationBar()->NavigateTo(playerInfoTabIndex);

@@ -13,9 +13,9 @@
 #include "gateway/records/cardteam/Packs.h"
 #include "gateway/records/cardteam/StaticInfo.h"
 
+#include "gateway/client/NetworkManager.h"
 #include "shell/utility/ConstantData.h"
 #include "shell/utility/Utility.h"
-#include "gateway/client/NetworkManager.h"
 
 #include "engine/core/Numbers.h"
 

@@ -1,7 +1,7 @@
 #include "PacksCardGroup.h"
 
-#include "shell/utility/GridFitting.h"
 #include "cardteam/list/RowTiles.h"
+#include "shell/utility/GridFitting.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"

@@ -6,7 +6,6 @@
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
 
-
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 

@@ -1,5 +1,6 @@
 #include "cardteam/shell/CardTeamShell.h"
 
+#include "cardteam/hub/CardTeamScreens.h"
 #include "shell/ShellHooks.h"
 #include "ui/toast/ToastManager.h"
 
@@ -100,6 +101,16 @@ void ExitToRootWithError(const NetworkError& error)
 engine::Event<int>* TimerUpdates()
 {
     return CallShell(Hooks().timerUpdates, static_cast<engine::Event<int>*>(nullptr));
+}
+
+CardTeamScreens* Screens()
+{
+    return qobject_cast<CardTeamScreens*>(CallShell(Hooks().cardTeamScreens, static_cast<QQuickItem*>(nullptr)));
+}
+
+TopBarDisplay* TopBar()
+{
+    return CallShell(Hooks().topBar, static_cast<TopBarDisplay*>(nullptr));
 }
 
 } // namespace trelm::cardteam

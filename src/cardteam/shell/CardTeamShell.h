@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/EStateKey.h"
 #include "gateway/protocol/NetworkError.h"
+#include "shell/EStateKey.h"
 #include "ui/popup/PopUpData.h"
 #include "ui/toast/ToastType.h"
 
@@ -14,6 +14,11 @@
 
 /// What the card-team screens ask of the app's shell (navigation, input, popups and toasts), each through the shell's
 /// hooks. Each does nothing while the shell's part is not loaded.
+namespace trelm {
+class CardTeamScreens;
+class TopBarDisplay;
+} // namespace trelm
+
 namespace trelm::cardteam {
 
 void SwitchState(EStateKey key, const StateAdditionalData& data);
@@ -43,6 +48,9 @@ void ShowToast(const QString& key, ToastType type = ToastType::Success);
 void ExitToRootWithError(const NetworkError& error);
 /// The shell's one-second tick; null while there is no shell.
 engine::Event<int>* TimerUpdates();
+/// The mode's screens and the top bar; null until the menu scene has loaded.
+CardTeamScreens* Screens();
+TopBarDisplay* TopBar();
 
 /// The nearest ancestor of that type, or null.
 template <typename T>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/EStateKey.h"
 #include "engine/json/OrderedMap.h"
+#include "shell/EStateKey.h"
 
 #include <QString>
 
