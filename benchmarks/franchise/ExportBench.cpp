@@ -1,6 +1,6 @@
 // A full export of a 32-team league with 100 ms of latency on every request: the app's two waves, from the first
 // fetch to the last upload, against a bare libcurl program that sends the same requests in the same two waves.
-#include "GatewayTest.h"
+#include "gateway/support/GatewayTest.h"
 
 #include "Comparison.h"
 

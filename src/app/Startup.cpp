@@ -29,4 +29,15 @@ void PrepareProcess(bool offscreen)
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
+QSize FittedWindow(QSize wanted, QSize room)
+{
+    if (room.isEmpty() || (wanted.width() <= room.width() && wanted.height() <= room.height()))
+        return wanted;
+    // Whole numbers throughout, so that the side that decides fills the room exactly and the other never overflows.
+    const qint64 width = wanted.width(), height = wanted.height();
+    if (width * room.height() <= room.width() * height)
+        return {static_cast<int>(width * room.height() / height), room.height()};
+    return {room.width(), static_cast<int>(height * room.width() / width)};
+}
+
 } // namespace trelm

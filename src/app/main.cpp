@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QScreen>
 
 #include <iostream>
 
@@ -22,6 +23,9 @@ int main(int argc, char** argv)
     const QSize window(size.value(0).toInt(), size.value(1).toInt());
     if (!window.isEmpty())
         options.windowSize = window;
+    // A window taller or wider than the screen would hide its bottom or its side: it keeps its shape, smaller.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        options.windowSize = trelm::FittedWindow(options.windowSize, screen->availableGeometry().size());
     engine::Application application(options);
     // The app is silent unless TRELM_LOG=1 keeps its log on.
     engine::log::SetEnabled(false);

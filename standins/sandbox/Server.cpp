@@ -28,7 +28,10 @@ constexpr std::size_t kRecordLimit = 5000;
 
 /// Everything that a reset replaces. Requests in progress keep the one they began with.
 struct World {
-    World(std::string origin, std::function<Time()> clock) : router(std::move(origin), std::move(clock)) {}
+    World(std::string origin, std::function<Time()> clock, Router::Notice notice)
+        : router(std::move(origin), std::move(clock), std::move(notice))
+    {
+    }
 
     Router router;
     std::vector<std::unique_ptr<Service>> services = MakeServices(router);
@@ -39,7 +42,10 @@ struct World {
 /// The road of a request: named, recorded, struck by a fault or answered by its service.
 class Server::Core {
 public:
-    Core(Server& server, int port) : m_server(server), host(std::in_place, port) {}
+    Core(Server& server, int port, Router::Notice notice)
+        : m_server(server), notice(std::move(notice)), host(std::in_place, port)
+    {
+    }
 
     Time Now() const
     {
@@ -136,6 +142,7 @@ private:
     Server& m_server;
 
 public:
+    const Router::Notice notice;
     std::atomic<Time> stoppedClock;
     Faults faults;
     std::recursive_mutex mutex; ///< Guards the members below and the services' state.
@@ -151,7 +158,7 @@ Json Exchange::Payload() const
     return Json::parse(payload);
 }
 
-Server::Server(int port) : m_core(std::make_unique<Core>(*this, port))
+Server::Server(int port, Router::Notice notice) : m_core(std::make_unique<Core>(*this, port, std::move(notice)))
 {
     Reset();
     m_core->host->Serve([this](Request request) { return m_core->Handle(std::move(request)); });
@@ -215,7 +222,8 @@ void Server::Reset()
     m_core->faults.Clear("*");
     m_core->record.clear();
     m_core->offline = false;
-    m_core->world = std::make_shared<World>(Origin(), [this] { return m_core->Now(); });
+    m_core->world = std::make_shared<World>(
+        Origin(), [this] { return m_core->Now(); }, m_core->notice);
 }
 
 void Server::SetTime(Time now)

@@ -24,8 +24,8 @@ struct Exchange : Request {
 /// persona-list, persona-code, persona-token, login, remote-config, analytics, crash-report, web-page, image, export.
 class Server {
 public:
-    /// Listens at once; port 0 takes a free one.
-    explicit Server(int port = 0);
+    /// Listens at once; port 0 takes a free one. The notice hears of each league export that arrives.
+    explicit Server(int port = 0, Router::Notice notice = {});
     ~Server();
 
     int Port() const;

@@ -4,6 +4,7 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
+#include "gateway/records/RecordUtility.h"
 
 #include <gtest/gtest.h>
 

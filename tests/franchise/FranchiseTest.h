@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GatewayTest.h"
+#include "gateway/support/GatewayTest.h"
 
 #include "driver/Driver.h"
 #include "engine/theme/Theme.h"

@@ -12,6 +12,7 @@
 #include "engine/storage/Files.h"
 #include "gateway/protocol/EncryptionUtil.h"
 #include "gateway/remote/Telemetry.h"
+#include "ui/theme/TeamTable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,27 +34,9 @@ constexpr auto kSwapPrefix = "kqimage:";
 constexpr qsizetype kMaxPictureBytes = 8 << 20;
 constexpr int kMaxPictureSeconds = 120;
 
-/// A team of the packaged team table, as far as pictures and colours go.
-struct TeamImagePair {
-    qint64 id = 0;
-    QString crest;
-    QString primary;
-    JSON_FIELDS(id, crest, primary)
-};
-
-struct TeamImagesData {
-    std::vector<TeamImagePair> teams;
-    JSON_FIELDS(teams)
-};
-
-const QString kNoTeamIcon = "teams/no-team.svg";
-const QColor kNoTeamLeft{0x5b, 0x64, 0x72};
-const QColor kNoTeamRight{0x2e, 0x34, 0x3d};
-
 PictureCache cache;
 /// The PNG files of the pictures downloaded since the last save, shared with the cache.
 QHash<qint64, QByteArray> cacheNotSavedToDisk;
-std::optional<TeamImagesData> teamImagesData;
 
 /// Owns the downloads, which outlive every view that asked for them.
 const QObject& Downloads()
@@ -62,19 +45,17 @@ const QObject& Downloads()
     return owner;
 }
 
-const TeamImagePair* FindTeam(qint64 teamId)
+const TeamTable::TeamLook* FindTeam(qint64 teamId)
 {
-    if (!teamImagesData)
-        return nullptr;
-    for (const TeamImagePair& team : teamImagesData->teams)
+    for (const TeamTable::TeamLook& team : TeamTable::Teams())
         if (team.id == teamId)
             return &team;
     return nullptr;
 }
 
-const TeamImagePair* FindTeamWithLogo(qint64 teamId)
+const TeamTable::TeamLook* FindTeamWithLogo(qint64 teamId)
 {
-    const TeamImagePair* team = FindTeam(teamId);
+    const TeamTable::TeamLook* team = FindTeam(teamId);
     return team && !team->crest.isEmpty() ? team : nullptr;
 }
 
@@ -215,45 +196,42 @@ void ClearCache()
 
 void InitializeTeamImages()
 {
-    teamImagesData.reset();
-    if (const std::optional<QByteArray> text = engine::resources::Load("teams/teams.json"))
-        teamImagesData = engine::json::Parse<TeamImagesData>(*text);
-    if (!teamImagesData || teamImagesData->teams.empty())
+    if (TeamTable::Teams().empty())
         engine::log::Error("Team Image Data not found or empty.");
 }
 
 QString GetTeamImage(qint64 teamId)
 {
-    const TeamImagePair* team = FindTeam(teamId);
-    return team && !team->crest.isEmpty() ? "teams/" + team->crest : QString();
+    const TeamTable::TeamLook* team = FindTeam(teamId);
+    return team ? team->crest : QString();
 }
 
 QColor GetTeamColor(qint64 teamId)
 {
-    const TeamImagePair* team = FindTeamWithLogo(teamId);
-    return team ? QColor(team->primary) : QColor(Qt::white);
+    const TeamTable::TeamLook* team = FindTeamWithLogo(teamId);
+    return team ? team->primary : QColor(Qt::white);
 }
 
 void GetTeamGradientColor(qint64 teamId, QColor& gradientLeft, QColor& gradientRight)
 {
-    const TeamImagePair* team = FindTeamWithLogo(teamId);
+    const TeamTable::TeamLook* team = FindTeamWithLogo(teamId);
     if (!team) {
         GetNoTeamGradientColor(gradientLeft, gradientRight);
         return;
     }
-    gradientLeft = QColor(team->primary);
-    gradientRight = gradientLeft.darker(170);
+    gradientLeft = team->primary;
+    gradientRight = team->secondary;
 }
 
 void GetNoTeamGradientColor(QColor& gradientLeft, QColor& gradientRight)
 {
-    gradientLeft = kNoTeamLeft;
-    gradientRight = kNoTeamRight;
+    gradientLeft = TeamTable::NoTeam().primary;
+    gradientRight = TeamTable::NoTeam().secondary;
 }
 
 QString GetFranchiseNoTeamIcon()
 {
-    return kNoTeamIcon;
+    return TeamTable::NoTeam().crest;
 }
 
 void LoadTextureAsyncViaCDN(const QString& imagePath, qint64 cardID, const QString& type,

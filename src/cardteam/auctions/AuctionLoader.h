@@ -75,7 +75,6 @@ private:
     /// Fills the view with the auctions; `selection` marks a state filter's choice, whose own empty text shows.
     void AuctionScrollSetup(DynamicScroll* scroll, const std::vector<std::shared_ptr<AuctionDetail>>& auctions,
                             bool selection);
-    void ShowVisibleView();
     DynamicScroll* VisibleScroll() const;
     /// Lays a grid view out for its tile: three cells to a row, or two for the wide tile; a list is left alone.
     void FitGridOf(DynamicScroll* scroll);

@@ -73,7 +73,6 @@ public:
     static QString GetDurationText(int index);
 
     const PostAuction_PostBody& Body() const { return m_body; }
-    int CurrentDurationIndex() const { return m_currentDurationIndex; }
 
 private:
     enum class Parsed { Number, TooLarge, NotANumber };

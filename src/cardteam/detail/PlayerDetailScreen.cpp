@@ -68,9 +68,11 @@ void PlayerDetailScreen::Start()
 
 void PlayerDetailScreen::InitPlayerCardDetails(const PlayerDetailLoad::Joined& joined)
 {
+    if (!joined.auction || !joined.auction->Card) {
+        engine::log::Error("Error initializing player card details: the auction has no card");
+        return;
+    }
     try {
-        if (!joined.auction || !joined.auction->Card)
-            throw std::runtime_error("the auction has no card");
         m_auctionDetail = joined.auction;
         m_eligiblePlayers = joined.eligiblePlayers;
         m_sales = joined.sales;

@@ -18,7 +18,6 @@ public:
 
     RecentFilter& recentFilter() { return m_recentFilter; }
     const RecentFilter& recentFilter() const { return m_recentFilter; }
-    void SetRecentFilter(RecentFilter filter) { m_recentFilter = std::move(filter); }
 
     SearchAuctions_PostBody& searchAuctions_PostBody();
     void SetSearchAuctions_PostBody(SearchAuctions_PostBody body) { m_searchAuctions = std::move(body); }

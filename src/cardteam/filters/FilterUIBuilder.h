@@ -58,7 +58,6 @@ public:
     const std::vector<FilterTabButton*>& Tabs() const { return m_tabButtons; }
     /// The sections under a tab, in order.
     std::vector<QQuickItem*> SectionsOf(const FilterTabButton* tab) const;
-    int ActiveTabKey() const { return m_activeTabKey; }
 
 protected:
     void Start() override;

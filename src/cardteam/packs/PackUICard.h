@@ -46,7 +46,6 @@ public:
     void OnSelected() override;
     Q_INVOKABLE void OnClick_Flip();
     void ToggleCardSelection();
-    bool IsFlipping() const { return m_isFlipping; }
 
     const std::shared_ptr<PlayerCard>& playerCard() const { return m_playerCard; }
 

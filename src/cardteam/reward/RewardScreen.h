@@ -64,7 +64,6 @@ public:
     const std::vector<std::shared_ptr<PlayerCard>>& rewardCards() const { return m_rewardCards; }
     const std::vector<std::shared_ptr<PlayerCard>>& roundSelectedCards() const { return m_roundSelectedCards; }
     const std::shared_ptr<DraftPackInfo>& roundInfo() const { return m_roundInfo; }
-    bool IsWaitingForData() const { return m_isWaitingForData; }
 
 protected:
     void Awake() override;

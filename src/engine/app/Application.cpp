@@ -272,17 +272,6 @@ void Application::SetPaused(bool paused)
     onPause.Raise(paused);
 }
 
-bool Application::IsPaused() const
-{
-    return d->isPaused;
-}
-
-void Application::Resize(QSize windowSize)
-{
-    d->window->resize(windowSize);
-    d->Layout();
-}
-
 void Application::BringToFront()
 {
     d->window->raise();

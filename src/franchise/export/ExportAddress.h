@@ -5,12 +5,7 @@
 /// Where a league's exported pieces are posted, under the address that the player typed.
 namespace trelm::ExportAddress {
 
-/// The address with "https://" put in front when it has no scheme: the form that is shown and posted to.
-QString Completed(const QString& typed);
-
-/// Whether the completed address is a host name of two labels or more, with anything after it.
-bool IsValid(const QString& typed);
-
+/// The address is checked and completed by `Utility::IsValidUrl` and `Utility::GetValidUrl`.
 /// "{address}/{device}/{league}", nothing trimmed or escaped, so a trailing "/" gives "//".
 QString LeagueBase(const QString& typed, const QString& device, quint64 leagueId);
 

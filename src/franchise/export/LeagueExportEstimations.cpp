@@ -1,6 +1,6 @@
 #include "LeagueExportEstimations.h"
 
-#include <cmath>
+#include "shell/utility/Utility.h"
 
 namespace trelm {
 
@@ -13,17 +13,11 @@ QString Number(double value)
 
 } // namespace
 
-double LeagueExportEstimations::RoundToDecimal(double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    return std::nearbyint(value * scale) / scale;
-}
-
 QString LeagueExportEstimations::SizeText(double bytes)
 {
     const double kilobytes = bytes / 1024;
-    const double megabytes = RoundToDecimal(kilobytes / 1024, 2);
-    return megabytes >= 1 ? Number(megabytes) + " MB" : Number(RoundToDecimal(kilobytes, 2)) + " KB";
+    const double megabytes = Utility::RoundToDecimal(kilobytes / 1024, 2);
+    return megabytes >= 1 ? Number(megabytes) + " MB" : Number(Utility::RoundToDecimal(kilobytes, 2)) + " KB";
 }
 
 LeagueExportEstimations LeagueExportEstimations::Calculate(const LeagueHub* hub, const AvailableWeekInfoList* week,
@@ -67,10 +61,10 @@ LeagueExportEstimations LeagueExportEstimations::Calculate(const LeagueHub* hub,
 
     estimations.LabelsText[ExportType::LeagueInfo] = SizeText(leagueBytes);
     // Rosters always read in megabytes.
-    estimations.LabelsText[ExportType::Rosters] = Number(RoundToDecimal(rosterBytes / 1024 / 1024, 2)) + " MB";
+    estimations.LabelsText[ExportType::Rosters] = Number(Utility::RoundToDecimal(rosterBytes / 1024 / 1024, 2)) + " MB";
     estimations.LabelsText[ExportType::WeeklyStats] = SizeText(weeklyBytes);
     estimations.ExportButtonText = SizeText(totalBytes);
-    estimations.ExportableDataSize = RoundToDecimal(totalBytes / 1024, 2);
+    estimations.ExportableDataSize = Utility::RoundToDecimal(totalBytes / 1024, 2);
     return estimations;
 }
 

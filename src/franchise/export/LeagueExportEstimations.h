@@ -22,8 +22,6 @@ struct LeagueExportEstimations {
 
     /// "1.5 MB" from a megabyte on, else "1023.44 KB", judged on the rounded value.
     static QString SizeText(double bytes);
-    /// Two decimals, halves to even.
-    static double RoundToDecimal(double value, int decimals);
 };
 
 } // namespace trelm

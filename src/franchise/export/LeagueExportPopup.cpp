@@ -1,8 +1,9 @@
 #include "LeagueExportPopup.h"
 
-#include "ExportAddress.h"
 #include "IExportInterface.h"
 #include "LeagueExportTupple.h"
+
+#include "shell/utility/Utility.h"
 
 #include "engine/app/Device.h"
 #include "engine/core/Jobs.h"
@@ -120,7 +121,7 @@ engine::Routine LeagueExportPopup::SetupScreen()
 
 void LeagueExportPopup::SetupUI()
 {
-    m_urlText->SetText(ExportAddress::Completed(m_franchiseExportPopupData->Url));
+    m_urlText->SetText(Utility::GetValidUrl(m_franchiseExportPopupData->Url));
     for (const auto& exporter : m_franchiseExportPopupData->ExportInterfaces) {
         if (!exporter)
             continue;

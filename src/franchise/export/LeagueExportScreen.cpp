@@ -1,11 +1,12 @@
 #include "LeagueExportScreen.h"
 
-#include "ExportAddress.h"
 #include "FranchiseManager.h"
 #include "FranchiseRequests.h"
 #include "LeagueInfoExport.h"
 #include "RostersExport.h"
 #include "WeeklyStatsExport.h"
+
+#include "shell/utility/Utility.h"
 
 #include "engine/core/Jobs.h"
 #include "ui/popup/PopUpData.h"
@@ -46,8 +47,8 @@ bool LeagueExportScreen::isWeekIndexValid() const
 
 bool LeagueExportScreen::IsExportingEnabled() const
 {
-    return (leagueInfo() || rosters() || weeklyStats()) && !m_url.trimmed().isEmpty() &&
-           ExportAddress::IsValid(m_url) && isWeekIndexValid();
+    return (leagueInfo() || rosters() || weeklyStats()) && !m_url.trimmed().isEmpty() && Utility::IsValidUrl(m_url) &&
+           isWeekIndexValid();
 }
 
 void LeagueExportScreen::UpdateCalculatedSize()
@@ -82,7 +83,7 @@ void LeagueExportScreen::RefreshUI()
 void LeagueExportScreen::Validate()
 {
     const bool blank = m_url.trimmed().isEmpty();
-    SetUrlValidationFail(!blank && !ExportAddress::IsValid(m_url));
+    SetUrlValidationFail(!blank && !Utility::IsValidUrl(m_url));
     SetExportValidationFail(!leagueInfo() && !rosters() && !weeklyStats());
     SetExportEnabled(IsExportingEnabled());
 }

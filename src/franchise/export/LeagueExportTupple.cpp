@@ -1,6 +1,6 @@
 #include "LeagueExportTupple.h"
 
-#include "ExportAddress.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/app/Device.h"
 #include "engine/storage/StringTable.h"
@@ -50,7 +50,7 @@ void LeagueExportTupple::SetExportName(const QString& name)
 
 void LeagueExportTupple::SetExportURL(const QString& url)
 {
-    m_exportURL = ExportAddress::Completed(url);
+    m_exportURL = Utility::GetValidUrl(url);
 }
 
 void LeagueExportTupple::ShowExportURL()

@@ -1,53 +1,12 @@
 #include "FranchiseManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/json/Json.h"
 #include "gateway/client/NetworkManager.h"
 #include "shell/ShellHooks.h"
-
-#include <QFile>
 
 namespace trelm {
 
 namespace {
-
-struct TeamRow {
-    int id = 0;
-    QString nickname;
-    std::vector<QString> abbreviations;
-    QString crest;
-    QString primary;
-    QString secondary;
-
-    JSON_FIELDS(id, nickname, abbreviations, crest, primary, secondary)
-};
-
-struct TeamTable {
-    std::vector<TeamRow> teams;
-    /// The league's own look (0) and that of a team outside the known ones (33).
-    std::vector<TeamRow> generic;
-    TeamRow noTeam;
-
-    JSON_FIELDS(teams, generic, noTeam)
-};
-
-const std::optional<TeamTable>& Table()
-{
-    static const std::optional<TeamTable> table = []() -> std::optional<TeamTable> {
-        QFile file(":/assets/teams/teams.json");
-        if (!file.open(QIODevice::ReadOnly)) {
-            engine::log::Error("[FranchiseManager] The team table is missing");
-            return std::nullopt;
-        }
-        return engine::json::Parse<TeamTable>(file.readAll());
-    }();
-    return table;
-}
-
-FranchiseManager::TeamLook LookOf(const TeamRow& row)
-{
-    return {row.crest.isEmpty() ? QString() : "teams/" + row.crest, QColor(row.primary), QColor(row.secondary)};
-}
 
 /// An advance answer's title, and the action that it stands for.
 const std::pair<const char*, FranchiseManager::UserActions> kAdvanceTitles[] = {
@@ -146,11 +105,8 @@ const QHash<QString, QStringList>& FranchiseManager::teamNamesCache()
 {
     static const QHash<QString, QStringList> cache = [] {
         QHash<QString, QStringList> names;
-        const auto& table = Table();
-        if (!table)
-            return names;
-        for (const auto& row : table->teams)
-            names[row.nickname] = QStringList(row.abbreviations.begin(), row.abbreviations.end());
+        for (const auto& team : TeamTable::Teams())
+            names[team.nickname] = QStringList(team.abbreviations.begin(), team.abbreviations.end());
         return names;
     }();
     return cache;
@@ -158,14 +114,11 @@ const QHash<QString, QStringList>& FranchiseManager::teamNamesCache()
 
 FranchiseManager::TeamLook FranchiseManager::GetTeamLook(int presentationId)
 {
-    const auto& table = Table();
-    if (!table)
-        return {};
-    for (const auto* rows : {&table->teams, &table->generic})
-        for (const auto& row : *rows)
-            if (row.id == presentationId)
-                return LookOf(row);
-    return LookOf(table->noTeam);
+    for (const auto* looks : {&TeamTable::Teams(), &TeamTable::Generic()})
+        for (const auto& look : *looks)
+            if (look.id == presentationId)
+                return look;
+    return TeamTable::NoTeam();
 }
 
 int FranchiseManager::GetTeamPresentationId(const QString& teams)

@@ -5,6 +5,7 @@
 #include "gateway/records/franchise/FranchiseBodies.h"
 #include "gateway/records/franchise/League.h"
 #include "gateway/records/franchise/LeagueHub.h"
+#include "ui/theme/TeamTable.h"
 
 #include <QColor>
 #include <QHash>
@@ -69,11 +70,7 @@ public:
     static const QHash<QString, QStringList>& teamNamesCache();
 
     /// A team's crest and the two colours of its card's gradient.
-    struct TeamLook {
-        QString crest; ///< A path under the assets, as pictures take it.
-        QColor primary;
-        QColor secondary;
-    };
+    using TeamLook = TeamTable::TeamLook;
     /// Of a presentation id: 0 to 33 from the team table, anything else the no-team look.
     static TeamLook GetTeamLook(int presentationId);
     /// The look of a league's first team (`GetTeamPresentationId`).

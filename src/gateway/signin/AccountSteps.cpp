@@ -11,11 +11,6 @@
 namespace trelm {
 namespace {
 
-QString FromText(const velk::Text& text)
-{
-    return QString::fromStdString(text.value_or(""));
-}
-
 AuthNetworkManager* Client()
 {
     auto* client = AuthNetworkManager::Instance();

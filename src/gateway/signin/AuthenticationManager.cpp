@@ -16,11 +16,6 @@ namespace {
 
 using velk::authentication::AuthenticationService;
 
-QString FromText(const velk::Text& text)
-{
-    return QString::fromStdString(text.value_or(""));
-}
-
 velk::Text ToText(const QString& text)
 {
     return text.toStdString();

@@ -14,6 +14,12 @@
 
 namespace trelm {
 
+/// A text of the SDK as the app's; an absent one is empty.
+inline QString FromText(const velk::Text& text)
+{
+    return QString::fromStdString(text.value_or(""));
+}
+
 /// Signs the player in and keeps the result: the SDK's browser sign-in, then the account services' persona steps, up
 /// to the gateway session id. One state machine, moved on by `Update` once a frame and by the answers it waits for.
 class AuthenticationManager : public QObject {

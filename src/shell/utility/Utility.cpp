@@ -47,11 +47,6 @@ bool IsValidUrl(const QString& url)
     return pattern.match(GetValidUrl(url)).hasMatch();
 }
 
-qint64 EpochMicrosecondsNow()
-{
-    return engine::clock::UnixMilliseconds() * 1000;
-}
-
 QString GetLargestTimeUnit(qint64 totalSeconds)
 {
     if (totalSeconds < 0)

@@ -62,24 +62,11 @@ bool IsVersionLess(const QString& first, const QString& second);
 engine::Routine CallFunctionAfterNextFrame(std::function<void()> action);
 engine::Routine CallFunctionAfterSomeDelay(std::function<void()> action, double delay);
 
-/// Milliseconds since 1970 by the UTC clock, times 1000.
-qint64 EpochMicrosecondsNow();
-
 /// Standard exceptions carry no trace, so this takes the text of one.
 QString GetSingleLineStackTrace(const QString& stackTrace = {});
 /// The text as one CSV field: in double quotes, every inner double quote doubled.
 QString MakeJsonReadyForCSV(const QString& text);
 /// Halves go to the even neighbour.
 double RoundToDecimal(double number, int decimalPlaces);
-
-/// The enumeration's value of that name, in any letter case; the default, with an error logged, otherwise.
-template <engine::NamedEnum E>
-E GetEnumFromStringValue(const QString& value, E defaultValue)
-{
-    if (const std::optional<E> found = engine::EnumFromName<E>(value))
-        return *found;
-    engine::log::Error("Invalid value '" + value + "' for enum type '" + engine::EnumTypeName<E>() + "'");
-    return defaultValue;
-}
 
 } // namespace trelm::Utility

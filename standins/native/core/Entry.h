@@ -2,6 +2,7 @@
 
 #include "native/core/Control.h"
 #include "native/core/Reply.h"
+#include "sdk/bridge/interop/EntrySignatures.h"
 
 #include <array>
 #include <vector>
@@ -11,17 +12,9 @@
 ///     VELK_ENTRY(velk_foundation_IIdentityService_setAccessToken, [](Identity& self, Text token, uint32_t user)
 ///     {...});
 ///
-/// The C signature follows from the lambda's:
-///
-///     numbers, enumerations, bool, Handle    by value
-///     Text, Maybe<Record>, List<T>, ...      a block, always freed; a plain std::string or Record is empty if absent
-///     RawBlock                               the address of a block of bytes and their count; always freed
-///     SomeObject&                            a handle; if it names no such object, the call fails
-///     shared_ptr<SomeObject>                 a handle that may name nothing
-///     Reply<Values...>                       thunk, group id and token
-///
-/// A call fails also when the lambda throws, or a test has asked for it. The error goes to the result if that is a
-/// `Maybe<Error>`, or else to the first `Reply` that carries one; any other result is zero.
+/// The C signature follows from the lambda's types by the rules of docs/binding.md, and the build checks it against
+/// the entry's row in `sdk/bridge/interop/EntrySignatures.h`. A call that fails, throws or is failed by a test reports
+/// its error through its `Maybe<Error>` result or else its first `Reply`; any other result is zero.
 ///
 /// The name is exported as an indirect function, which lets a template's instance stand behind it.
 #define VELK_ENTRY(name, ...)                                                                                          \
@@ -33,8 +26,10 @@
                    used)) static ::native::entry::Function name##_locate()                                             \
     {                                                                                                                  \
         using Body = std::remove_const_t<decltype(name##_body)>;                                                       \
-        return reinterpret_cast<::native::entry::Function>(                                                            \
-            &::native::entry::Adapter<Body>::template Exported<#name, Body>);                                          \
+        constexpr auto exported = &::native::entry::Adapter<Body>::template Exported<#name, Body>;                     \
+        static_assert(::velk::signatures::kMatches<#name, ::velk::signatures::CFunctionOf<decltype(exported)>>,        \
+                      "the lambda's types do not make the entry's C signature");                                       \
+        return reinterpret_cast<::native::entry::Function>(exported);                                                  \
     }                                                                                                                  \
     void name() __attribute__((ifunc(#name "_locate")));                                                               \
     }                                                                                                                  \

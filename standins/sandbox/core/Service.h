@@ -53,7 +53,13 @@ public:
         Locking locking;
     };
 
-    Router(std::string origin, std::function<Time()> clock) : m_origin(std::move(origin)), m_clock(std::move(clock)) {}
+    /// What the sandbox tells whoever runs it, a line at a time.
+    using Notice = std::function<void(const std::string& line)>;
+
+    Router(std::string origin, std::function<Time()> clock, Notice notice = {})
+        : m_origin(std::move(origin)), m_clock(std::move(clock)), m_notice(std::move(notice))
+    {
+    }
 
     /// Answers the command of that `commandName` with the record alone; the gateway adds the envelope, except for an
     /// export. A payload that the handler cannot read (`at`, `get`) is answered with a gateway error.
@@ -69,6 +75,11 @@ public:
     /// "http://127.0.0.1:PORT".
     const std::string& Origin() const { return m_origin; }
     Time Now() const { return m_clock(); }
+    void Tell(const std::string& line) const
+    {
+        if (m_notice)
+            m_notice(line);
+    }
 
     const CommandHandler* FindCommand(const std::string& name) const;
     Json RefusedRecord(const std::string& name, const Call& call) const;
@@ -79,6 +90,7 @@ public:
 private:
     std::string m_origin;
     std::function<Time()> m_clock;
+    Notice m_notice;
     std::map<std::string, CommandHandler> m_commands;
     std::map<std::string, CommandHandler> m_refused;
     std::vector<Route> m_routes;

@@ -5,7 +5,7 @@
 
 namespace sandbox {
 
-ExportReceiver::ExportReceiver(Router& router)
+ExportReceiver::ExportReceiver(Router& router) : m_router(router)
 {
     router.Post("export", "/export(/.+)", [this](const Request& request) { return Store(request); });
     router.Get("exported", "/export(/.+)", [this](const Request& request) { return Show(request.captures.back()); });
@@ -18,7 +18,10 @@ Reply ExportReceiver::Store(const Request& request)
         return Reply::Text("Only JSON is taken here.", 415);
     if (request.body.empty())
         return Reply::Text("The upload is empty.", 400);
-    m_uploads[request.captures.back()] = request.body;
+    const auto& path = request.captures.back();
+    m_uploads[path] = request.body;
+    m_router.Tell(
+        fmt::format("An export arrived: {}/export{} ({} bytes)", m_router.Origin(), path, request.body.size()));
     return Reply::Of({{"stored", request.body.size()}});
 }
 

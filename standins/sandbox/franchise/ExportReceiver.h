@@ -4,7 +4,8 @@
 
 namespace sandbox {
 
-/// The web service that a player exports a league to: it keeps what is posted and shows it to a browser.
+/// The web service that a player exports a league to: it keeps what is posted, tells of each upload that it keeps,
+/// and shows them to a browser.
 class ExportReceiver : public Service {
 public:
     explicit ExportReceiver(Router& router);
@@ -17,6 +18,7 @@ private:
     Reply Show(const std::string& path) const;
     Reply Index() const;
 
+    const Router& m_router;
     std::map<std::string, std::string> m_uploads;
 };
 

@@ -45,7 +45,7 @@ try {
         sigaddset(&endings, ending);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
-    const sandbox::Server server(port);
+    const sandbox::Server server(port, [](const std::string& line) { std::cout << line << std::endl; });
     // The files first: the address line tells a waiting script that they are there.
     if (!tokenFile.empty())
         server.WriteControlToken(tokenFile);

@@ -9,6 +9,7 @@
 #include "engine/json/Json.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "franchise/leagues/FranchiseManager.h"
 #include "gateway/client/NetworkManager.h"
 #include "sandbox/Server.h"
 
@@ -202,8 +203,7 @@ TEST_F(AssetManagerTest, TeamsHaveCrestsAndColoursAndTheUnknownTheNoTeamLook)
     EXPECT_EQ(AssetManager::GetTeamColor(1), QColor("#12306B"));
     QColor left, right, noLeft, noRight;
     AssetManager::GetTeamGradientColor(1, left, right);
-    EXPECT_EQ(left, QColor("#12306B"));
-    EXPECT_NE(right, left);
+    EXPECT_EQ(std::pair(left, right), std::pair(QColor("#12306B"), QColor("#FFC53D")));
 
     EXPECT_TRUE(AssetManager::GetTeamImage(999).isEmpty());
     EXPECT_EQ(AssetManager::GetTeamColor(999), QColor(Qt::white));
@@ -211,6 +211,14 @@ TEST_F(AssetManagerTest, TeamsHaveCrestsAndColoursAndTheUnknownTheNoTeamLook)
     AssetManager::GetNoTeamGradientColor(noLeft, noRight);
     EXPECT_EQ(std::pair(left, right), std::pair(noLeft, noRight));
     EXPECT_TRUE(engine::resources::Load(AssetManager::GetFranchiseNoTeamIcon()).has_value());
+
+    // The leagues show a team, and a member without one, in the same crest and colours as the cards.
+    const auto team = FranchiseManager::GetTeamLook(1);
+    const auto noTeam = FranchiseManager::GetTeamLook(FranchiseManager::kNoTeam);
+    EXPECT_EQ(std::tuple(team.crest, team.primary, team.secondary),
+              std::tuple(AssetManager::GetTeamImage(1), QColor("#12306B"), QColor("#FFC53D")));
+    EXPECT_EQ(std::tuple(noTeam.crest, noTeam.primary, noTeam.secondary),
+              std::tuple(AssetManager::GetFranchiseNoTeamIcon(), noLeft, noRight));
 }
 
 } // namespace

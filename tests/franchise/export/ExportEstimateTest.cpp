@@ -1,5 +1,5 @@
-#include "franchise/export/ExportAddress.h"
 #include "franchise/export/LeagueExportEstimations.h"
+#include "shell/utility/Utility.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(ExportAddress, OnlyHostNamesOfTwoLabelsOrMoreAreAccepted)
         {"", false},
     };
     for (const auto& [typed, valid] : cases)
-        EXPECT_EQ(ExportAddress::IsValid(QString::fromUtf8(typed)), valid) << typed;
+        EXPECT_EQ(Utility::IsValidUrl(QString::fromUtf8(typed)), valid) << typed;
 }
 
 LeagueHub Hub()

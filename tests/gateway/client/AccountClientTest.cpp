@@ -1,4 +1,4 @@
-#include "gateway/client/GatewayTest.h"
+#include "gateway/support/GatewayTest.h"
 
 #include "sandbox/core/Client.h"
 

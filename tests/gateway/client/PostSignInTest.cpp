@@ -1,4 +1,4 @@
-#include "gateway/client/GatewayTest.h"
+#include "gateway/support/GatewayTest.h"
 
 #include "engine/core/Jobs.h"
 #include "engine/storage/Settings.h"

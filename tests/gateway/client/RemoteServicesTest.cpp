@@ -1,4 +1,4 @@
-#include "gateway/client/GatewayTest.h"
+#include "gateway/support/GatewayTest.h"
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"

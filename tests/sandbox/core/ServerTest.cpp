@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <future>
+#include <mutex>
 #include <thread>
 
 namespace sandbox {
@@ -231,6 +232,28 @@ TEST_F(Sandbox, EachClientIsKnownByItsOwnSecret)
     EXPECT_EQ(status(demo, client::SecretOf(demo)), 400) << "known; only the code is wrong";
     EXPECT_EQ(status(client::kId, std::string(client::kSecret)), 400);
     EXPECT_NE(client::SecretOf(demo), client::SecretOf(client::DemoClients().back()));
+}
+
+// Whoever runs the sandbox hears of each upload that it keeps, before and after a reset, and of no refused one.
+TEST(SandboxNotice, TellsOfEachExportThatArrives)
+{
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    Server server(0, [&](const std::string& line) {
+        const std::lock_guard lock(mutex);
+        lines.push_back(line);
+    });
+    httplib::Client client(server.Origin());
+    ASSERT_EQ(client.Post("/export/PS5/7/rosters", R"({"rosters":[]})", "application/json")->status, 200);
+    EXPECT_EQ(client.Post("/export/PS5/7/rosters", "rosters", "text/plain")->status, 415);
+    server.Reset();
+    ASSERT_EQ(client.Post("/export/league/PS5/7", "{}", "application/json")->status, 200);
+
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "An export arrived: " + server.Origin() + "/export/PS5/7/rosters (14 bytes)",
+                         "An export arrived: " + server.Origin() + "/export/league/PS5/7 (2 bytes)",
+                     }));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "sdk/bridge/codec/MarshalUtility.h"
 #include "sdk/bridge/interop/CallFrame.h"
 #include "sdk/bridge/interop/CallbackHelper.h"
+#include "sdk/bridge/interop/EntrySignatures.h"
 #include "sdk/bridge/interop/Warning.h"
 
 #include <cstring>
@@ -16,7 +17,8 @@
 namespace velk {
 namespace crossing {
 
-/// How a `T` crosses as an argument or a result. Texts, records and collections: as a block.
+/// How a `T` crosses as an argument or a result. Texts, records and collections: as a block. The rules, who frees
+/// what and the table of entries' C signatures that each call is checked against: docs/binding.md.
 template <typename T>
 struct Form {
     using Wire = Block;
@@ -117,6 +119,29 @@ struct InOrder {
     decltype(std::tuple_cat(std::declval<Pieces>()...)) arguments;
 };
 
+template <typename Result>
+struct ResultWire {
+    using Type = typename Form<Result>::Wire;
+};
+
+template <>
+struct ResultWire<void> {
+    using Type = void;
+};
+
+template <typename Result, typename WireTuple>
+struct FunctionOf;
+
+template <typename Result, typename... Wire>
+struct FunctionOf<Result, std::tuple<Wire...>> {
+    using Type = signatures::CFunction<Result, Wire...>;
+};
+
+/// The C function that a call with these types makes.
+template <typename Result, typename... Arguments>
+using CallSignature = typename FunctionOf<typename ResultWire<Result>::Type,
+                                          decltype(std::tuple_cat(Send(std::declval<const Arguments&>())...))>::Type;
+
 /// A wrapper's class lock spans the entry and the look-up, so the object cannot be destroyed between the two.
 template <typename Result>
 std::unique_lock<std::recursive_mutex> LockClassOf()
@@ -155,6 +180,8 @@ Nullable<Result> Call(NativeEntry& entry, const Arguments&... arguments)
 template <EntryName name, typename Result = void, typename... Arguments>
 Nullable<Result> Call(const Arguments&... arguments)
 {
+    static_assert(signatures::kMatches<name, crossing::CallSignature<Result, Arguments...>>,
+                  "the call's types do not make the entry's C signature");
     return Call<Result>(nativeEntry<name>, arguments...);
 }
 

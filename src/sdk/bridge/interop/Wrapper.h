@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/bridge/Types.h"
+#include "sdk/bridge/interop/EntrySignatures.h"
 #include "sdk/bridge/interop/NativeEntry.h"
 
 #include <mutex>
@@ -46,6 +47,8 @@ protected:
 /// The base of a wrapper class, which is known by its destroy entry. See `ObjectStore` for who owns what.
 template <EntryName destroyEntry>
 class Wrapper : public IHandle {
+    static_assert(signatures::kMatches<destroyEntry, void(Handle)>, "a destroy entry takes the handle alone");
+
 public:
     explicit Wrapper(WrapperKey key) : IHandle(key.handle) {}
     ~Wrapper() override { Finalize(Class(), nativeEntry<destroyEntry>); }
