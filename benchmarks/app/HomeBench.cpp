@@ -20,7 +20,7 @@ try {
             throw std::runtime_error("the app did not reach home signed in");
         ours.push_back(app.Kill().cpuSeconds);
     }
-    return bench::Report("cpu-start-to-home", bench::Median(ours) * 1e3, bench::Median(reference) * 1e3, "ms", 8.0) ? 0
+    return bench::Report("cpu-start-to-home", bench::Median(ours) * 1e3, bench::Median(reference) * 1e3, "ms", 3.0) ? 0
                                                                                                                     : 1;
 } catch (const std::exception& failure) {
     std::cerr << "bench-home: " << failure.what() << '\n';

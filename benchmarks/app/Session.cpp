@@ -31,6 +31,8 @@ browse account-full
 expect "Choose your player"
 wait 1
 tap personaRow
+# Past the app-wide button lock that the row's tap took.
+wait 0.3
 tap confirmPersonaButton
 absent "Choose your player"
 absent loginButton

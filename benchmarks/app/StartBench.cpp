@@ -22,7 +22,7 @@ try {
             throw std::runtime_error("the app drew nothing");
         ours.push_back(std::chrono::duration<double>(bench::Process::Clock::now() - app.StartedAt()).count());
     }
-    return bench::Report("start-to-first-frame", bench::Median(ours) * 1e3, bench::Median(reference) * 1e3, "ms", 2.0)
+    return bench::Report("start-to-first-frame", bench::Median(ours) * 1e3, bench::Median(reference) * 1e3, "ms", 1.4)
                ? 0
                : 1;
 } catch (const std::exception& failure) {

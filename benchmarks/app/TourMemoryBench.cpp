@@ -44,7 +44,7 @@ try {
         ours.push_back(played.peakKilobytes);
     }
     std::cout << "tour-peak-memory: in each run " << clip << '\n';
-    return bench::Report("tour-peak-memory", bench::Median(ours) / 1024, bench::Median(reference) / 1024, "MB", 4.0)
+    return bench::Report("tour-peak-memory", bench::Median(ours) / 1024, bench::Median(reference) / 1024, "MB", 3.0)
                ? 0
                : 1;
 } catch (const std::exception& failure) {

@@ -132,7 +132,7 @@ int main(int argc, char** argv)
 
     const QImage picture = MakePicture();
     trelm::UICard::SetPictureLoader(
-        [&](const QString&, qint64 id, trelm::UICard::PictureDone done) { done(picture, id); });
+        [&](const QString&, qint64 id, const QString&, trelm::UICard::PictureDone done) { done(picture, id); });
     const auto cards = MakeCards();
     CardFeeder feeder(cards);
 

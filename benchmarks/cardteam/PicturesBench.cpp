@@ -149,9 +149,10 @@ int main(int argc, char** argv)
     network.Init(trelm::ServerType::LocalStatic,
                  engine::json::Parse<trelm::Environment>(QByteArray::fromStdString(server.Config())));
     trelm::AssetManager::Initialize();
-    trelm::UICard::SetPictureLoader([](const QString& reference, qint64 id, trelm::UICard::PictureDone done) {
+    trelm::UICard::SetPictureLoader([](const QString& reference, qint64 id, const QString& type,
+                                       trelm::UICard::PictureDone done) {
         ++g_pending;
-        trelm::AssetManager::LoadTextureAsyncViaCDN(reference, id, "playerCard",
+        trelm::AssetManager::LoadTextureAsyncViaCDN(reference, id, type,
                                                     [done = std::move(done)](const QImage& picture, qint64 reported) {
                                                         --g_pending;
                                                         done(picture, reported);

@@ -71,7 +71,6 @@ void UIManager::Start()
     if (NetworkManager* manager = NetworkManager::Instance())
         manager->ShowPersonaIfNotSelected();
     NetworkManager::OnSessionExpired.Add(this, &UIManager::OnSessionExpired);
-    WireCardTeamTabs();
     SwitchMenuScreens(MenuActions::HomeScreen, true);
     ShowHomeTitle();
 }
@@ -110,23 +109,54 @@ void UIManager::SwitchMenuScreens(MenuActions action, bool state, const StateAdd
         homeScreen()->setVisible(state);
         break;
     case MenuActions::ProfileScreen:
-        if (auto* profile = qobject_cast<ProfileScreen*>(profileScreen()))
-            profile->ToggleScreen(state);
-        else if (profileScreen())
-            profileScreen()->setVisible(state);
+        ShowProfile(state);
         break;
     case MenuActions::ManageFranchise:
-        if (franchiseLoader())
-            franchiseLoader()->setVisible(state);
+        if (state) {
+            if (!m_franchise.Make(franchiseSlot(), franchiseView()) && franchiseLoader())
+                franchiseLoader()->setVisible(true);
+        } else {
+            m_franchise.Release();
+        }
         break;
     case MenuActions::Korbit:
-        if (cardTeamScreens())
-            cardTeamScreens()->setVisible(state);
+        ShowCardTeam(state);
         break;
     }
     // While signed in, the profile button shows on the home screen only.
     if (state && m_isSignedIn)
         topBarDisplay()->ToggleProfileButton(action == MenuActions::HomeScreen);
+}
+
+void UIManager::ShowProfile(bool state)
+{
+    if (!state) {
+        // It goes once its slide out has hidden it; shown again before that, it is kept.
+        if (auto* profile = qobject_cast<ProfileScreen*>(profileScreen()))
+            profile->ToggleScreen(false);
+        return;
+    }
+    if (m_profile.Make(profileSlot(), profileView())) {
+        QQuickItem* made = profileScreen();
+        connect(made, &QQuickItem::visibleChanged, this, [this, made] {
+            if (!made->isVisible() && made == profileScreen())
+                m_profile.Release();
+        });
+    }
+    if (auto* profile = qobject_cast<ProfileScreen*>(profileScreen()))
+        profile->ToggleScreen(true);
+}
+
+void UIManager::ShowCardTeam(bool state)
+{
+    if (!state) {
+        m_cardTeam.Release();
+        return;
+    }
+    if (!m_cardTeam.Make(cardTeamSlot(), cardTeamView()))
+        return;
+    WireCardTeamTabs();
+    SetBottomNavigationBarVisibility(m_isBottomBarShown);
 }
 
 trelm::FranchiseLoader* UIManager::GetFranchiseLoader() const

@@ -2,6 +2,7 @@
 
 #include "cardteam/wallet/WalletDisplay.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/OnDemandItem.h"
 #include "shell/EStateKey.h"
 #include "shell/ScreenPanels.h"
 #include "shell/utility/GridFitting.h"
@@ -23,12 +24,14 @@ class UIManager : public engine::Component {
     /// The card-team wallet in the top bar.
     SCENE_REF(trelm::WalletDisplay, walletDisplay)
     SCENE_REF(QQuickItem, homeScreen)
-    /// The profile screen, once the menu scene has one.
-    SCENE_OPTIONAL_REF(QQuickItem, profileScreen)
-    /// The franchise screens: the league list and the open league, once the menu scene has them.
-    SCENE_OPTIONAL_REF(QQuickItem, franchiseLoader)
-    /// The card-team mode's screens, once the menu scene has them.
-    SCENE_OPTIONAL_REF(QQuickItem, cardTeamScreens)
+    /// Where the profile screen, the franchise screens and the card-team mode go, and the files they are made from:
+    /// each is made when first shown and let go once hidden, so that the menu holds only what it shows.
+    SCENE_OPTIONAL_REF(QQuickItem, profileSlot)
+    SCENE_VALUE(QString, profileView)
+    SCENE_OPTIONAL_REF(QQuickItem, franchiseSlot)
+    SCENE_VALUE(QString, franchiseView)
+    SCENE_OPTIONAL_REF(QQuickItem, cardTeamSlot)
+    SCENE_VALUE(QString, cardTeamView)
     SCENE_LIST(QQuickItem, inactiveScreens)
     SCENE_LIST(QQuickItem, activeScreens)
 
@@ -38,8 +41,14 @@ public:
 
     void SwitchMenuScreens(MenuActions action, bool state, const StateAdditionalData& data = {});
     void AnimateHomeScreenTuples();
-    /// The league list screen, null when the scene has none.
+    /// The league list screen, null while the franchise screens are not shown.
     trelm::FranchiseLoader* GetFranchiseLoader() const;
+    /// The profile screen, null while it is not shown.
+    QQuickItem* profileScreen() const { return m_profile.Item(); }
+    /// The franchise screens: the league list and the open league, null while they are not shown.
+    QQuickItem* franchiseLoader() const { return m_franchise.Item(); }
+    /// The card-team mode's screens, null while the mode is not entered.
+    QQuickItem* cardTeamScreens() const { return m_cardTeam.Item(); }
     /// The home logo in place of a title, and no back button.
     void ShowHomeTitle();
     void ToggleTopBarDisplay(bool state);
@@ -87,6 +96,9 @@ private:
     void ApplyLoginLook(bool loggedOut, bool announce);
     void OnSignInCompleted();
     void WireCardTeamTabs();
+    void ShowProfile(bool state);
+    /// Makes the mode's screens on entry, with the tab bar as the states last asked for it; lets them go on exit.
+    void ShowCardTeam(bool state);
     /// Holds the busy overlay until the chemistry data are in, then opens the player-detail panel.
     engine::Routine ShowPlayerDetailWhenChemistryIsIn();
     /// Ends that wait, and its overlay, without opening anything.
@@ -103,6 +115,11 @@ private:
     bool m_isMenuShown = false;
     /// The player detail waiting for the chemistry data; leaving the detail stops it.
     engine::RoutineHandle m_playerDetailWait;
+    engine::OnDemandItem m_profile;
+    engine::OnDemandItem m_franchise;
+    engine::OnDemandItem m_cardTeam;
+    /// The card-team tab bar as the states last set it, also while the mode's screens are being made.
+    bool m_isBottomBarShown = false;
 };
 
 /// The menu scene's UI manager; null until that scene has loaded, which only the root state can see.

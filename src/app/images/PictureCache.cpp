@@ -1,5 +1,7 @@
 #include "app/images/PictureCache.h"
 
+#include "engine/widgets/ImageFormat.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -93,6 +95,7 @@ QImage DecodeAtMost(const QByteArray& bytes, QSize largest)
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
+    engine::NameImageFormat(reader);
     const QSize size = reader.size();
     if (!largest.isEmpty() && size.isValid() && (size.width() > largest.width() || size.height() > largest.height()))
         reader.setScaledSize(size.scaled(largest, Qt::KeepAspectRatio).expandedTo({1, 1}));

@@ -173,6 +173,7 @@ void UIManager::HideFilterUI(EStateKey eStateKey)
 
 void UIManager::SetBottomNavigationBarVisibility(bool visibility)
 {
+    m_isBottomBarShown = visibility;
     if (CardTeamScreens* screens = CardTeam())
         screens->bottomNavigationBar()->setVisible(visibility);
 }

@@ -20,7 +20,7 @@ WhatsNewPopup {
 
         width: pages.width
         spacing: Theme.gap * 2
-        Rectangle {
+        RoundedRect {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Theme.touch * 2
             height: width

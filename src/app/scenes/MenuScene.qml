@@ -5,16 +5,20 @@ import Trelm.CardTeam
 import Trelm.App
 import Trelm.Franchise
 
-// Scene 1: the menu's screens, loaded beside the managers.
+// Scene 1: the menu's screens, loaded beside the managers. The profile, the franchise screens and the card-team
+// mode are made in their places when first shown, and let go when left.
 UIManager {
     id: ui
     anchors.fill: parent
     topBarDisplay: topBar
     walletDisplay: wallet
     homeScreen: home
-    profileScreen: profile
-    franchiseLoader: franchise
-    cardTeamScreens: cardTeam
+    profileSlot: profile
+    profileView: ":/Trelm/App/screens/ProfileScreenView.qml"
+    franchiseSlot: franchise
+    franchiseView: ":/Trelm/Franchise/leagues/FranchiseHomeView.qml"
+    cardTeamSlot: cardTeam
+    cardTeamView: ":/Trelm/CardTeam/hub/CardTeamScreensView.qml"
 
     Rectangle {
         anchors.fill: parent
@@ -28,29 +32,26 @@ UIManager {
         width: parent.width
     }
 
-    ProfileScreenView {
+    Item {
         id: profile
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
     }
 
-    FranchiseHomeView {
+    Item {
         id: franchise
-        anchors.fill: undefined
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: false
     }
 
-    CardTeamScreensView {
+    Item {
         id: cardTeam
         // The cards won take the whole window while the top bar is put away.
         anchors.top: topBar.visible ? topBar.bottom : parent.top
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: false
     }
 
     TopBarView {

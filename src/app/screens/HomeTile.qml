@@ -18,7 +18,7 @@ Button {
     transform: Translate { x: tile.slide }
     Accessible.name: heading.text
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: Theme.radius
         color: tile.pressed ? Theme.surfacePressed : Theme.surfaceRaised

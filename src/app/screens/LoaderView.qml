@@ -24,7 +24,7 @@ LoadingOverlay {
         color: Theme.scrim
     }
 
-    Rectangle {
+    RoundedRect {
         anchors.centerIn: parent
         width: 480
         height: 420
@@ -38,14 +38,14 @@ LoadingOverlay {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 84
 
-            Rectangle {
+            RoundedRect {
                 anchors.fill: parent
                 radius: width / 2
                 color: "transparent"
                 border.width: 14
                 border.color: Theme.divider
             }
-            Rectangle {
+            RoundedRect {
                 width: 36
                 height: 36
                 radius: 18

@@ -20,7 +20,7 @@ PersonaTuple {
         anchors.fill: parent
         Accessible.name: platform.text + " " + persona.text
 
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
             radius: Theme.radius / 2
             // The page colour, so that a row stands out on the sheet in either mode.
@@ -62,7 +62,7 @@ PersonaTuple {
             buttonTag: tap.objectName
             androidHaptic: 0
         }
-        Rectangle {
+        RoundedRect {
             id: mark
             visible: false
             anchors.right: parent.right

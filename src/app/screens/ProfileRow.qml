@@ -13,7 +13,7 @@ Button {
     height: Theme.touch
     Accessible.name: text.text
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: Theme.radius / 2
         color: row.pressed ? Theme.surfacePressed : "transparent"

@@ -16,10 +16,15 @@
 
 namespace trelm {
 
-void ProfileScreen::Start()
+void ProfileScreen::Awake()
 {
+    // Out of sight, to the right, until the profile state slides it in.
     setVisible(false);
     SetSlide(width());
+}
+
+void ProfileScreen::Start()
+{
     const struct {
         engine::Button* button;
         std::function<void()> action;

@@ -50,6 +50,7 @@ public:
     void OnClick_DataSharing();
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -7,6 +7,7 @@ import Trelm.App
 ProfileScreen {
     id: profile
     objectName: "profileScreen"
+    anchors.fill: parent
     exitButton: exit
     personaSelectionButton: changePersona
     latestNewsButton: newsRow
@@ -62,7 +63,7 @@ ProfileScreen {
                     }
                 }
 
-                Rectangle {
+                RoundedRect {
                     width: parent.width
                     height: 300
                     radius: Theme.radius
@@ -113,7 +114,7 @@ ProfileScreen {
                         id: appearanceRow
                         objectName: "appearanceButton"
                         label: "L_APPEARANCE"
-                        Rectangle {
+                        RoundedRect {
                             id: newTag
                             anchors.right: parent.right
                             anchors.rightMargin: Theme.margin

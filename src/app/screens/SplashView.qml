@@ -54,12 +54,12 @@ SplashScreen {
         width: parent.width - 4 * Theme.margin
         height: Theme.grid
 
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
             radius: height / 2
             color: Theme.divider
         }
-        Rectangle {
+        RoundedRect {
             width: parent.width * Math.max(0, Math.min(1, splash.progressBar))
             height: parent.height
             radius: height / 2

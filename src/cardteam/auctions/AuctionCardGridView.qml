@@ -11,7 +11,7 @@ AuctionCard {
     auctionTimeText: timeLeft.text
     auctionTimeIcon: timeLeft.icon
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: Theme.radius / 2
         color: Theme.surfaceRaised
@@ -26,7 +26,7 @@ AuctionCard {
     }
 
     // Winning or outbid, on the list of the player's bids.
-    Rectangle {
+    RoundedRect {
         objectName: "auctionStanding"
         visible: cell.standing !== AuctionCard.None
         anchors.horizontalCenter: card.horizontalCenter

@@ -11,7 +11,7 @@ AuctionCard {
     auctionTimeText: timeLeft.text
     auctionTimeIcon: timeLeft.icon
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: Theme.radius
         color: Theme.surfaceRaised
@@ -51,7 +51,7 @@ AuctionCard {
     }
 
     // Winning or outbid, on the list of the player's bids.
-    Rectangle {
+    RoundedRect {
         objectName: "auctionStanding"
         visible: row.standing !== AuctionCard.None
         anchors.right: parent.right

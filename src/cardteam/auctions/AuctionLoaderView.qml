@@ -76,7 +76,7 @@ AuctionLoader {
                 Accessible.name: "Filter"
                 icon: "icons/filter.svg"
 
-                Rectangle {
+                RoundedRect {
                     id: redDot
                     objectName: screen.name + "FilterDot"
                     anchors.right: parent.right

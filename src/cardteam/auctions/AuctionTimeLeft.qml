@@ -1,23 +1,16 @@
 import QtQuick
 import Trelm.Engine
 
-// An auction's time left, coloured by how short it is. The colours are bright, made for dark surfaces: on light ones
-// they sit on a dark chip so that they still read.
+// An auction's time left, coloured by how short it is, in the tones that read on the scheme's surfaces.
 Item {
     id: timeLeft
     property alias icon: picture
     property alias text: label
     property real iconSize: 40
 
-    width: row.width + (Theme.isDark ? 0 : 2 * Theme.grid)
-    height: row.height + (Theme.isDark ? 0 : Theme.grid)
+    width: row.width
+    height: row.height
 
-    Rectangle {
-        anchors.fill: parent
-        visible: !Theme.isDark
-        radius: height / 2
-        color: Theme.text
-    }
     Row {
         id: row
         anchors.centerIn: parent

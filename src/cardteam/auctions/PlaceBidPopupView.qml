@@ -35,7 +35,7 @@ PlaceBidPopup {
         height: 200
         fillMode: Picture.Fit
 
-        Rectangle {
+        RoundedRect {
             z: -1
             anchors.centerIn: parent
             width: parent.width + Theme.gap * 3
@@ -180,7 +180,7 @@ PlaceBidPopup {
                     }
                 }
                 // The back: the card's back picture faint behind the crest, the measures and the ratings.
-                Rectangle {
+                RoundedRect {
                     objectName: "addToSetBackPage"
                     width: pager.width
                     height: pager.height
@@ -263,7 +263,7 @@ PlaceBidPopup {
                     }
                 }
                 // The chemistry, a mark and a name each, when the card has any the data knows.
-                Rectangle {
+                RoundedRect {
                     id: chemistryPage
                     visible: false
                     width: pager.width

@@ -32,7 +32,7 @@ Column {
             interactable: setting.isActive
             Accessible.name: caption.text + " down"
 
-            Rectangle {
+            RoundedRect {
                 anchors.fill: parent
                 radius: width / 2
                 color: minus.pressed ? Theme.surfacePressed : Theme.surface
@@ -50,7 +50,7 @@ Column {
                 androidHaptic: 0
             }
         }
-        Rectangle {
+        RoundedRect {
             id: box
             width: parent.width - 2 * (Theme.touch + parent.spacing)
             height: Theme.touch
@@ -67,7 +67,7 @@ Column {
             interactable: setting.isActive
             Accessible.name: caption.text + " up"
 
-            Rectangle {
+            RoundedRect {
                 anchors.fill: parent
                 radius: width / 2
                 color: plus.pressed ? Theme.surfacePressed : Theme.surface

@@ -100,14 +100,14 @@ PostAuctionPopup {
                     androidHaptic: 0
                 }
 
-                Rectangle {
+                RoundedRect {
                     anchors.centerIn: parent
                     width: parent.width * 0.8
                     height: parent.height * 0.6
                     radius: height / 2
                     color: buyNowSwitch.isOn ? Theme.accent : Theme.divider
 
-                    Rectangle {
+                    RoundedRect {
                         x: buyNowSwitch.isOn ? parent.width - width - Theme.grid / 2 : Theme.grid / 2
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.height - Theme.grid

@@ -71,7 +71,7 @@ BinderLoader {
                 Accessible.name: "Filter"
                 icon: "icons/filter.svg"
 
-                Rectangle {
+                RoundedRect {
                     id: redDot
                     objectName: "binderFilterDot"
                     anchors.right: parent.right

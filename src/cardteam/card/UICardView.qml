@@ -17,7 +17,7 @@ UICard {
     readonly property real unit: width / 300
 
     // The card stock, shown until the pictures arrive and behind a backdrop with clear parts.
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: Theme.radius * card.unit
         gradient: Gradient {
@@ -52,7 +52,7 @@ UICard {
         readonly property color plate: Qt.colorEqual(card.printColor, "black") ? Qt.lighter(card.rarityColor, 1.5)
                                                                                : Qt.darker(card.rarityColor, 3.2)
 
-        Rectangle {
+        RoundedRect {
             visible: card.ratingText !== ""
             x: 0
             y: 0
@@ -63,7 +63,7 @@ UICard {
             border.width: 3 * card.unit
             border.color: card.rarityColor
         }
-        Rectangle {
+        RoundedRect {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -76,14 +76,14 @@ UICard {
             border.width: 3 * card.unit
             border.color: card.rarityColor
         }
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
             radius: Theme.radius * card.unit
             color: "transparent"
             border.width: 16 * card.unit
             border.color: card.rarityColor
         }
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
             anchors.margins: 4 * card.unit
             radius: (Theme.radius - 4) * card.unit
@@ -129,7 +129,7 @@ UICard {
 
     // Badges: in the line-up, bound to the account, limited edition. Each is made once: a model of them would make
     // all three again whenever one flag changed, which binding a card does up to three times.
-    component Badge: Rectangle {
+    component Badge: RoundedRect {
         property alias text: badgeText.text
         width: 64 * card.unit
         height: 34 * card.unit

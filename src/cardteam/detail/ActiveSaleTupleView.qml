@@ -10,7 +10,7 @@ ActiveSaleTuple {
     timeLeftText: timeText
     timerLeftIcon: timeIcon
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         anchors.bottomMargin: Theme.gap / 2
         radius: Theme.radius / 2

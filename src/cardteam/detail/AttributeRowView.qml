@@ -46,13 +46,13 @@ Item {
         y: name.height + Theme.gap
         width: parent.width
         height: Theme.grid
-        Rectangle {
+        RoundedRect {
             x: row.isCompared ? 0 : 120
             width: row.isCompared ? parent.width / 2 - Theme.grid : parent.width - 120
             height: parent.height
             radius: height / 2
             color: Theme.divider
-            Rectangle {
+            RoundedRect {
                 anchors.right: row.isCompared ? parent.right : undefined
                 width: parent.width * (row.modelData.fill || 0)
                 height: parent.height
@@ -60,14 +60,14 @@ Item {
                 color: row.modelData.color !== undefined ? row.modelData.color : Theme.accent
             }
         }
-        Rectangle {
+        RoundedRect {
             visible: row.isCompared
             x: parent.width / 2 + Theme.grid
             width: parent.width / 2 - Theme.grid
             height: parent.height
             radius: height / 2
             color: Theme.divider
-            Rectangle {
+            RoundedRect {
                 width: parent.width * (row.modelData.fill2 || 0)
                 height: parent.height
                 radius: height / 2

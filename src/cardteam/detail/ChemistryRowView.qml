@@ -12,12 +12,12 @@ ChemistryTuple {
     width: parent ? parent.width : 0
     height: Math.max(Theme.touch, texts.height + Theme.gap * 2)
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: Theme.radius / 2
         color: Theme.surfaceRaised
     }
-    Rectangle {
+    RoundedRect {
         id: badge
         x: Theme.gap * 1.5
         anchors.verticalCenter: parent.verticalCenter

@@ -14,7 +14,7 @@ Button {
     Accessible.name: text.text
     opacity: interactable ? 1 : 0.55
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: height / 2
         color: !button.isPrimary ? (button.pressed ? Theme.surfacePressed : "transparent")

@@ -78,7 +78,7 @@ PlayerInfoScreen {
         }
     }
 
-    component Panel: Rectangle {
+    component Panel: RoundedRect {
         anchors.bottom: parent.bottom
         width: parent.width
         radius: Theme.radius
@@ -116,7 +116,7 @@ PlayerInfoScreen {
             width: parent.width
             height: Theme.touch
             Accessible.name: "Bid on this card"
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.gap; width: 120; height: Theme.grid / 2; radius: height / 2; color: Theme.divider }
+            RoundedRect { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.gap; width: 120; height: Theme.grid / 2; radius: height / 2; color: Theme.divider }
             Row {
                 x: Theme.margin
                 anchors.verticalCenter: parent.verticalCenter

@@ -29,7 +29,7 @@ PromoteToStarterPopup {
             opacity: sheet.height > 0 ? Math.max(0, 1 - sheet.sheetOffset / sheet.height) : 1
         }
 
-        Rectangle {
+        RoundedRect {
             id: panel
             objectName: "promoteSheet"
             anchors.bottom: parent.bottom

@@ -31,7 +31,7 @@ FilterOptionTuppleGroup {
         visible: false
         Accessible.name: text.text
 
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
             radius: height / 2
             color: option.selected ? Theme.accent : option.pressed ? Theme.surfacePressed : Theme.surfaceRaised

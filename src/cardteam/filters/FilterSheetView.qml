@@ -24,7 +24,7 @@ FilterUIBuilder {
         height: Theme.touch
         Accessible.name: caption.text
 
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
             radius: height / 2
             color: !action.interactable ? Theme.surface : action.primary
@@ -80,7 +80,7 @@ FilterUIBuilder {
             visible: !sheet.isNameSearchOffered && sheet.hasRecentFilters
             icon: "icons/clock.svg"
         }
-        Rectangle {
+        RoundedRect {
             anchors.left: closeButton.right
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin

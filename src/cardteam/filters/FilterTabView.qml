@@ -30,7 +30,7 @@ FilterTabButton {
             font: Theme.bodyStrong
             color: tab.isActive ? Theme.text : Theme.textMuted
         }
-        Rectangle {
+        RoundedRect {
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             width: name.contentWidth
@@ -39,7 +39,7 @@ FilterTabButton {
             color: Theme.accent
             visible: tab.isActive
         }
-        Rectangle {
+        RoundedRect {
             objectName: tab.objectName + "RedDot"
             visible: tab.hasRedDot
             anchors.left: name.horizontalCenter

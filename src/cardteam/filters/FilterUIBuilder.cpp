@@ -9,6 +9,7 @@
 #include "gateway/records/cardteam/StaticInfo.h"
 #include "ui/toast/ToastManager.h"
 
+#include "engine/scene/Kept.h"
 #include "engine/scene/Template.h"
 
 namespace trelm {
@@ -17,6 +18,18 @@ namespace {
 const engine::Template kTabTemplate(":/Trelm/CardTeam/filters/FilterTabView.qml");
 const engine::Template kRowTemplate(":/Trelm/CardTeam/filters/FilterOptionRowView.qml");
 const engine::Template kSectionTemplate(":/Trelm/CardTeam/filters/FilterSectionView.qml");
+
+/// The binder's filter data, fetched at the first opening for the binder or the card sets and kept for the run, as
+/// the sheet is made again with the mode.
+struct FetchedBinderFilter {
+    std::shared_ptr<DeckFilter> data;
+};
+
+std::shared_ptr<DeckFilter>& BinderFilterData()
+{
+    return engine::Kept<FetchedBinderFilter>().data;
+}
+
 /// The most buttons a row holds.
 constexpr std::size_t kRowButtons = 4;
 
@@ -79,13 +92,13 @@ void FilterUIBuilder::Init(FilterContainer* filterContainer, EStateKey eStateKey
     SetIsNameSearchOffered(eStateKey != EStateKey::BinderBrowse);
     SetHasRecentFilters(!m_recentFilters->Entries().empty());
     HideRecentFilters();
-    if (!UsesBinderFilterData(eStateKey) || m_binderFilter)
+    if (!UsesBinderFilterData(eStateKey) || BinderFilterData())
         return Initialize(filterKey);
     ShowBusyOverlay(true);
     const FilterDataRequest& request = FilterDataHook();
     auto onData = Guarded([this, filterKey](std::shared_ptr<DeckFilter> reply) {
         ShowBusyOverlay(false);
-        m_binderFilter = reply ? std::move(reply) : std::make_shared<DeckFilter>();
+        BinderFilterData() = reply ? std::move(reply) : std::make_shared<DeckFilter>();
         Initialize(filterKey);
     });
     auto onError = Guarded([](const NetworkError& error) {
@@ -442,7 +455,7 @@ bool FilterUIBuilder::UpdateListBody()
     if (!m_filterContainer)
         return false;
     const std::vector<FilterItem> none;
-    const auto& items = m_binderFilter ? m_binderFilter->FilterItems : none;
+    const auto& items = BinderFilterData() ? BinderFilterData()->FilterItems : none;
     return m_currentStateKey == EStateKey::SetsBrowse ? m_filterContainer->UpdateSetsAuctionBody(items)
                                                       : m_filterContainer->UpdateBinderAuctionBody(items);
 }

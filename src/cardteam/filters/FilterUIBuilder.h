@@ -98,7 +98,6 @@ private:
     /// The label of the entry each recent row shows; rows keep their places as entries are removed.
     std::vector<QString> m_recentRowLabels;
     engine::RoutineHandle m_afterRecentChoice;
-    std::shared_ptr<DeckFilter> m_binderFilter;
     bool m_isInitialized = false;
 };
 

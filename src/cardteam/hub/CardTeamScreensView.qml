@@ -7,6 +7,7 @@ import Trelm.CardTeam
 CardTeamScreens {
     id: screens
     objectName: "cardTeamScreens"
+    anchors.fill: parent
     bottomNavigationBar: bottomBar
     topNavigationBar: tabs
     auctionScreen: auctions

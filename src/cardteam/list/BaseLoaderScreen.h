@@ -29,23 +29,32 @@ class BaseLoaderScreen : public engine::Component {
 public:
     using Component::Component;
 
-    int SortTypeIndex() const { return m_sortTypeIndex; }
-    void SetSortTypeIndex(int index) { m_sortTypeIndex = index; }
+    int SortTypeIndex() const { return m_choices->sortTypeIndex; }
+    void SetSortTypeIndex(int index) { m_choices->sortTypeIndex = index; }
     /// A `SortOrdering` value.
-    int SortOrderIndex() const { return m_sortOrderIndex; }
-    void SetSortOrderIndex(int index) { m_sortOrderIndex = index; }
+    int SortOrderIndex() const { return m_choices->sortOrderIndex; }
+    void SetSortOrderIndex(int index) { m_choices->sortOrderIndex = index; }
     int ViewTypeIndex() const { return viewTypeIndex(); }
     void SetViewTypeIndex(int index);
     bool IsGridViewActive() const { return m_isGridViewActive; }
     int FetchedDataCount() const { return m_fetchedDataCount; }
 
-    void OnSortTypeButtonClicked(int sortTypeIndex) { m_sortTypeIndex = sortTypeIndex; }
-    void OnSortOrderingButtonClicked(int sortOrderIndex) { m_sortOrderIndex = sortOrderIndex; }
+    void OnSortTypeButtonClicked(int sortTypeIndex) { SetSortTypeIndex(sortTypeIndex); }
+    void OnSortOrderingButtonClicked(int sortOrderIndex) { SetSortOrderIndex(sortOrderIndex); }
     /// Glides the visible list to its start and reloads it there.
     void GoToTop();
     void SetFilterBarVisibility(bool value);
 
+    /// What the player chose of a list's look, kept while the app runs: the screen is made again each time the mode
+    /// is entered, and finds them where the player left them.
+    struct Choices {
+        int viewTypeIndex = 1;
+        int sortTypeIndex = 0;
+        int sortOrderIndex = 0;
+    };
+
 protected:
+    void Awake() override;
     void Start() override;
     virtual void OnClick_ShowFilter() {}
     /// Shows the list or the grid for the view type.
@@ -57,8 +66,9 @@ protected:
     void SetFetchedDataCount(int count) { m_fetchedDataCount = count; }
 
 private:
-    int m_sortTypeIndex = 0;
-    int m_sortOrderIndex = 0;
+    /// This screen's, by its place in the scene; its own until it wakes.
+    Choices m_ownChoices;
+    Choices* m_choices = &m_ownChoices;
     bool m_isGridViewActive = true;
     int m_fetchedDataCount = 0;
 };

@@ -21,7 +21,7 @@ PackCardTupple {
         anchors.top: parent.top
         height: 400
 
-        Rectangle {
+        RoundedRect {
             id: wrapper
             // The pack's own colour while its picture is on its way, or missing.
             readonly property color foil: picture.hasImage ? Theme.gold : tile.lookColor
@@ -35,7 +35,7 @@ PackCardTupple {
             }
             Behavior on scale { NumberAnimation { duration: 90 } }
 
-            Rectangle {
+            RoundedRect {
                 anchors.fill: parent
                 anchors.margins: 10
                 radius: Theme.radius - 10

@@ -42,7 +42,7 @@ PackUICard {
             }
 
             // The back: the card's own back picture under its name and how it was won.
-            Rectangle {
+            RoundedRect {
                 anchors.fill: parent
                 visible: !tile.isNestedPack && tile.isShowingBack
                 radius: Theme.radius
@@ -85,7 +85,7 @@ PackUICard {
             }
 
             // Face down: the card stock with the mode's mark, waiting for the reveal.
-            Rectangle {
+            RoundedRect {
                 objectName: "rewardCardFaceDown"
                 anchors.fill: parent
                 visible: !tile.isNestedPack && tile.faceDown
@@ -113,7 +113,7 @@ PackUICard {
             }
 
             // A pack won inside the pack: its wrapper and name.
-            Rectangle {
+            RoundedRect {
                 objectName: "rewardNestedPack"
                 anchors.fill: parent
                 visible: tile.isNestedPack
@@ -155,7 +155,7 @@ PackUICard {
         }
 
         // The flash of the reveal.
-        Rectangle {
+        RoundedRect {
             id: flash
             anchors.fill: parent
             radius: Theme.radius
@@ -176,7 +176,7 @@ PackUICard {
     }
 
     // The pick mark.
-    Rectangle {
+    RoundedRect {
         objectName: "rewardCardPicked"
         visible: tile.currentState
         anchors.horizontalCenter: parent.horizontalCenter
@@ -217,7 +217,7 @@ PackUICard {
             androidHaptic: 0
         }
 
-        Rectangle {
+        RoundedRect {
             id: disc
             objectName: "rewardCardFlipDisc"
             anchors.centerIn: parent

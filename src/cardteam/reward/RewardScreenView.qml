@@ -39,7 +39,7 @@ RewardScreen {
         spacing: Theme.gap * 3
         visible: false
 
-        Rectangle {
+        RoundedRect {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 300
             height: 400
@@ -214,7 +214,8 @@ RewardScreen {
                 id: arrow
                 required property int modelData
                 anchors.verticalCenter: carousel.verticalCenter
-                x: modelData < 0 ? Theme.gap * 2 : parent.width - width - Theme.gap * 2
+                // By id: a delegate loses its parent before it goes.
+                x: modelData < 0 ? Theme.gap * 2 : draft.width - width - Theme.gap * 2
                 width: 72
                 height: width
                 source: "icons/back.svg"

@@ -10,7 +10,7 @@ SetItemInUse {
     height: Theme.touch
     itemName: name
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: Theme.radius / 2
         color: Theme.surface

@@ -22,7 +22,7 @@ SetCard {
         Accessible.name: titleLabel.text
         anchors.fill: parent
 
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
             radius: Theme.radius
             color: button.pressed ? Theme.surfacePressed : Theme.surface
@@ -37,7 +37,7 @@ SetCard {
             height: 280
             visible: !tile.isPack
         }
-        Rectangle {
+        RoundedRect {
             anchors.fill: face
             visible: tile.isPack
             radius: Theme.radius / 2
@@ -82,7 +82,7 @@ SetCard {
                         { key: "L_set_badge_time_limited", shown: tile.showTimeLimited },
                         { key: "L_set_badge_items_returned", shown: tile.showItemsReturned }
                     ]
-                    delegate: Rectangle {
+                    delegate: RoundedRect {
                         required property var modelData
                         visible: modelData.shown
                         width: badge.implicitWidth + Theme.gap * 2
@@ -118,12 +118,12 @@ SetCard {
                     color: Theme.text
                 }
             }
-            Rectangle {
+            RoundedRect {
                 width: parent.width
                 height: Theme.gap
                 radius: height / 2
                 color: Theme.divider
-                Rectangle {
+                RoundedRect {
                     width: parent.width * tile.requiredProgress
                     height: parent.height
                     radius: height / 2

@@ -36,7 +36,7 @@ SetDetailLoader {
             height: 280
             visible: !detail.isPack
         }
-        Rectangle {
+        RoundedRect {
             anchors.fill: face
             visible: detail.isPack
             radius: Theme.radius / 2
@@ -98,12 +98,12 @@ SetDetailLoader {
                     color: Theme.text
                 }
             }
-            Rectangle {
+            RoundedRect {
                 width: parent.width
                 height: Theme.gap
                 radius: height / 2
                 color: Theme.divider
-                Rectangle {
+                RoundedRect {
                     width: parent.width * detail.requiredProgress
                     height: parent.height
                     radius: height / 2

@@ -16,7 +16,7 @@ SetItemInUse {
     wildCardImage: wildcard
     conflictImage: conflict
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: Theme.radius / 2
         color: Theme.surface

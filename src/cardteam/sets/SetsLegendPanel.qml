@@ -3,7 +3,7 @@ import Trelm.Engine
 
 // A legend over a sets screen: a title and one line a mark, the mark drawn as the screen draws it (an icon on a
 // coloured disc, a text badge or the progress bar) beside what it means.
-Rectangle {
+RoundedRect {
     id: panel
     /// One entry a line: `key` (the meaning), and `icon` with `disc`, `tint` and `ring`, or `badge`, or `bar`.
     required property var rows
@@ -50,7 +50,7 @@ Rectangle {
                         id: mark
                         width: line.modelData.icon ? 72 : 240
                         height: Math.max(72, meaning.height)
-                        Rectangle {
+                        RoundedRect {
                             visible: !!line.modelData.icon
                             anchors.verticalCenter: parent.verticalCenter
                             width: 72
@@ -67,7 +67,7 @@ Rectangle {
                                 tint: line.modelData.tint || Theme.text
                             }
                         }
-                        Rectangle {
+                        RoundedRect {
                             visible: !!line.modelData.badge
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(parent.width, badge.implicitWidth + Theme.gap * 2)
@@ -87,7 +87,7 @@ Rectangle {
                                 color: Theme.textMuted
                             }
                         }
-                        Rectangle {
+                        RoundedRect {
                             visible: !!line.modelData.bar
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width

@@ -49,7 +49,7 @@ SetsLoader {
                     objectName: "setsFilter"
                     Accessible.name: "Filter"
                     icon: "icons/filter.svg"
-                    Rectangle {
+                    RoundedRect {
                         id: redDot
                         anchors.right: parent.right
                         anchors.top: parent.top

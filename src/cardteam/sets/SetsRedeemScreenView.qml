@@ -37,7 +37,7 @@ SetsRedeemScreen {
                 anchors.fill: parent
                 visible: !screen.isPack
             }
-            Rectangle {
+            RoundedRect {
                 anchors.fill: parent
                 visible: screen.isPack
                 radius: Theme.radius / 2

@@ -31,7 +31,7 @@ SetsUICard {
             opacity: tile.isEmpty ? 0.45 : 1
             scale: button.pressed ? 0.97 : 1
         }
-        Rectangle {
+        RoundedRect {
             anchors.fill: face
             visible: tile.isEmpty
             radius: Theme.radius
@@ -51,7 +51,7 @@ SetsUICard {
         anchors.bottom: parent.bottom
         height: 72 * tile.unit
         spacing: Theme.gap * tile.unit
-        Rectangle {
+        RoundedRect {
             objectName: "setPositionAction"
             width: 72 * tile.unit
             height: width
@@ -72,7 +72,7 @@ SetsUICard {
                 { icon: "icons/star.svg", shown: tile.showWildcard, name: "setPositionWildcard" },
                 { icon: "icons/layers.svg", shown: tile.showOtherSets, name: "setPositionOtherSets" }
             ]
-            delegate: Rectangle {
+            delegate: RoundedRect {
                 required property var modelData
                 objectName: modelData.name
                 visible: modelData.shown

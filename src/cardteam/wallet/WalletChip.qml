@@ -2,7 +2,7 @@ import QtQuick
 import Trelm.Engine
 
 // One balance of the wallet: its currency's icon and the figure.
-Rectangle {
+RoundedRect {
     id: chip
     property alias icon: picture.source
     property alias figure: figure

@@ -15,7 +15,7 @@ DevPage {
         width: parent.width
         spacing: Theme.gap
 
-        Rectangle {
+        RoundedRect {
             width: parent.width
             height: flagRow.height + 2 * Theme.margin
             radius: Theme.radius
@@ -27,7 +27,7 @@ DevPage {
                 y: Theme.margin
                 spacing: Theme.gap
 
-                Rectangle {
+                RoundedRect {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Theme.gap * 2
                     height: width
@@ -52,7 +52,7 @@ DevPage {
         }
 
         // The menu's canvas; hidden when the manager starts.
-        Rectangle {
+        RoundedRect {
             id: canvas
             objectName: "cheatCanvas"
             width: parent.width

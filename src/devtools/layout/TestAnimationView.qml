@@ -29,7 +29,7 @@ DevPage {
             id: tiles
             anchors.fill: parent
 
-            Rectangle {
+            RoundedRect {
                 id: tile0
                 objectName: "card1"
                 radius: Theme.radius
@@ -44,7 +44,7 @@ DevPage {
                     color: Theme.text
                 }
             }
-            Rectangle {
+            RoundedRect {
                 id: tile1
                 objectName: "card2"
                 radius: Theme.radius
@@ -59,7 +59,7 @@ DevPage {
                     color: Theme.text
                 }
             }
-            Rectangle {
+            RoundedRect {
                 id: tile2
                 objectName: "card3"
                 radius: Theme.radius
@@ -77,7 +77,7 @@ DevPage {
                     objectName: "removableCard"
                 }
             }
-            Rectangle {
+            RoundedRect {
                 id: tile3
                 objectName: "card4"
                 radius: Theme.radius
@@ -92,7 +92,7 @@ DevPage {
                     color: Theme.text
                 }
             }
-            Rectangle {
+            RoundedRect {
                 id: tile4
                 objectName: "card5"
                 radius: Theme.radius
@@ -107,7 +107,7 @@ DevPage {
                     color: Theme.text
                 }
             }
-            Rectangle {
+            RoundedRect {
                 id: tile5
                 objectName: "card6"
                 radius: Theme.radius
@@ -122,7 +122,7 @@ DevPage {
                     color: Theme.text
                 }
             }
-            Rectangle {
+            RoundedRect {
                 id: tile6
                 objectName: "card7"
                 radius: Theme.radius

@@ -26,7 +26,7 @@ DevPage {
             height: 935
             anchors.horizontalCenter: parent.horizontalCenter
 
-            Rectangle {
+            RoundedRect {
                 anchors.fill: parent
                 radius: Theme.radius
                 color: Theme.surface

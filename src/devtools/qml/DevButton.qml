@@ -12,7 +12,7 @@ Button {
     height: Theme.touch
     Accessible.name: caption.text
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: Theme.radius
         color: !button.interactable ? Theme.surface

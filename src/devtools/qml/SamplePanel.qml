@@ -7,7 +7,7 @@ Column {
     required property var sample
     spacing: Theme.gap
 
-    Rectangle {
+    RoundedRect {
         width: stateText.implicitWidth + 2 * Theme.margin
         height: Theme.touch * 0.7
         radius: height / 2
@@ -25,7 +25,7 @@ Column {
         }
     }
 
-    Rectangle {
+    RoundedRect {
         width: panel.width
         height: log.height + 2 * Theme.gap
         radius: Theme.radius

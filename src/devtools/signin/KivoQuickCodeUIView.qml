@@ -26,7 +26,7 @@ DevPage {
         width: parent.width
         spacing: Theme.gap
 
-        Rectangle {
+        RoundedRect {
             width: statusText.implicitWidth + 2 * Theme.margin
             height: Theme.touch * 0.7
             radius: height / 2

@@ -272,6 +272,12 @@ void Application::SetPaused(bool paused)
     onPause.Raise(paused);
 }
 
+void Application::Resize(QSize windowSize)
+{
+    d->window->resize(windowSize);
+    d->Layout();
+}
+
 void Application::BringToFront()
 {
     d->window->raise();

@@ -58,6 +58,7 @@ public:
     /// Minimising is a pause; a paused app runs no frames and its clock stands still.
     void SetPaused(bool paused);
 
+    void Resize(QSize windowSize);
     /// Raises the window and gives it the keyboard, as a phone brings an app back when a page it opened hands over.
     void BringToFront();
 

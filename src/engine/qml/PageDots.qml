@@ -12,7 +12,7 @@ Row {
     Repeater {
         model: dots.pager.pageCount
 
-        Rectangle {
+        RoundedRect {
             required property int index
 
             width: Theme.grid * 2

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/widgets/ImageFormat.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -161,6 +162,7 @@ QImage Picture::Rendered(QImage picture, QSize pixels) const
             svg.render(&painter);
         } else {
             QImageReader reader(path);
+            NameImageFormat(reader);
             picture = reader.read();
             if (picture.isNull())
                 log::Warning("[Picture] {0}: {1}", m_source, reader.errorString());

@@ -32,7 +32,7 @@ Toggle {
         font: Theme.figures
         color: Theme.textMuted
     }
-    Rectangle {
+    RoundedRect {
         id: knob
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
@@ -42,13 +42,14 @@ Toggle {
         // Off, the track still stands out from the card (3:1), so that the switch reads as one.
         color: row.isOn ? Theme.accent : Theme.textDisabled
 
-        Rectangle {
+        RoundedRect {
             x: row.isOn ? parent.width - width - 6 : 6
             anchors.verticalCenter: parent.verticalCenter
             width: parent.height - 12
             height: width
             radius: width / 2
-            color: Theme.surfaceRaised
+            // Light in both schemes, as a switch's knob is: in the card's own colour it would read as a hole.
+            color: Theme.isDark ? Theme.text : Theme.surface
             Behavior on x { NumberAnimation { duration: 120 } }
         }
     }

@@ -14,7 +14,7 @@ LeagueExportTupple {
     /// Seconds a turn of the spinner.
     property real rotationDuration: 1.5
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: Theme.radius / 2
         color: Theme.surface
@@ -30,7 +30,7 @@ LeagueExportTupple {
         width: Theme.touch * 0.6
         height: width
 
-        Rectangle {
+        RoundedRect {
             objectName: "exportSpinner"
             anchors.fill: parent
             visible: row.running
@@ -39,7 +39,7 @@ LeagueExportTupple {
             border.width: Theme.gap / 2
             border.color: Theme.divider
 
-            Rectangle {
+            RoundedRect {
                 width: parent.width / 3
                 height: parent.border.width
                 radius: height / 2
@@ -54,7 +54,7 @@ LeagueExportTupple {
                 running: row.running && row.visible
             }
         }
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
             visible: !row.running
             radius: width / 2

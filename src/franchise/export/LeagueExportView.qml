@@ -36,7 +36,7 @@ LeagueExportScreen {
                 font: Theme.caption
                 color: Theme.textMuted
             }
-            Rectangle {
+            RoundedRect {
                 width: parent.width
                 height: Theme.touch
                 radius: height / 2
@@ -79,7 +79,7 @@ LeagueExportScreen {
                 font: Theme.caption
                 color: Theme.danger
             }
-            Rectangle {
+            RoundedRect {
                 width: parent.width
                 height: sets.implicitHeight + Theme.gap * 2
                 radius: Theme.radius
@@ -137,7 +137,7 @@ LeagueExportScreen {
                 Accessible.name: weekText.text
                 onClicked: screen.OnWeeklyDropdownButtonClicked()
 
-                Rectangle {
+                RoundedRect {
                     anchors.fill: parent
                     radius: height / 2
                     color: week.pressed ? Theme.surfacePressed : Theme.surface

@@ -18,7 +18,7 @@ Button {
     height: Theme.touch
     Accessible.name: text.text
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: height / 2
         color: !button.isPrimary ? (button.pressed ? Theme.surfacePressed : "transparent")

@@ -51,7 +51,7 @@ FranchiseHelpPopup {
                         spacing: Theme.gap * 2
                         topPadding: Theme.gap * 2
 
-                        Rectangle {
+                        RoundedRect {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 200
                             height: 200
@@ -93,7 +93,7 @@ FranchiseHelpPopup {
             Repeater {
                 model: pager.pageCount
 
-                Rectangle {
+                RoundedRect {
                     required property int index
                     width: index === pager.currentPage ? Theme.gap * 3 : Theme.gap
                     height: Theme.gap

@@ -12,7 +12,7 @@ LeagueTuple {
     /// As the open league's header the card only shows.
     property bool tappable: true
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: Theme.radius
         color: tap.pressed && card.tappable ? Theme.surfacePressed : Theme.surfaceRaised
@@ -20,7 +20,7 @@ LeagueTuple {
         border.color: Theme.divider
     }
 
-    Rectangle {
+    RoundedRect {
         id: badge
         x: Theme.gap * 2
         anchors.verticalCenter: parent.verticalCenter
@@ -83,7 +83,7 @@ LeagueTuple {
                     { name: "quarter", value: card.quarterDuration, icon: "icons/clock.svg", spoken: "Quarter length" }
                 ]
 
-                Rectangle {
+                RoundedRect {
                     id: chipBox
                     required property var modelData
                     visible: modelData.value !== ""

@@ -27,7 +27,7 @@ LeagueToDoScreen {
                 width: parent.width
                 tappable: false
             }
-            Rectangle {
+            RoundedRect {
                 objectName: "toDoMatchup"
                 visible: card.matchupText !== ""
                 width: parent.width

@@ -12,7 +12,7 @@ MemberTuple {
     /// As the header of a member's detail the row only shows.
     property bool tappable: true
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: Theme.radius
         color: tap.pressed && tap.interactable ? Theme.surfacePressed : Theme.surfaceRaised
@@ -20,7 +20,7 @@ MemberTuple {
         border.color: Theme.divider
     }
 
-    Rectangle {
+    RoundedRect {
         id: badge
         x: Theme.gap * 2
         anchors.verticalCenter: parent.verticalCenter
@@ -40,7 +40,7 @@ MemberTuple {
             fillMode: Picture.Fit
             source: row.teamLogo
         }
-        Rectangle {
+        RoundedRect {
             objectName: "onlineStatus"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -78,7 +78,7 @@ MemberTuple {
             font: Theme.caption
             color: row.autoPilotActive ? Theme.text : Theme.textMuted
         }
-        Rectangle {
+        RoundedRect {
             width: ready.implicitWidth + Theme.gap * 2
             height: Theme.touch / 2
             radius: height / 2

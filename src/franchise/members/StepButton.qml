@@ -15,7 +15,7 @@ Button {
     width: Theme.touch
     height: Theme.touch
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: width / 2
         color: button.pressed ? Theme.surfacePressed : Theme.surface

@@ -90,21 +90,21 @@ ToggleAutoPilotPopup {
                 // Sliding the weeks neither tugs the sheet nor swipes.
                 IgnoreGesture {}
 
-                Rectangle {
+                RoundedRect {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
                     height: Theme.gap
                     radius: height / 2
                     color: Theme.divider
                 }
-                Rectangle {
+                RoundedRect {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width * slider.position
                     height: Theme.gap
                     radius: height / 2
                     color: Theme.accent
                 }
-                Rectangle {
+                RoundedRect {
                     anchors.verticalCenter: parent.verticalCenter
                     x: (parent.width - width) * slider.position
                     width: Theme.touch * 0.6

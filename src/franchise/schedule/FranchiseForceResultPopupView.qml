@@ -54,14 +54,14 @@ FranchiseForceResultPopup {
                     Accessible.name: modelData.user + (modelData.chosen ? ", chosen" : "")
                     onClicked: modelData.home ? window.OnClick_TeamA() : window.OnClick_TeamB()
 
-                    Rectangle {
+                    RoundedRect {
                         anchors.fill: parent
                         radius: Theme.radius
                         color: pick.pressed ? Theme.surfacePressed : Theme.surface
                         border.width: pick.modelData.chosen ? 6 : 2
                         border.color: pick.modelData.chosen ? Theme.accent : Theme.divider
                     }
-                    Rectangle {
+                    RoundedRect {
                         x: 2
                         y: 2
                         width: parent.width - 4
@@ -97,7 +97,7 @@ FranchiseForceResultPopup {
                             color: Theme.textMuted
                         }
                     }
-                    Rectangle {
+                    RoundedRect {
                         objectName: pick.modelData.side + "SelectedIndicator"
                         visible: pick.modelData.chosen
                         anchors.right: parent.right

@@ -10,14 +10,14 @@ MatchScheduleTuple {
     height: 400
     Accessible.name: teamAName + " against " + teamBName
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: Theme.radius
         color: Theme.surfaceRaised
         border.width: 2
         border.color: Theme.divider
     }
-    Rectangle {
+    RoundedRect {
         x: 2
         y: 2
         width: parent.width - 4
@@ -153,7 +153,7 @@ MatchScheduleTuple {
         Accessible.name: forceText.text
         onClicked: row.OnClick_ForceResultPopup()
 
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
             radius: height / 2
             color: force.pressed ? Theme.surfacePressed : "transparent"

@@ -1,6 +1,7 @@
 #include "shell/utility/Utility.h"
 
 #include "engine/core/Clock.h"
+#include "engine/theme/Theme.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "ui/layout/ImageExtensions.h"
@@ -64,14 +65,17 @@ void FormatTextComponentForTimeString(engine::Picture* image, engine::Label* lab
 {
     QString text;
     QColor colour;
+    // The bright colours are made for dark surfaces; on light ones the theme's deeper tones of them read.
+    const engine::Theme& theme = engine::Theme::Get();
+    const bool isDark = theme.IsDark();
     if (seconds >= 3600) {
         text = engine::Format("{0}h", seconds / 3600);
-        colour = GetColorFromHex("#00FF75");
+        colour = isDark ? GetColorFromHex("#00FF75") : theme.success();
     } else if (seconds >= 600) {
         text = engine::Format("{0}m", seconds / 60);
-        colour = GetColorFromHex("#FFCC00");
+        colour = isDark ? GetColorFromHex("#FFCC00") : theme.warning();
     } else {
-        colour = GetColorFromHex("#ee0606ff");
+        colour = isDark ? GetColorFromHex("#ee0606ff") : theme.danger();
         text = seconds >= 60 ? engine::Format("{0}m {1}s", seconds / 60, seconds % 60)
                              : engine::Format("{0}s", seconds % 60);
     }

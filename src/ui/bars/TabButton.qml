@@ -18,7 +18,7 @@ Button {
         buttonHandler: handler
         toggle: toggle
     }
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         anchors.margins: Theme.grid / 2
         radius: Theme.radius / 2
@@ -41,7 +41,7 @@ Button {
         height: Theme.grid / 2
         interactable: false
 
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
             radius: height / 2
             color: Theme.accent

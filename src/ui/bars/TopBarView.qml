@@ -52,7 +52,7 @@ TopBarDisplay {
         anchors.leftMargin: back.visible ? 0 : Theme.margin
         spacing: Theme.grid
 
-        Rectangle {
+        RoundedRect {
             anchors.verticalCenter: parent.verticalCenter
             width: Theme.gap * 2
             height: width

@@ -12,7 +12,7 @@ Button {
     width: Theme.touch
     height: Theme.touch
 
-    Rectangle {
+    RoundedRect {
         anchors.centerIn: parent
         width: parent.width * 0.8
         height: width

@@ -3,7 +3,7 @@ import Trelm.Engine
 
 // A numbered row of the demonstration scroller.
 Item {
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         anchors.margins: Theme.grid / 2
         radius: Theme.radius / 2

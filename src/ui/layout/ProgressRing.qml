@@ -48,7 +48,7 @@ RadialProgressMarker {
             }
         }
     }
-    Rectangle {
+    RoundedRect {
         id: dot
         width: ring.thickness * 1.6
         height: width

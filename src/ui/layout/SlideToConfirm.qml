@@ -13,7 +13,7 @@ CustomSlider {
     thumbWidth: height
     Accessible.name: hint.text
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: height / 2
         color: slider.enabled ? Theme.surface : Theme.success
@@ -27,7 +27,8 @@ CustomSlider {
         color: Theme.textMuted
         opacity: 1 - slider.position
     }
-    Rectangle {
+    RoundedRect {
+        id: thumb
         objectName: slider.objectName + "Thumb"
         x: slider.position * (slider.width - width)
         width: slider.height
@@ -38,11 +39,12 @@ CustomSlider {
         Repeater {
             model: [45, -45]
 
-            Rectangle {
+            RoundedRect {
                 required property real modelData
-                x: parent.width * 0.42
-                y: parent.height / 2 - height / 2 + (modelData > 0 ? -1 : 1) * width * 0.25
-                width: parent.width * 0.22
+                // By id: a delegate loses its parent before it goes.
+                x: thumb.width * 0.42
+                y: thumb.height / 2 - height / 2 + (modelData > 0 ? -1 : 1) * width * 0.25
+                width: thumb.width * 0.22
                 height: Theme.grid / 2
                 radius: height / 2
                 rotation: modelData

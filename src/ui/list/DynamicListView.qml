@@ -41,7 +41,7 @@ DynamicScroll {
             androidHaptic: 0
         }
 
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
             radius: width / 2
             color: goToTop.pressed ? Theme.accentPressed : Theme.accent
@@ -50,7 +50,7 @@ DynamicScroll {
         Repeater {
             model: [-45, 45]
 
-            Rectangle {
+            RoundedRect {
                 required property real modelData
                 x: goToTop.width / 2 - width / 2 + (modelData < 0 ? -1 : 1) * width * 0.32
                 y: goToTop.height / 2 - height / 2

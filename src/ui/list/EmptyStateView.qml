@@ -18,14 +18,14 @@ EmptyStateScreen {
             width: Theme.touch * 1.5
             height: Theme.touch
 
-            Rectangle {
+            RoundedRect {
                 anchors.fill: parent
                 radius: Theme.radius / 2
                 color: "transparent"
                 border.width: Theme.gap / 2
                 border.color: Theme.textMuted
             }
-            Rectangle {
+            RoundedRect {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: parent.height * 0.45
                 width: parent.width * 0.4

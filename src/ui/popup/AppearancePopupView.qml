@@ -27,7 +27,7 @@ AppearancePopup {
         Accessible.name: name.text
         Accessible.checked: isChosen
 
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
             radius: Theme.radius / 2
             color: row.pressed ? Theme.surfacePressed : row.isChosen ? Theme.surface : "transparent"

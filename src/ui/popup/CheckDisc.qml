@@ -2,13 +2,13 @@ import QtQuick
 import Trelm.Engine
 
 // A tick in a filled disc: the mark of the chosen option.
-Rectangle {
+RoundedRect {
     width: Theme.touch * 0.45
     height: width
     radius: width / 2
     color: Theme.accent
 
-    Rectangle {
+    RoundedRect {
         x: parent.width * 0.22
         y: parent.height * 0.5
         width: parent.width * 0.28
@@ -18,7 +18,7 @@ Rectangle {
         transformOrigin: Item.Right
         color: Theme.onAccent
     }
-    Rectangle {
+    RoundedRect {
         x: parent.width * 0.42
         y: parent.height * 0.5
         width: parent.width * 0.42

@@ -14,7 +14,7 @@ Button {
         androidHaptic: 0
     }
 
-    Rectangle {
+    RoundedRect {
         anchors.centerIn: parent
         width: parent.width * 0.7
         height: width
@@ -24,7 +24,7 @@ Button {
     Repeater {
         model: [45, -45]
 
-        Rectangle {
+        RoundedRect {
             required property real modelData
             anchors.centerIn: parent
             width: button.width * 0.3

@@ -16,7 +16,7 @@ GenericFilterTupple {
         anchors.fill: parent
         Accessible.name: name.text
 
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
             radius: Theme.radius / 2
             color: tap.pressed ? Theme.surfacePressed : "transparent"

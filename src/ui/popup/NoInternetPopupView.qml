@@ -26,7 +26,7 @@ NoInternetPopup {
             Repeater {
                 model: 3
 
-                Rectangle {
+                RoundedRect {
                     required property int index
                     y: Theme.touch - height
                     width: Theme.gap * 2

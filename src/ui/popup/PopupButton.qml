@@ -14,7 +14,7 @@ Button {
     height: Theme.touch
     Accessible.name: text.text
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: height / 2
         color: !button.isPrimary ? "transparent"

@@ -3,7 +3,7 @@ import Trelm.Engine
 import Trelm.Ui
 
 // The sheet of a popup window: a raised card at the bottom of the screen with a grab handle, sliding with the window.
-Rectangle {
+RoundedRect {
     id: panel
     required property PopUpWindowBase window
     default property alias body: column.data
@@ -24,7 +24,7 @@ Rectangle {
         height: Theme.radius
         color: panel.color
     }
-    Rectangle {
+    RoundedRect {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.gap
         width: Theme.touch

@@ -18,7 +18,7 @@ SelectionPopupTuple {
         anchors.fill: parent
         Accessible.name: text.text
 
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
             radius: Theme.radius / 2
             color: tap.pressed ? Theme.surfacePressed : row.isSelected ? Theme.surface : "transparent"

@@ -39,7 +39,6 @@ TeamLook LookOf(const TeamRow& row)
 }
 
 struct Table {
-    bool loaded = false;
     std::vector<TeamLook> teams;
     std::vector<TeamLook> generic;
     TeamLook noTeam;
@@ -55,7 +54,6 @@ const Table& Read()
             engine::log::Error("[TeamTable] The team table is missing or unreadable");
             return read;
         }
-        read.loaded = true;
         for (const TeamRow& row : rows->teams)
             read.teams.push_back(LookOf(row));
         for (const TeamRow& row : rows->generic)
@@ -81,11 +79,6 @@ const std::vector<TeamLook>& Generic()
 const TeamLook& NoTeam()
 {
     return Read().noTeam;
-}
-
-bool IsLoaded()
-{
-    return Read().loaded;
 }
 
 } // namespace trelm::TeamTable

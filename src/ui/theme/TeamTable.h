@@ -24,7 +24,5 @@ const std::vector<TeamLook>& Teams();
 const std::vector<TeamLook>& Generic();
 /// Of a member without a team.
 const TeamLook& NoTeam();
-/// False when the table is missing or cannot be read; every list is then empty and the no-team look blank.
-bool IsLoaded();
 
 } // namespace trelm::TeamTable

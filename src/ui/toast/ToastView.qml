@@ -11,7 +11,7 @@ ToastItem {
 
     readonly property color ink: toast.isLight ? "#141B2D" : "#FFFFFF"
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         radius: Theme.radius
         color: toast.background
@@ -28,7 +28,7 @@ ToastItem {
         width: 72
         height: 72
 
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
             radius: width / 2
             color: "transparent"
@@ -45,7 +45,7 @@ ToastItem {
         Repeater {
             model: toast.icon === "error" ? [45, -45] : []
 
-            Rectangle {
+            RoundedRect {
                 required property real modelData
                 anchors.centerIn: parent
                 width: 36
@@ -55,7 +55,7 @@ ToastItem {
                 color: toast.ink
             }
         }
-        Rectangle {
+        RoundedRect {
             visible: toast.icon === "success"
             x: 20
             y: 36
@@ -66,7 +66,7 @@ ToastItem {
             transformOrigin: Item.Right
             color: toast.ink
         }
-        Rectangle {
+        RoundedRect {
             visible: toast.icon === "success"
             x: 32
             y: 36

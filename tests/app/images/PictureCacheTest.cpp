@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QFile>
 
 #include <vector>
 
@@ -85,6 +86,31 @@ TEST(PictureCacheTest, APictureIsDecodedNoLargerThanItIsShownAndKeptWholeAsItsFi
     cache.SetLargestSize({300, 420});
     EXPECT_EQ(cache.Find(1).size(), QSize(300, 420));
     EXPECT_EQ(cache.Png(1), sample.file);
+}
+
+/// The image plugins that this process has loaded. Each test runs in a process of its own.
+QStringList LoadedImagePlugins()
+{
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly))
+        return {"maps unreadable"};
+    QStringList loaded;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (const qsizetype at = line.indexOf("/imageformats/"); at >= 0 && !loaded.contains(line.mid(at)))
+            loaded << QString::fromUtf8(line.mid(at));
+    }
+    return loaded;
+}
+
+TEST(PictureCacheTest, APngIsDecodedByQtsOwnReaderWithNoImagePluginLoaded)
+{
+    if (!LoadedImagePlugins().isEmpty())
+        GTEST_SKIP() << "an earlier test in this process has loaded them";
+    // Written here, it would load them all: a writer asks every plugin.
+    QFile poster(TRELM_SOURCE_DIR "/assets/video/pack-opening-poster.png");
+    ASSERT_TRUE(poster.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(DecodeAtMost(poster.readAll(), {120, 120}).isNull());
+    EXPECT_EQ(LoadedImagePlugins().join(", ").toStdString(), "");
 }
 
 TEST(PictureCacheTest, AnyFileIsKeptAsPng)

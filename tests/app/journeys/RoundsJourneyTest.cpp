@@ -3,7 +3,11 @@
 #include "driver/LiveObjects.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QQmlEngine>
+
+#include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +90,43 @@ protected:
         return objects.ByClass();
     }
 
+    /// The market, the binder and its filter sheet, and back home.
+    void VisitCardTeam()
+    {
+        app->Tap("korbitTile");
+        app->Expect("browseList", 30);
+        app->Wait(2);
+        app->Tap("binderTab");
+        app->Expect("binderGrid", 30);
+        app->Wait(2);
+        app->Tap("binderFilter");
+        app->Expect("binderFilterSheet", 30);
+        app->Wait(1);
+        app->Back();
+        Leave("binderGrid", 1);
+    }
+
+    /// What is alive once everything left behind has gone.
+    std::map<QString, int> Settled()
+    {
+        app->Settle(5);
+        application->Qml().collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The release's own trim waits for the queue; this one makes the figure independent of when it ran.
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        return objects.ByClass();
+    }
+
+    static double ResidentMegabytes()
+    {
+        QFile statm("/proc/self/statm");
+        if (!statm.open(QIODevice::ReadOnly))
+            return 0;
+        const QList<QByteArray> fields = statm.readAll().split(' ');
+        return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024) : 0;
+    }
+
     driver::LiveObjects objects;
 };
 
@@ -94,6 +135,31 @@ TEST_F(RoundsJourney, TheScreensLeaveNoObjectBehind)
     // The first rounds fill what is made once and kept.
     const auto settled = After(2);
     EXPECT_EQ(Changes(settled, After(3)), "");
+}
+
+TEST_F(RoundsJourney, TheCardTeamIsMadeOnEntryAndLetGoOnLeaving)
+{
+    // An item made from a QML file has a class of its own, named after the file.
+    const auto count = [](const std::map<QString, int>& alive, const QString& type) {
+        int total = 0;
+        for (const auto& [name, each] : alive)
+            total += name.contains(type) ? each : 0;
+        return total;
+    };
+    // The fixture's copy of the log grows by every reply, which would hide the app's own figure.
+    engine::log::SetSink([](engine::log::Level, const QString&) {});
+    EXPECT_EQ(count(Settled(), "CardTeamScreens"), 0) << "made before the mode was entered";
+    VisitCardTeam();
+    const auto afterFirst = Settled();
+    const double residentAfterFirst = ResidentMegabytes();
+    EXPECT_EQ(count(afterFirst, "CardTeamScreens"), 0) << "kept after the mode was left";
+    EXPECT_EQ(count(afterFirst, "FilterSheet"), 0);
+    for (int visit = 2; visit <= 5; ++visit)
+        VisitCardTeam();
+    EXPECT_EQ(Changes(afterFirst, Settled()), "");
+    // The allocator's arenas and the script engine's heap keep some slack of their own; a mode kept or leaked would
+    // hold tens of megabytes.
+    EXPECT_NEAR(ResidentMegabytes(), residentAfterFirst, 4);
 }
 
 } // namespace

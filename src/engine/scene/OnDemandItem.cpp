@@ -1,0 +1,34 @@
+#include "engine/scene/OnDemandItem.h"
+
+#include "engine/scene/Component.h"
+
+#include <QCoreApplication>
+
+#include <malloc.h>
+
+namespace engine {
+
+bool OnDemandItem::Make(QQuickItem* slot, const QString& path)
+{
+    if (m_item || !slot || path.isEmpty())
+        return false;
+    m_item = Template(path).Instantiate(slot);
+    return m_item != nullptr;
+}
+
+void OnDemandItem::Release()
+{
+    QQuickItem* item = m_item;
+    if (!item)
+        return;
+    m_item.clear();
+    // The allocator keeps what a screen's thousands of small objects freed unless it is asked to return it; the ask
+    // waits until the deferred deletion has run.
+    QObject::connect(item, &QObject::destroyed, QCoreApplication::instance(), [] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { malloc_trim(0); }, Qt::QueuedConnection);
+    });
+    Destroy(item);
+}
+
+} // namespace engine
