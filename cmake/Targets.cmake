@@ -10,6 +10,17 @@ function(trelm_glob var)
     set(${var} ${files} PARENT_SCOPE)
 endfunction()
 
+# trelm_glob_qml(VAR DIR...): every QML file below the folders, by the same rule, named from the current source
+# folder as a QML module takes them.
+function(trelm_glob_qml var)
+    set(patterns)
+    foreach(dir IN LISTS ARGN)
+        list(APPEND patterns ${dir}/*.qml)
+    endforeach()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+    set(${var} ${files} PARENT_SCOPE)
+endfunction()
+
 # trelm_add_test(NAME [QT] DIRS dir... LIBRARIES target...): a GoogleTest program, each case run in its own process.
 # With QT, a QGuiApplication that draws offscreen lives for the whole run. PREFIX goes before each case's name.
 function(trelm_add_test name)

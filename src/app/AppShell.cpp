@@ -3,7 +3,7 @@
 #include "app/GameManager.h"
 #include "app/UIManager.h"
 #include "app/popups/PopupManager.h"
-#include "app/utility/ConstantData.h"
+#include "shell/utility/ConstantData.h"
 
 #include "engine/app/Application.h"
 #include "gateway/client/NetworkManager.h"
@@ -96,12 +96,6 @@ void AppShell::OpenPopUp(std::shared_ptr<PopUpData> request, bool addToQueue)
 {
     if (PopupManager* popups = Popups())
         popups->OpenPopUp(std::move(request), addToQueue);
-}
-
-std::shared_ptr<const Wallet> AppShell::CurrentWallet() const
-{
-    const GameManager* game = Game();
-    return game ? game->wallet : nullptr;
 }
 
 QString AppShell::SelectedPersonaId() const

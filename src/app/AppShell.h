@@ -21,7 +21,6 @@ public:
     bool IsForcedBlockPopupShowing() const override;
     bool IsFirstFranchiseHelpShowing() const override;
     void OpenPopUp(std::shared_ptr<PopUpData> request, bool addToQueue) override;
-    std::shared_ptr<const Wallet> CurrentWallet() const override;
 
     QString SelectedPersonaId() const override;
     int SavedTheme(const QString& personaId) const override;

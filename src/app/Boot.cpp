@@ -39,6 +39,7 @@ bool BootApp(const QString& configPath, QString* error)
     if (!(configPath.isEmpty() ? RunConfig::LoadPackaged(error) : RunConfig::Load(configPath, error)))
         return false;
     FillShellHooks();
+    FillCardTeamHooks();
     Start(":/Trelm/App/scenes/AppScene.qml");
     return true;
 }

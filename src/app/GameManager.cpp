@@ -5,13 +5,13 @@
 #include "app/popups/PopupManager.h"
 #include "app/screens/Loader.h"
 #include "app/screens/SplashScreen.h"
-#include "app/utility/Utility.h"
 #include "gateway/client/NetworkManager.h"
 #include "gateway/protocol/Environment.h"
 #include "gateway/protocol/JsonManager.h"
 #include "gateway/protocol/NetworkError.h"
 #include "gateway/records/cardteam/Countdown.h"
 #include "gateway/remote/PyreManager.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Jobs.h"
@@ -158,7 +158,7 @@ void GameManager::SetWallet(std::shared_ptr<Wallet> value)
 {
     CardTeamData::SetWallet(std::move(value));
     if (UIManager* ui = GetUIManager())
-        ui->topBarDisplay()->UpdateWalletDisplay();
+        ui->walletDisplay()->UpdateWalletDisplay();
 }
 
 void GameManager::SetAbilityInfo(std::shared_ptr<AbilityInfo> value)

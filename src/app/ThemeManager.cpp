@@ -1,6 +1,6 @@
 #include "app/ThemeManager.h"
 
-#include "app/utility/Utility.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/core/Log.h"
 #include "gateway/signin/AuthenticationManager.h"

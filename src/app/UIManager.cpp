@@ -257,4 +257,10 @@ void UIManager::OnSwipe(const SwipeGestureData& gestureData)
         game->CurrentState()->OnSwipeHandler(gestureData);
 }
 
+UIManager* MenuUi()
+{
+    GameManager* game = GameManager::Instance();
+    return game ? game->GetUIManager() : nullptr;
+}
+
 } // namespace trelm

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "app/navigation/CardTeamPanels.h"
-#include "app/navigation/EStateKey.h"
+#include "cardteam/wallet/WalletDisplay.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/OnDemandItem.h"
+#include "shell/EStateKey.h"
+#include "shell/ScreenPanels.h"
+#include "shell/utility/GridFitting.h"
 #include "ui/bars/TopBarDisplay.h"
 
 namespace trelm {
@@ -13,15 +15,14 @@ class CardTeamScreens;
 struct DragGestureData;
 struct SwipeGestureData;
 
-/// The menu-level screens.
-NAMED_ENUM(MenuActions, HomeScreen, Korbit, ManageFranchise, ProfileScreen);
-
 /// The root of the menu scene. It holds the screens for the states, follows the sign-in, routes gestures and is the
 /// app's switch for user input.
 class UIManager : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(trelm::TopBarDisplay, topBarDisplay)
+    /// The card-team wallet in the top bar.
+    SCENE_REF(trelm::WalletDisplay, walletDisplay)
     SCENE_REF(QQuickItem, homeScreen)
     /// Where the profile screen, the franchise screens and the card-team mode go, and the files they are made from:
     /// each is made when first shown and let go once hidden, so that the menu holds only what it shows.
@@ -36,7 +37,7 @@ class UIManager : public engine::Component {
 
 public:
     /// Cells in a row of a card grid.
-    static constexpr int currentElementCount = 3;
+    static constexpr int currentElementCount = Utility::kCardsPerRow;
 
     void SwitchMenuScreens(MenuActions action, bool state, const StateAdditionalData& data = {});
     void AnimateHomeScreenTuples();
@@ -120,5 +121,8 @@ private:
     /// The card-team tab bar as the states last set it, also while the mode's screens are being made.
     bool m_isBottomBarShown = false;
 };
+
+/// The menu scene's UI manager; null until that scene has loaded, which only the root state can see.
+UIManager* MenuUi();
 
 } // namespace trelm

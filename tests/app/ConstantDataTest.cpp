@@ -1,9 +1,10 @@
 #include "AppTest.h"
 
-#include "app/utility/ConstantData.h"
-#include "app/utility/Utility.h"
+#include "app/utility/ClearData.h"
 #include "gateway/records/cardteam/CardEnums.h"
 #include "gateway/records/cardteam/DeckPageSortType.h"
+#include "shell/utility/ConstantData.h"
+#include "shell/utility/Utility.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/utility/GridFitting.h"
+#include "shell/utility/GridFitting.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "app/UIManager.h"
 #include "app/utility/MonoUtility.h"
-#include "app/utility/Utility.h"
 #include "gateway/protocol/Environment.h"
 #include "gateway/protocol/JsonManager.h"
 #include "gateway/protocol/NetworkError.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"

@@ -1,6 +1,6 @@
-#include "app/utility/Utility.h"
-#include "app/utility/ConstantData.h"
+#include "shell/utility/Utility.h"
 #include "app/utility/Version.h"
+#include "shell/utility/ConstantData.h"
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"

@@ -2,6 +2,9 @@
 
 #include "support/qt/SceneFixture.h"
 
+#include "app/ShellWiring.h"
+#include "shell/ShellHooks.h"
+
 extern void qml_register_types_Trelm_Ui();
 extern void qml_register_types_Trelm_CardTeam();
 extern void qml_register_types_Trelm_CardTeamTests();
@@ -16,5 +19,7 @@ protected:
         qml_register_types_Trelm_CardTeamTests();
     }
 
-    CardTeamTest() : SceneFixture(":/Trelm/CardTeamTests/cardteam/", "cardteam") {}
+    // The card-team screens reach the shell through its hooks, which the app fills as it boots.
+    CardTeamTest() : SceneFixture(":/Trelm/CardTeamTests/cardteam/", "cardteam") { trelm::FillShellHooks(); }
+    ~CardTeamTest() override { trelm::Hooks() = {}; }
 };

@@ -8,7 +8,7 @@
 #include "engine/http/Http.h"
 #include "engine/scene/Component.h"
 #include "engine/storage/Settings.h"
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 
 #include <QFile>
 

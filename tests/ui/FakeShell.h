@@ -4,8 +4,6 @@
 #include "ui/popup/PopupHost.h"
 #include "ui/shell/Shell.h"
 
-#include "gateway/records/cardteam/Hub.h"
-
 #include <QStringList>
 
 #include <map>
@@ -46,7 +44,6 @@ public:
         if (!popups.empty())
             popups.pop_back();
     }
-    std::shared_ptr<const trelm::Wallet> CurrentWallet() const override { return wallet; }
     QString SelectedPersonaId() const override { return personaId; }
     int SavedTheme(const QString& persona) const override
     {
@@ -74,6 +71,5 @@ public:
     bool isAtRoot = true;
     bool isForcedBlock = false;
     bool isFirstFranchiseHelp = false;
-    std::shared_ptr<trelm::Wallet> wallet;
     QString personaId;
 };

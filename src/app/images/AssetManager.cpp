@@ -2,7 +2,7 @@
 
 #include "app/images/CardImageUrl.h"
 #include "app/images/PictureCache.h"
-#include "app/utility/ConstantData.h"
+#include "shell/utility/ConstantData.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/Jobs.h"

@@ -1,6 +1,4 @@
 // The card-team part of the UI manager: the panels, the filter sheets and the tab bar of that mode.
-#include "app/navigation/CardTeamPanels.h"
-
 #include "app/GameManager.h"
 #include "app/UIManager.h"
 

@@ -1,9 +1,10 @@
 #include "app/navigation/StateMachine.h"
-#include "app/navigation/states/CardDetailStates.h"
-#include "app/navigation/states/CardTeamStates.h"
-#include "app/navigation/states/FranchiseStates.h"
 #include "app/navigation/states/MenuStates.h"
-#include "app/navigation/states/PackSetStates.h"
+
+#include "shell/StateRow.h"
+
+#include "cardteam/states/CardTeamStateRows.h"
+#include "franchise/states/FranchiseStateRows.h"
 
 #include <map>
 
@@ -11,54 +12,32 @@ namespace trelm {
 
 namespace {
 
-template <typename State>
-std::unique_ptr<BaseState> Make(EStateKey key)
-{
-    return std::make_unique<State>(key);
-}
-
-using Maker = std::unique_ptr<BaseState> (*)(EStateKey);
-
-/// The states that exist so far; the card-team and franchise modes add theirs here.
-const std::map<EStateKey, Maker> kStateFactories{
-    {EStateKey::Menu, Make<MenuState>},
-    {EStateKey::ProfileScreen, Make<ProfileScreenState>},
-    {EStateKey::FranchiseHome, Make<FranchiseHomeState>},
-    {EStateKey::LeagueDetails, Make<LeagueDetailsState>},
-    {EStateKey::LeagueToDo, Make<LeagueTabState>},
-    {EStateKey::LeagueSchedule, Make<LeagueTabState>},
-    {EStateKey::LeagueMembers, Make<LeagueTabState>},
-    {EStateKey::LeagueMemberDetail, Make<LeagueTabState>},
-    {EStateKey::LeagueExport, Make<LeagueTabState>},
-    {EStateKey::Korbit, Make<KorbitState>},
-    {EStateKey::Auction, Make<AuctionState>},
-    {EStateKey::AuctionHubBrowse, Make<AuctionListState>},
-    {EStateKey::MyAuction, Make<AuctionListState>},
-    {EStateKey::MyBid, Make<AuctionListState>},
-    {EStateKey::Binder, Make<CardTeamTabState>},
-    {EStateKey::BinderBrowse, Make<BinderBrowseState>},
-    {EStateKey::AuctionFilter, Make<FilterState>},
-    {EStateKey::BinderFilter, Make<FilterState>},
-    {EStateKey::SetsFilter, Make<FilterState>},
-    {EStateKey::Packs, Make<CardTeamTabState>},
-    {EStateKey::PacksBrowse, Make<PackBrowseState>},
-    {EStateKey::Reward, Make<RewardState>},
-    {EStateKey::Sets, Make<CardTeamTabState>},
-    {EStateKey::SetsBrowse, Make<SetsBrowseState>},
-    {EStateKey::SetDetail, Make<SetDetailState>},
-    {EStateKey::SetsBinderViewState, Make<SetViewState>},
-    {EStateKey::SetsAuctionViewState, Make<SetViewState>},
-    {EStateKey::SetsRedeemScreen, Make<SetViewState>},
-    {EStateKey::PlayerDetail, Make<PlayerDetailState>},
-    {EStateKey::CompareScreen, Make<CompareState>},
+/// The menu's own states; the card-team mode and the franchise leagues hand in theirs.
+const StateRow kMenuRows[] = {
+    {EStateKey::Menu, MakeState<MenuState>},
+    {EStateKey::ProfileScreen, MakeState<ProfileScreenState>},
 };
+
+const std::map<EStateKey, StateMaker>& StateFactories()
+{
+    static const std::map<EStateKey, StateMaker> factories = [] {
+        std::map<EStateKey, StateMaker> table;
+        for (const std::span<const StateRow> rows :
+             {std::span<const StateRow>(kMenuRows), CardTeamStateRows(), FranchiseStateRows()}) {
+            for (const StateRow& row : rows)
+                table.emplace(row.key, row.make);
+        }
+        return table;
+    }();
+    return factories;
+}
 
 } // namespace
 
 std::unique_ptr<BaseState> CreateState(EStateKey key)
 {
-    const auto factory = kStateFactories.find(key);
-    return factory == kStateFactories.end() ? nullptr : factory->second(key);
+    const auto factory = StateFactories().find(key);
+    return factory == StateFactories().end() ? nullptr : factory->second(key);
 }
 
 } // namespace trelm

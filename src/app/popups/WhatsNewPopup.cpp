@@ -1,6 +1,6 @@
 #include "app/popups/WhatsNewPopup.h"
 
-#include "app/utility/ConstantData.h"
+#include "shell/utility/ConstantData.h"
 
 namespace trelm {
 

@@ -11,6 +11,7 @@ UIManager {
     id: ui
     anchors.fill: parent
     topBarDisplay: topBar
+    walletDisplay: wallet
     homeScreen: home
     profileSlot: profile
     profileView: ":/Trelm/App/screens/ProfileScreenView.qml"
@@ -61,5 +62,9 @@ UIManager {
 
     TopBarView {
         id: topBar
+
+        WalletDisplayView {
+            id: wallet
+        }
     }
 }

@@ -4,7 +4,7 @@
 #include "app/UIManager.h"
 #include "app/popups/PopupManager.h"
 #include "app/utility/MakerPages.h"
-#include "app/utility/Utility.h"
+#include "shell/utility/Utility.h"
 
 #include "franchise/leagues/FranchiseManager.h"
 
@@ -124,7 +124,7 @@ engine::Routine HomeScreen::EnterWhenDataIsIn()
         co_return;
     }
     if (UIManager* ui = game->GetUIManager())
-        ui->topBarDisplay()->UpdateWalletDisplay();
+        ui->walletDisplay()->UpdateWalletDisplay();
     game->SwitchState(EStateKey::Korbit, StateAdditionalData(EStateKey::Menu, true));
     game->HideLoadingScreen();
 }

@@ -1,6 +1,6 @@
 #include "app/screens/Loader.h"
 
-#include "app/utility/Utility.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"

@@ -4,7 +4,7 @@
 #include "app/UIManager.h"
 #include "app/popups/PopupManager.h"
 #include "app/screens/ProfileScreen.h"
-#include "app/utility/Utility.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"

@@ -3,10 +3,10 @@
 #include "app/GameManager.h"
 #include "app/RunConfig.h"
 #include "app/popups/PopupManager.h"
-#include "app/utility/ConstantData.h"
 #include "app/utility/MakerPages.h"
-#include "app/utility/Utility.h"
 #include "app/utility/Version.h"
+#include "shell/utility/ConstantData.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"

@@ -4,8 +4,8 @@
 #include "app/GameManager.h"
 #include "app/RunConfig.h"
 #include "app/popups/PopupManager.h"
-#include "app/utility/ConstantData.h"
 #include "app/utility/MonoUtility.h"
+#include "shell/utility/ConstantData.h"
 
 #include "engine/core/Jobs.h"
 #include "engine/core/Log.h"

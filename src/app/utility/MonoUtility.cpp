@@ -2,7 +2,7 @@
 
 #include "app/Boot.h"
 #include "app/GameManager.h"
-#include "app/utility/Utility.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/scene/Scenes.h"
 

@@ -2,8 +2,8 @@
 
 #include "cardteam/detail/PlayerDetailEntry.h"
 
-#include "app/GameManager.h"
-#include "app/utility/Utility.h"
+#include "cardteam/shell/CardTeamShell.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
@@ -60,11 +60,10 @@ void AuctionCard::UpdateTuple(const std::shared_ptr<AuctionDetail>& auction, int
 
 void AuctionCard::OnSelected()
 {
-    GameManager* game = GameManager::Instance();
-    if (!game || !m_auction || !m_auction->Card)
+    if (!m_auction || !m_auction->Card)
         return;
     auto entry = std::make_shared<PlayerDetailEntry>(PlayerDetailEntry{m_index, m_auction, this});
-    game->SwitchState(EStateKey::PlayerDetail, StateAdditionalData(game->CurrentStateKey(), entry));
+    cardteam::SwitchState(EStateKey::PlayerDetail, StateAdditionalData(cardteam::CurrentStateKey(), entry));
 }
 
 void AuctionCard::ShowStanding()
@@ -95,12 +94,14 @@ void AuctionCard::AttachTimerUpdate()
 {
     if (!m_auction || std::exchange(m_isTimerAttached, true))
         return;
-    GameManager::onTimerUpdate.Add(this, &AuctionCard::OnTimerUpdate);
+    if (auto* timer = cardteam::TimerUpdates())
+        timer->Add(this, &AuctionCard::OnTimerUpdate);
 }
 
 void AuctionCard::DetachTimerUpdate()
 {
-    GameManager::onTimerUpdate.Remove(this, &AuctionCard::OnTimerUpdate);
+    if (auto* timer = cardteam::TimerUpdates())
+        timer->Remove(this, &AuctionCard::OnTimerUpdate);
     m_isTimerAttached = false;
 }
 

@@ -6,9 +6,9 @@
 #include "cardteam/list/CardGrids.h"
 #include "cardteam/list/CardTeamGateway.h"
 #include "cardteam/shell/CardTeamShell.h"
+#include "shell/ShellHooks.h"
 
-#include "app/GameManager.h"
-#include "app/utility/ConstantData.h"
+#include "shell/utility/ConstantData.h"
 
 #include "engine/core/Log.h"
 
@@ -224,8 +224,7 @@ void AuctionLoader::SortAuctionData(int sortType, int ordering, bool showLoading
         return;
     if (showLoading) {
         m_isDataLoaded = true;
-        if (auto* game = GameManager::Instance())
-            game->ShowLoadingScreen("L_LOADING", 2);
+        CallShell(Hooks().showLoadingScreenFor, QString("L_LOADING"), 2.0);
     }
     RemoveExpiredAuctions();
     auto& details = m_activeAuctionData->Details;
@@ -357,10 +356,7 @@ void AuctionLoader::RefreshLoader()
 
 void AuctionLoader::OnClick_ShowFilter()
 {
-    if (auto* game = GameManager::Instance()) {
-        const EStateKey active = game->CurrentState() ? game->CurrentStateKey() : EStateKey::None;
-        game->SwitchState(EStateKey::AuctionFilter, StateAdditionalData(active));
-    }
+    cardteam::SwitchState(EStateKey::AuctionFilter, StateAdditionalData(cardteam::CurrentStateKey()));
 }
 
 void AuctionLoader::OnSwipeHandler(const SwipeGestureData& gestureData)

@@ -1,6 +1,6 @@
 #include "cardteam/auctions/AuctionScreen.h"
 
-#include "app/GameManager.h"
+#include "cardteam/shell/CardTeamShell.h"
 
 namespace trelm {
 
@@ -13,10 +13,8 @@ void AuctionScreen::Start()
     };
     for (const auto& tab : tabs) {
         const EStateKey key = tab.second;
-        topNavigationBar()->AssignButtonAction(tab.first, this, [key] {
-            if (GameManager* game = GameManager::Instance())
-                game->SwitchState(key, StateAdditionalData(EStateKey::Menu));
-        });
+        topNavigationBar()->AssignButtonAction(
+            tab.first, this, [key] { cardteam::SwitchState(key, StateAdditionalData(EStateKey::Menu)); });
     }
 }
 
@@ -73,8 +71,7 @@ AuctionLoader* AuctionScreen::LoaderOf(EStateKey key) const
 
 void AuctionScreen::OnSwipeHandler(const SwipeGestureData& gestureData)
 {
-    const GameManager* game = GameManager::Instance();
-    if (AuctionLoader* loader = game ? LoaderOf(game->CurrentStateKey()) : nullptr)
+    if (AuctionLoader* loader = LoaderOf(cardteam::CurrentStateKey()))
         loader->OnSwipeHandler(gestureData);
 }
 

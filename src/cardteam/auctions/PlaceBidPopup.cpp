@@ -8,12 +8,11 @@
 #include "cardteam/sets/SetsLoader.h"
 #include "cardteam/shell/CardTeamShell.h"
 
-#include "app/popups/PopupManager.h"
-#include "app/utility/Utility.h"
 #include "gateway/records/cardteam/Auctions.h"
 #include "gateway/records/cardteam/CardBodies.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/PlayerCard.h"
+#include "shell/utility/Utility.h"
 #include "ui/toast/ToastManager.h"
 
 #include "engine/core/Log.h"
@@ -30,8 +29,7 @@ using Api = NetworkConfig::NetworkAPIs;
 
 void ShowWarning(const QString& message)
 {
-    if (auto* popups = PopupManager::Instance())
-        popups->OpenPopUp(std::make_shared<GenericPopupData>("L_WARNING", message, ButtonInfo{"L_ok_CTA"}), false);
+    cardteam::OpenPopup(std::make_shared<GenericPopupData>("L_WARNING", message, ButtonInfo{"L_ok_CTA"}));
 }
 
 void Report(const PlaceBidPopupData& request, bool success)

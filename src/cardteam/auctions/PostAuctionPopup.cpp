@@ -1,9 +1,9 @@
 #include "cardteam/auctions/PostAuctionPopup.h"
 
-#include "app/popups/PopupManager.h"
-#include "app/utility/BidSteps.h"
+#include "cardteam/shell/CardTeamShell.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/StaticInfo.h"
+#include "shell/utility/BidSteps.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
@@ -40,8 +40,7 @@ void PostAuctionPopup::Open(const PostAuction_PostBody& body, OnPosted onPosted)
     auto request = std::make_shared<PostAuctionPopupData>();
     request->body = body;
     request->onAuctionPosted = std::move(onPosted);
-    if (auto* popups = PopupManager::Instance())
-        popups->OpenPopUp(request, false);
+    cardteam::OpenPopup(request);
 }
 
 QString PostAuctionPopup::GetDurationText(int index)

@@ -7,9 +7,8 @@
 #include "cardteam/list/CardGrids.h"
 #include "cardteam/shell/CardTeamShell.h"
 
-#include "app/GameManager.h"
-#include "app/utility/ConstantData.h"
 #include "gateway/records/cardteam/DeckPageSortType.h"
+#include "shell/utility/ConstantData.h"
 
 namespace trelm {
 namespace {
@@ -221,8 +220,7 @@ void BinderLoader::OnSwipeHandler(const SwipeGestureData& gestureData)
 
 void BinderLoader::OnClick_ShowFilter()
 {
-    if (auto* game = GameManager::Instance())
-        game->SwitchState(EStateKey::BinderFilter, StateAdditionalData(EStateKey::BinderBrowse));
+    cardteam::SwitchState(EStateKey::BinderFilter, StateAdditionalData(EStateKey::BinderBrowse));
 }
 
 void BinderLoader::ShowEmpty(const QString& key)

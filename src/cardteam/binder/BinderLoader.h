@@ -3,9 +3,9 @@
 #include "cardteam/filters/FilterContainer.h"
 #include "cardteam/list/BaseLoaderScreen.h"
 
-#include "app/navigation/EStateKey.h"
 #include "gateway/protocol/NetworkError.h"
 #include "gateway/records/cardteam/Binder.h"
+#include "shell/EStateKey.h"
 
 #include "engine/scene/Template.h"
 

@@ -1,7 +1,7 @@
 #include "cardteam/detail/ActiveSaleTuple.h"
 
-#include "app/GameManager.h"
-#include "app/utility/Utility.h"
+#include "cardteam/shell/CardTeamShell.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/core/Numbers.h"
 
@@ -33,12 +33,14 @@ const ActiveAuction* ActiveSaleTuple::Sale() const
 
 void ActiveSaleTuple::OnEnable()
 {
-    GameManager::onTimerUpdate.Add(this, &ActiveSaleTuple::OnTimerUpdate);
+    if (auto* timer = cardteam::TimerUpdates())
+        timer->Add(this, &ActiveSaleTuple::OnTimerUpdate);
 }
 
 void ActiveSaleTuple::OnDisable()
 {
-    GameManager::onTimerUpdate.Remove(this, &ActiveSaleTuple::OnTimerUpdate);
+    if (auto* timer = cardteam::TimerUpdates())
+        timer->Remove(this, &ActiveSaleTuple::OnTimerUpdate);
 }
 
 void ActiveSaleTuple::OnTimerUpdate(int /*seconds*/)

@@ -1,8 +1,8 @@
 #include "cardteam/detail/DetailRows.h"
 
-#include "app/utility/ConstantData.h"
 #include "gateway/records/cardteam/ChemistryInfo.h"
 #include "gateway/records/cardteam/PlayerCard.h"
+#include "shell/utility/ConstantData.h"
 
 #include <algorithm>
 

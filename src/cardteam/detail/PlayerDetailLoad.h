@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/navigation/EStateKey.h"
 #include "gateway/protocol/NetworkError.h"
 #include "gateway/records/cardteam/Auctions.h"
 #include "gateway/records/cardteam/Binder.h"
 #include "gateway/records/cardteam/ItemStats.h"
+#include "shell/EStateKey.h"
 
 #include <functional>
 #include <memory>

@@ -6,8 +6,7 @@
 #include "cardteam/shell/CardTeamShell.h"
 #include "gateway/records/cardteam/CardBodies.h"
 
-#include "app/GameManager.h"
-#include "app/utility/Utility.h"
+#include "shell/utility/Utility.h"
 
 namespace trelm {
 namespace {
@@ -195,13 +194,16 @@ void PlayerDetailScreen::InitStatsScreen(const PlayerStatsList* playerStats)
 
 void PlayerDetailScreen::StartCountdown()
 {
-    if (!std::exchange(m_isCountingDown, true))
-        GameManager::onTimerUpdate.Add(this, &PlayerDetailScreen::UpdateAuctionTime);
+    if (std::exchange(m_isCountingDown, true))
+        return;
+    if (auto* timer = cardteam::TimerUpdates())
+        timer->Add(this, &PlayerDetailScreen::UpdateAuctionTime);
 }
 
 void PlayerDetailScreen::StopCountdown()
 {
-    GameManager::onTimerUpdate.Remove(this, &PlayerDetailScreen::UpdateAuctionTime);
+    if (auto* timer = cardteam::TimerUpdates())
+        timer->Remove(this, &PlayerDetailScreen::UpdateAuctionTime);
     m_isCountingDown = false;
     playerInfoScreen()->timeLeftText()->SetText("0");
     playerInfoScreen()->myAuctionTimeLeftText()->SetText("0");
@@ -300,7 +302,8 @@ void PlayerDetailScreen::OnDragHandler(const DragGestureData& gestureData)
 void PlayerDetailScreen::Exit()
 {
     if (m_isCountingDown) {
-        GameManager::onTimerUpdate.Remove(this, &PlayerDetailScreen::UpdateAuctionTime);
+        if (auto* timer = cardteam::TimerUpdates())
+            timer->Remove(this, &PlayerDetailScreen::UpdateAuctionTime);
         m_isCountingDown = false;
     }
     topNavigationBar()->NavigateTo(playerInfoTabIndex);

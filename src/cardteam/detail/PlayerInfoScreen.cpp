@@ -13,10 +13,9 @@
 #include "gateway/records/cardteam/Packs.h"
 #include "gateway/records/cardteam/StaticInfo.h"
 
-#include "app/GameManager.h"
-#include "app/utility/ConstantData.h"
-#include "app/utility/Utility.h"
 #include "gateway/client/NetworkManager.h"
+#include "shell/utility/ConstantData.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/core/Numbers.h"
 
@@ -217,9 +216,8 @@ void PlayerInfoScreen::OnPlaceBid(bool success, bool isBuyNow)
         ShowBusyOverlay(false);
         if (auto* network = NetworkManager::Instance())
             network->PerformLogout();
-        if (auto* game = GameManager::Instance())
-            game->ExitToRoot(GameManager::EExitToRootOption::NetworkError,
-                             {Utility::GetLocalizedText("L_Generic_Login_Error_Desc"), {}, 0, Api::getHubEntryData});
+        cardteam::ExitToRootWithError(
+            {Utility::GetLocalizedText("L_Generic_Login_Error_Desc"), {}, 0, Api::getHubEntryData});
     };
     CardTeamGateway<EnterHubData>::Post(Api::getHubEntryData, {},
                                         Guarded([this, isBuyNow, signOut](const std::shared_ptr<EnterHubData>& hub) {

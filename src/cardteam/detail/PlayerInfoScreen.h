@@ -6,7 +6,7 @@
 #include "gateway/records/cardteam/CardBodies.h"
 #include "gateway/records/cardteam/CardSets.h"
 
-#include "app/navigation/EStateKey.h"
+#include "shell/EStateKey.h"
 #include "ui/buttons/NimbButtonHandler.h"
 #include "ui/gestures/DragGesture.h"
 

@@ -10,7 +10,7 @@
 #include "gateway/records/cardteam/DepthChart.h"
 #include "gateway/records/cardteam/StaticInfo.h"
 
-#include "app/utility/Utility.h"
+#include "shell/utility/Utility.h"
 
 namespace trelm {
 namespace {

@@ -1,6 +1,6 @@
 #include "cardteam/detail/RecentSales.h"
 
-#include "app/utility/Utility.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/widgets/LineChart.h"

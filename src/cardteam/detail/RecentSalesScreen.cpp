@@ -1,6 +1,6 @@
 #include "cardteam/detail/RecentSalesScreen.h"
 
-#include "app/utility/Utility.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Numbers.h"

@@ -2,7 +2,7 @@
 
 #include "cardteam/detail/DetailRows.h"
 
-#include "app/popups/PopupManager.h"
+#include "cardteam/shell/CardTeamShell.h"
 
 #include "engine/core/Log.h"
 
@@ -27,16 +27,13 @@ QString TextOf(const engine::OrderedMap<Dimension, QString>& map, Dimension dime
 
 void OpenChoice(const QString& title, const QStringList& options, int current, std::function<void(int)> chosen)
 {
-    auto* popups = PopupManager::Instance();
-    if (!popups)
-        return;
     auto data = std::make_shared<SelectionPopupData>(EPopupType::SelectionPopup);
     data->PopupTitle = title;
     data->Options = options;
     data->currentActiveIndex = current;
     data->closeOnSelection = true;
     data->OnOptionSelected = std::move(chosen);
-    popups->OpenPopUp(data, false);
+    cardteam::OpenPopup(data);
 }
 
 } // namespace

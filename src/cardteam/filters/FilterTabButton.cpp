@@ -1,6 +1,6 @@
 #include "cardteam/filters/FilterTabButton.h"
 
-#include "app/utility/ConstantData.h"
+#include "shell/utility/ConstantData.h"
 
 #include "engine/core/Log.h"
 

@@ -4,8 +4,7 @@
 
 #include "cardteam/list/BusyOverlay.h"
 
-#include "app/GameManager.h"
-#include "app/popups/PopupManager.h"
+#include "cardteam/shell/CardTeamShell.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/StaticInfo.h"
 #include "ui/toast/ToastManager.h"
@@ -47,8 +46,7 @@ bool UsesBinderFilterData(EStateKey key)
 
 void LeaveFilterState()
 {
-    if (auto* game = GameManager::Instance())
-        game->PopState();
+    cardteam::PopState();
 }
 
 } // namespace
@@ -105,8 +103,7 @@ void FilterUIBuilder::Init(FilterContainer* filterContainer, EStateKey eStateKey
     });
     auto onError = Guarded([](const NetworkError& error) {
         ShowBusyOverlay(false);
-        if (auto* popups = PopupManager::Instance())
-            popups->DisplayServerErrorPopup(error);
+        cardteam::ShowServerError(error);
         LeaveFilterState();
     });
     if (request)
@@ -140,8 +137,7 @@ bool FilterUIBuilder::BuildFilter(FilterKey filterKey)
     const std::vector<SearchFeature>* features = info ? info->SearchOptionsFor(filterKey) : nullptr;
     if (!features) {
         engine::log::Error("Search options not found for filter key: {0}", filterKey);
-        if (auto* popups = PopupManager::Instance())
-            popups->OpenPopUp(std::make_shared<GenericPopupData>("L_Error", "L_Failed_To_Load_Filters"));
+        cardteam::OpenPopup(std::make_shared<GenericPopupData>("L_Error", "L_Failed_To_Load_Filters"));
         return false;
     }
     for (auto& [tab, sections] : m_tabContent) {

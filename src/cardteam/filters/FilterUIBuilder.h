@@ -5,9 +5,9 @@
 #include "cardteam/filters/FilterTabButton.h"
 #include "cardteam/filters/RecentFilters.h"
 
-#include "app/navigation/EStateKey.h"
 #include "gateway/protocol/NetworkError.h"
 #include "gateway/records/cardteam/Binder.h"
+#include "shell/EStateKey.h"
 #include "ui/buttons/NimbButtonHandler.h"
 
 #include "engine/json/OrderedMap.h"

@@ -1,24 +1,20 @@
 #include "BusyOverlay.h"
 
-#include "app/GameManager.h"
+#include "shell/ShellHooks.h"
 
 namespace trelm {
 
 void ShowBusyOverlay(bool busy)
 {
-    auto* game = GameManager::Instance();
-    if (!game)
-        return;
     if (busy)
-        game->ShowLoadingScreen("L_LOADING");
+        CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
     else
-        game->HideLoadingScreen();
+        CallShell(Hooks().hideLoadingScreen);
 }
 
 void KeepBusyOverlayBeneathPopups()
 {
-    if (auto* game = GameManager::Instance())
-        game->SinkLoadingScreenBeneathPopups();
+    CallShell(Hooks().sinkLoadingScreenBeneathPopups);
 }
 
 } // namespace trelm

@@ -1,6 +1,6 @@
 #include "cardteam/list/CardGrids.h"
 
-#include "app/utility/GridFitting.h"
+#include "shell/utility/GridFitting.h"
 
 #include "engine/theme/Theme.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/utility/ConstantData.h"
+#include "shell/utility/ConstantData.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "PacksCardGroup.h"
 
-#include "app/UIManager.h"
 #include "cardteam/list/RowTiles.h"
+#include "shell/utility/GridFitting.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
@@ -20,7 +20,7 @@ void PacksCardGroup::Start()
         engine::log::Error("[PacksCardGroup] The row holds no pack tile.");
         return;
     }
-    while (int(m_packCardTemplates.size()) < UIManager::currentElementCount) {
+    while (int(m_packCardTemplates.size()) < Utility::kCardsPerRow) {
         auto* tile = kPackTemplate.Instantiate<PackCardTupple>(horizontalLayoutGroup());
         if (!tile)
             return;

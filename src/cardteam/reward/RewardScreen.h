@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/navigation/EStateKey.h"
 #include "gateway/protocol/NetworkError.h"
 #include "gateway/records/cardteam/Packs.h"
+#include "shell/EStateKey.h"
 #include "ui/arc/ArcScroller.h"
 #include "ui/buttons/NimbButtonHandler.h"
 #include "ui/layout/CustomSlider.h"

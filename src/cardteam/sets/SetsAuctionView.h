@@ -3,7 +3,7 @@
 #include "cardteam/auctions/AuctionFilterBar.h"
 #include "cardteam/auctions/AuctionLoader.h"
 
-#include "app/navigation/EStateKey.h"
+#include "shell/EStateKey.h"
 #include "ui/gestures/GestureData.h"
 
 namespace trelm {

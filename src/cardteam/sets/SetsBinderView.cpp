@@ -6,8 +6,6 @@
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
 
-#include "app/popups/PopupManager.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 
@@ -75,8 +73,7 @@ void SetsBinderCard::OnClick_UICard()
     request->popupTitle = "L_add_to_set_CTA";
     request->descriptionText = "L_Add_Card_Binder_Desc";
     request->cardDetails = m_playerCard;
-    if (auto* popups = PopupManager::Instance())
-        popups->OpenPopUp(request);
+    cardteam::OpenPopup(request);
 }
 
 void SetsBinderView::OnEnterBinder(const StateAdditionalData& data, bool isEnterState)

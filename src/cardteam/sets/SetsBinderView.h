@@ -4,9 +4,9 @@
 #include "cardteam/list/BaseLoaderScreen.h"
 #include "cardteam/list/FilterBarBase.h"
 
-#include "app/navigation/EStateKey.h"
 #include "gateway/records/cardteam/Binder.h"
 #include "gateway/records/cardteam/CardBodies.h"
+#include "shell/EStateKey.h"
 #include "ui/buttons/NimbButtonHandler.h"
 
 namespace trelm {

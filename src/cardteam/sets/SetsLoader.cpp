@@ -13,7 +13,7 @@
 #include "cardteam/shell/Refusal.h"
 #include "ui/bars/TopBarDisplay.h"
 
-#include "app/utility/ConstantData.h"
+#include "shell/utility/ConstantData.h"
 
 #include "engine/core/Log.h"
 

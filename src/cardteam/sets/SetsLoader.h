@@ -8,9 +8,9 @@
 #include "cardteam/sets/SetsBinderView.h"
 #include "cardteam/sets/SetsRedeemScreen.h"
 
-#include "app/navigation/EStateKey.h"
 #include "gateway/protocol/NetworkError.h"
 #include "gateway/records/cardteam/CardSets.h"
+#include "shell/EStateKey.h"
 
 namespace trelm {
 

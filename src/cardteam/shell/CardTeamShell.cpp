@@ -1,94 +1,58 @@
 #include "cardteam/shell/CardTeamShell.h"
 
-#include "app/GameManager.h"
-#include "app/UIManager.h"
-#include "app/popups/PopupManager.h"
+#include "cardteam/hub/CardTeamScreens.h"
+#include "shell/ShellHooks.h"
 #include "ui/toast/ToastManager.h"
 
 #include "engine/input/Input.h"
 
 namespace trelm::cardteam {
-namespace {
-
-Navigation& Current()
-{
-    static Navigation navigation;
-    return navigation;
-}
-
-} // namespace
-
-void SetNavigation(Navigation navigation)
-{
-    Current() = std::move(navigation);
-}
 
 void SwitchState(EStateKey key, const StateAdditionalData& data)
 {
-    if (Current().switchState)
-        return Current().switchState(key, data);
-    if (auto* game = GameManager::Instance())
-        game->SwitchState(key, data);
+    CallShell(Hooks().switchState, key, data);
 }
 
 void PopState()
 {
-    if (Current().popState)
-        return Current().popState();
-    if (auto* game = GameManager::Instance())
-        game->PopState();
+    CallShell(Hooks().popState);
 }
 
 EStateKey CurrentStateKey()
 {
-    if (Current().currentStateKey)
-        return Current().currentStateKey();
-    auto* game = GameManager::Instance();
-    return game ? game->CurrentStateKey() : EStateKey::None;
+    return CallShell(Hooks().currentStateKey, EStateKey::None);
 }
 
 void UpdateActiveBackState(EStateKey key)
 {
-    if (Current().updateActiveBackState)
-        return Current().updateActiveBackState(key);
-    if (auto* game = GameManager::Instance())
-        game->UpdateActiveBackState(key);
+    CallShell(Hooks().updateActiveBackState, key);
 }
 
 void ResumeCurrentState()
 {
-    if (Current().resumeCurrentState)
-        return Current().resumeCurrentState();
-    if (auto* game = GameManager::Instance())
-        game->RefreshCurrentState();
+    CallShell(Hooks().refreshCurrentState);
 }
 
 void ToggleInput(bool enabled)
 {
-    auto* game = GameManager::Instance();
-    if (UIManager* ui = game ? game->GetUIManager() : nullptr)
-        return ui->ToggleRaycaster(enabled);
+    if (Hooks().toggleInput)
+        return Hooks().toggleInput(enabled);
     engine::input::SetEnabled(enabled);
 }
 
 void ToggleTopBar(bool shown)
 {
-    auto* game = GameManager::Instance();
-    if (UIManager* ui = game ? game->GetUIManager() : nullptr)
-        ui->ToggleTopBarDisplay(shown);
+    CallShell(Hooks().toggleTopBar, shown);
 }
 
 void ToggleCurrentScreen(bool shown)
 {
-    auto* game = GameManager::Instance();
-    if (UIManager* ui = game ? game->GetUIManager() : nullptr)
-        ui->ToggleCurrentKorbitScreen(shown);
+    CallShell(Hooks().toggleCurrentScreen, shown);
 }
 
 void ShowServerError(const NetworkError& error, std::function<void()> onClose)
 {
-    if (auto* popups = PopupManager::Instance())
-        popups->DisplayServerErrorPopup(error, std::move(onClose));
+    CallShell(Hooks().showServerError, error, std::move(onClose));
 }
 
 void ShowRefusal(const QString& message, NetworkConfig::NetworkAPIs api)
@@ -98,15 +62,14 @@ void ShowRefusal(const QString& message, NetworkConfig::NetworkAPIs api)
 
 void OpenPopup(const std::shared_ptr<PopUpData>& popup)
 {
-    if (auto* popups = PopupManager::Instance())
-        popups->OpenPopUp(popup, false);
+    CallShell(Hooks().openPopupRequest, popup);
 }
 
 void ShowPopup(const QString& title, const QString& message, const QString& firstButton,
                std::function<void()> firstAction, const QString& secondButton, std::function<void()> secondAction,
                std::function<void()> onClose)
 {
-    if (!PopupManager::Instance())
+    if (!Hooks().openPopupRequest)
         return;
     auto data = std::make_shared<GenericPopupData>(title, message, ButtonInfo{firstButton, std::move(firstAction)},
                                                    ButtonInfo{secondButton, std::move(secondAction)});
@@ -116,20 +79,38 @@ void ShowPopup(const QString& title, const QString& message, const QString& firs
 
 void ClosePopupAndStopQueue()
 {
-    if (auto* popups = PopupManager::Instance())
-        popups->ClosePopupAndStopQueue();
+    CallShell(Hooks().closePopupAndStopQueue);
 }
 
 void CloseTopPopup()
 {
-    if (auto* popups = PopupManager::Instance(); popups && popups->IsPopupShowing())
-        popups->ClosePopUp(true);
+    CallShell(Hooks().closeTopPopup);
 }
 
 void ShowToast(const QString& key, ToastType type)
 {
     if (auto* toasts = ToastManager::Instance())
         toasts->ShowToast(key, type);
+}
+
+void ExitToRootWithError(const NetworkError& error)
+{
+    CallShell(Hooks().exitToRootWithError, error);
+}
+
+engine::Event<int>* TimerUpdates()
+{
+    return CallShell(Hooks().timerUpdates, static_cast<engine::Event<int>*>(nullptr));
+}
+
+CardTeamScreens* Screens()
+{
+    return qobject_cast<CardTeamScreens*>(CallShell(Hooks().cardTeamScreens, static_cast<QQuickItem*>(nullptr)));
+}
+
+TopBarDisplay* TopBar()
+{
+    return CallShell(Hooks().topBar, static_cast<TopBarDisplay*>(nullptr));
 }
 
 } // namespace trelm::cardteam

@@ -1,31 +1,25 @@
 #pragma once
 
-#include "app/navigation/EStateKey.h"
 #include "gateway/protocol/NetworkError.h"
+#include "shell/EStateKey.h"
 #include "ui/popup/PopUpData.h"
 #include "ui/toast/ToastType.h"
+
+#include "engine/core/Event.h"
 
 #include <QQuickItem>
 
 #include <functional>
 #include <memory>
 
-/// What the card-team screens ask of the app's shell: navigation, input, popups and toasts. Each does nothing
-/// while the shell's part is not loaded.
+/// What the card-team screens ask of the app's shell (navigation, input, popups and toasts), each through the shell's
+/// hooks. Each does nothing while the shell's part is not loaded.
+namespace trelm {
+class CardTeamScreens;
+class TopBarDisplay;
+} // namespace trelm
+
 namespace trelm::cardteam {
-
-/// The navigation in force; by default the game manager's. Main thread only.
-struct Navigation {
-    std::function<void(EStateKey key, const StateAdditionalData& data)> switchState;
-    std::function<void()> popState;
-    std::function<EStateKey()> currentStateKey;
-    std::function<void(EStateKey key)> updateActiveBackState;
-    /// Runs the active state's resume hook, which makes it fetch and redraw.
-    std::function<void()> resumeCurrentState;
-};
-
-/// Replaces the navigation; empty hooks give the game manager's back.
-void SetNavigation(Navigation navigation);
 
 void SwitchState(EStateKey key, const StateAdditionalData& data);
 void PopState();
@@ -50,6 +44,13 @@ void ShowPopup(const QString& title, const QString& message, const QString& firs
 void ClosePopupAndStopQueue();
 void CloseTopPopup();
 void ShowToast(const QString& key, ToastType type = ToastType::Success);
+/// Back to the root after a failed request, with the error's popup.
+void ExitToRootWithError(const NetworkError& error);
+/// The shell's one-second tick; null while there is no shell.
+engine::Event<int>* TimerUpdates();
+/// The mode's screens and the top bar; null until the menu scene has loaded.
+CardTeamScreens* Screens();
+TopBarDisplay* TopBar();
 
 /// The nearest ancestor of that type, or null.
 template <typename T>

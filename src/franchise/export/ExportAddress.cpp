@@ -1,6 +1,6 @@
 #include "ExportAddress.h"
 
-#include "app/utility/Utility.h"
+#include "shell/utility/Utility.h"
 
 namespace trelm::ExportAddress {
 

@@ -3,7 +3,7 @@
 #include "IExportInterface.h"
 #include "LeagueExportTupple.h"
 
-#include "app/utility/Utility.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/app/Device.h"
 #include "engine/core/Jobs.h"

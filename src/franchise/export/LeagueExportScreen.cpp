@@ -6,7 +6,7 @@
 #include "RostersExport.h"
 #include "WeeklyStatsExport.h"
 
-#include "app/utility/Utility.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/core/Jobs.h"
 #include "ui/popup/PopUpData.h"

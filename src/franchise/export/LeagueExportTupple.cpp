@@ -1,6 +1,6 @@
 #include "LeagueExportTupple.h"
 
-#include "app/utility/Utility.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/app/Device.h"
 #include "engine/storage/StringTable.h"

@@ -1,6 +1,6 @@
 #include "FranchiseHelpPopup.h"
 
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 #include "ui/gestures/BaseGesture.h"
 
 namespace trelm {

@@ -5,7 +5,7 @@
 #include "LeagueTuple.h"
 
 #include "gateway/client/NetworkManager.h"
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "gateway/client/NetworkManager.h"
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 
 namespace trelm {
 

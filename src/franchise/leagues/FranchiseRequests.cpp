@@ -10,7 +10,7 @@ void ShowServerError(const NetworkError& error)
     if (!shown.ErrorMessage)
         shown.ErrorMessage = "L_NO_RESPONSE_DESC";
     CallShell(Hooks().hideLoadingScreen);
-    CallShell(Hooks().showServerError, shown);
+    CallShell(Hooks().showServerError, shown, std::function<void()>());
 }
 
 void ShowServerError(const QString& message, NetworkConfig::NetworkAPIs api)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gateway/client/NetworkManager.h"
-#include "gateway/client/ShellHooks.h"
 #include "gateway/records/franchise/FranchiseReplies.h"
+#include "shell/ShellHooks.h"
 
 #include "engine/core/Log.h"
 

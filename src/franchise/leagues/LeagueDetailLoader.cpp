@@ -2,7 +2,7 @@
 
 #include "FranchiseManager.h"
 
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 
 namespace trelm {
 

@@ -7,7 +7,7 @@
 #include "franchise/members/MemberActionScreen.h"
 #include "franchise/schedule/LeagueScheduleScreen.h"
 
-#include "app/navigation/EStateKey.h"
+#include "shell/EStateKey.h"
 #include "ui/bars/TopBarDisplay.h"
 #include "ui/gestures/SwipeTabController.h"
 

@@ -3,7 +3,7 @@
 #include "FranchiseManager.h"
 #include "MemberTuple.h"
 
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 #include "FranchiseManager.h"
 #include "MatchScheduleTuple.h"
 
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 #include "ui/shell/Shell.h"
 
 #include <QFile>

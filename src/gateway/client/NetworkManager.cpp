@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
-#include "gateway/client/ShellHooks.h"
 #include "gateway/protocol/Envelope.h"
 #include "gateway/protocol/JsonManager.h"
 #include "gateway/records/cardteam/Hub.h"
@@ -14,6 +13,7 @@
 #include "gateway/remote/Telemetry.h"
 #include "gateway/signin/AuthenticationManager.h"
 #include "gateway/signin/AuthenticationStorage.h"
+#include "shell/ShellHooks.h"
 
 namespace trelm {
 namespace {

@@ -3,7 +3,6 @@
 #include "engine/json/Json.h"
 #include "engine/storage/Settings.h"
 #include "gateway/client/NetworkManager.h"
-#include "gateway/client/ShellHooks.h"
 #include "gateway/protocol/JsonManager.h"
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/ChemistryInfo.h"
@@ -13,6 +12,7 @@
 #include "gateway/records/franchise/League.h"
 #include "gateway/remote/Telemetry.h"
 #include "gateway/signin/AuthenticationStorage.h"
+#include "shell/ShellHooks.h"
 
 namespace trelm {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
+#include "shell/utility/Utility.h"
 
 namespace trelm {
 namespace {
@@ -21,20 +22,6 @@ const QString& Share(QString& kept, const QString& text)
 
 } // namespace
 
-QString MakeJsonReadyForCSV(const QString& text)
-{
-    QString field;
-    field.reserve(text.size() + text.count('"') + 2);
-    field += '"';
-    for (const QChar letter : text) {
-        field += letter;
-        if (letter == '"')
-            field += letter;
-    }
-    field += '"';
-    return field;
-}
-
 std::size_t RequestLog::Open(NetworkConfig::NetworkAPIs api, EStateKey currentState)
 {
     Row row;
@@ -51,8 +38,8 @@ void RequestLog::Describe(std::size_t row, const QString& url, const QString& he
     auto& entry = m_rows.at(row);
     Shared& last = m_lastTexts[entry.networkAPI];
     entry.url = Share(last.url, url);
-    entry.headers = Share(last.headers, MakeJsonReadyForCSV(headers));
-    entry.body = MakeJsonReadyForCSV(body);
+    entry.headers = Share(last.headers, Utility::MakeJsonReadyForCSV(headers));
+    entry.body = Utility::MakeJsonReadyForCSV(body);
     changed.Raise();
 }
 

@@ -42,7 +42,4 @@ private:
     std::unordered_map<NetworkConfig::NetworkAPIs, Shared> m_lastTexts;
 };
 
-/// The text as one CSV field: in double quotes, every inner double quote doubled.
-QString MakeJsonReadyForCSV(const QString& text);
-
 } // namespace trelm

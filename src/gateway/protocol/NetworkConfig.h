@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/navigation/EStateKey.h"
 #include "engine/json/OrderedMap.h"
+#include "shell/EStateKey.h"
 
 #include <QString>
 

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "gateway/client/NetworkManager.h"
-#include "gateway/client/ShellHooks.h"
 #include "gateway/protocol/ResponseInterpreter.h"
 #include "gateway/signin/AuthenticationStorage.h"
+#include "shell/ShellHooks.h"
 
 namespace trelm {
 namespace {

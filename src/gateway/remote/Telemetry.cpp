@@ -1,9 +1,9 @@
 #include "gateway/remote/Telemetry.h"
 
 #include "engine/core/Log.h"
-#include "gateway/client/ShellHooks.h"
 #include "gateway/remote/PyreManager.h"
 #include "gateway/signin/AuthenticationStorage.h"
+#include "shell/ShellHooks.h"
 
 namespace trelm::Telemetry {
 namespace {

@@ -2,11 +2,11 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "gateway/client/AuthNetworkManager.h"
-#include "gateway/client/ShellHooks.h"
 #include "gateway/protocol/FormEncoding.h"
 #include "gateway/signin/AuthenticationManager.h"
 #include "gateway/signin/AuthenticationStorage.h"
 #include "gateway/signin/PersonaFilter.h"
+#include "shell/ShellHooks.h"
 
 namespace trelm {
 namespace {

@@ -3,13 +3,13 @@
 #include "engine/app/Device.h"
 #include "engine/core/Log.h"
 #include "gateway/client/NetworkManager.h"
-#include "gateway/client/ShellHooks.h"
 #include "gateway/remote/Telemetry.h"
 #include "gateway/signin/AuthenticationStorage.h"
 #include "sdk/bridge/SdkManager.h"
 #include "sdk/foundation/EnvironmentService.h"
 #include "sdk/foundation/LoggingService.h"
 #include "sdk/foundation/persistence/PersistenceService.h"
+#include "shell/ShellHooks.h"
 
 namespace trelm {
 namespace {

@@ -4,24 +4,12 @@
 #include "ui/popup/PopupHost.h"
 #include "ui/shell/Shell.h"
 
-#include "gateway/records/cardteam/Hub.h"
-
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
-
-#include <QLocale>
 
 namespace trelm {
 
 namespace {
-
-/// Whole numbers with a comma between groups of three digits, whatever the phone's language.
-QString Grouped(int value)
-{
-    QLocale locale = QLocale::c();
-    locale.setNumberOptions({});
-    return locale.toString(value);
-}
 
 void Listen(NimbButtonHandler* button, TopBarDisplay* bar, void (TopBarDisplay::*action)())
 {
@@ -68,25 +56,6 @@ void TopBarDisplay::UpdateTitle(const QString& titleKey, bool showBackButton, bo
         button->setVisible(showBackButton);
     if (backButtonIcon())
         backButtonIcon()->SetSource(showBackBtnHomeIcon ? homeLogoSprite() : backArrowSprite());
-}
-
-void TopBarDisplay::UpdateWalletDisplay()
-{
-    IShell* shell = RegisteredShell();
-    const auto wallet = shell ? shell->CurrentWallet() : nullptr;
-    if (!wallet) {
-        // Nobody's balances, as after a sign-out: none are shown, least of all the previous account's.
-        for (engine::Label* figure : {coinText(), pointsText(), trainingText()})
-            figure->SetText({});
-        return;
-    }
-    const auto& balances = wallet->balances;
-    const CurrencyType all[] = {CurrencyType::COIN, CurrencyType::POINT, CurrencyType::TRAINING};
-    if (!std::ranges::all_of(all, [&](CurrencyType type) { return balances.contains(type); }))
-        return;
-    coinText()->SetText(Grouped(*balances.Find(CurrencyType::COIN)));
-    pointsText()->SetText(Grouped(*balances.Find(CurrencyType::POINT)));
-    trainingText()->SetText(Grouped(*balances.Find(CurrencyType::TRAINING)));
 }
 
 void TopBarDisplay::ToggleProfileButton(bool isInteractable)

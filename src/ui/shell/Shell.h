@@ -7,7 +7,6 @@
 namespace trelm {
 
 struct PopUpData;
-struct Wallet;
 
 /// What the widget kit asks of the app shell: navigation, the popups, the busy overlay and the stored settings.
 /// The shell registers itself once its managers are up; until then the kit's controls act on their own alone.
@@ -34,9 +33,6 @@ public:
     /// The first-time franchise help is showing, which back may not close.
     virtual bool IsFirstFranchiseHelpShowing() const = 0;
     virtual void OpenPopUp(std::shared_ptr<PopUpData> request, bool addToQueue) = 0;
-
-    /// Null before the first wallet arrives.
-    virtual std::shared_ptr<const Wallet> CurrentWallet() const = 0;
 
     /// The account-side (pid) id of the selected persona, which keys its colour mode; empty when none is selected.
     virtual QString SelectedPersonaId() const = 0;

@@ -1,6 +1,6 @@
 #include "app/images/AssetManager.h"
 #include "app/images/CardImageUrl.h"
-#include "app/utility/ConstantData.h"
+#include "shell/utility/ConstantData.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/Jobs.h"

@@ -13,8 +13,8 @@
 #include "engine/scene/Component.h"
 #include "engine/storage/Settings.h"
 #include "engine/theme/Theme.h"
-#include "gateway/client/ShellHooks.h"
 #include "sandbox/Server.h"
+#include "shell/ShellHooks.h"
 #include "support/Browser.h"
 #include "ui/theme/ColorModeSwitcher.h"
 

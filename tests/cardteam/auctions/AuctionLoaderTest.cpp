@@ -1,8 +1,8 @@
 #include "cardteam/SandboxCardTeam.h"
 
-#include "app/utility/ConstantData.h"
 #include "cardteam/auctions/AuctionScreen.h"
 #include "cardteam/list/CardTeamGateway.h"
+#include "shell/utility/ConstantData.h"
 #include "ui/list/EmptyStateScreen.h"
 
 #include "engine/widgets/Label.h"

@@ -185,16 +185,15 @@ protected:
     /// The bid window in its add-to-set form, opened for the card as the set binder view's tile opens it.
     PlaceBidPopup* OpenAddToSet(std::shared_ptr<PlayerCard> card)
     {
-        cardteam::Navigation navigation;
-        navigation.currentStateKey = [] { return EStateKey::SetsBinderViewState; };
-        cardteam::SetNavigation(navigation);
+        const ShellHooks shell = Hooks();
+        Hooks().currentStateKey = [] { return EStateKey::SetsBinderViewState; };
         auto request = std::make_shared<PlaceBidPopupData>();
         request->popupTitle = "L_add_to_set_CTA";
         request->descriptionText = "L_Add_Card_Binder_Desc";
         request->cardDetails = std::move(card);
         auto* window = qobject_cast<PlaceBidPopup*>(PopupManager::Instance()->OpenPopUp(request));
         driver->Settle(1);
-        cardteam::SetNavigation({});
+        Hooks() = shell;
         return window;
     }
 

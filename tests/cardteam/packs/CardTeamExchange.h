@@ -43,20 +43,19 @@ protected:
         Route<trelm::SetDetailData>();
         Route<trelm::EligibleCardSetsForCard>();
         Route<trelm::BinderData>();
-        trelm::cardteam::SetNavigation({
-            .switchState = [this](trelm::EStateKey key,
-                                  const trelm::StateAdditionalData& data) { Later([=, this] { Enter(key, data); }); },
-            .popState = [this] { Later([this] { Leave(); }); },
-            .currentStateKey = [this] { return states.empty() ? trelm::EStateKey::None : states.back(); },
-            .updateActiveBackState = [this](trelm::EStateKey key) { Later([=, this] { UpdateBack(key); }); },
-            .resumeCurrentState = [this] { Later([this] { Resume(); }); },
-        });
+        trelm::ShellHooks& hooks = trelm::Hooks();
+        hooks.switchState = [this](trelm::EStateKey key, const trelm::StateAdditionalData& data) {
+            Later([=, this] { Enter(key, data); });
+        };
+        hooks.popState = [this] { Later([this] { Leave(); }); };
+        hooks.currentStateKey = [this] { return states.empty() ? trelm::EStateKey::None : states.back(); };
+        hooks.updateActiveBackState = [this](trelm::EStateKey key) { Later([=, this] { UpdateBack(key); }); };
+        hooks.refreshCurrentState = [this] { Later([this] { Resume(); }); };
     }
     ~CardTeamExchange() override
     {
         for (const auto& clear : m_unroute)
             clear();
-        trelm::cardteam::SetNavigation({});
     }
 
     /// Sends the card-team commands of that reply type to the sandbox, read as the app reads a reply's record.

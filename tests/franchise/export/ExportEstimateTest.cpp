@@ -1,5 +1,5 @@
-#include "app/utility/Utility.h"
 #include "franchise/export/LeagueExportEstimations.h"
+#include "shell/utility/Utility.h"
 
 #include <gtest/gtest.h>
 

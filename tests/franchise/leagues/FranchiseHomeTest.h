@@ -5,7 +5,7 @@
 #include "franchise/leagues/FranchiseLoader.h"
 
 #include "engine/scene/Template.h"
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 
 namespace trelm::testing {
 

@@ -1,4 +1,5 @@
 #include "gateway/client/RequestLog.h"
+#include "shell/utility/Utility.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ TEST(RequestLogCsv, AFieldIsQuotedWithItsInnerQuotesDoubled)
         {R"("")", R"("""""")"},
     };
     for (const auto& each : cases) {
-        const QString field = MakeJsonReadyForCSV(each.text);
+        const QString field = Utility::MakeJsonReadyForCSV(each.text);
         EXPECT_EQ(field, each.field) << each.text.toStdString();
         EXPECT_EQ(field.capacity(), field.size()) << "a field kept for the run holds no spare room";
     }

@@ -72,7 +72,7 @@ GatewayTest::GatewayTest()
     hooks.showToast = [this](const QString& text, ToastType type) { shell.toasts.emplace_back(text, type); };
     hooks.exitToRoot = [this](ExitToRootReason reason) { shell.exits.push_back(reason); };
     // As the app's server-error popup does: it stays away while the no-internet popup is up.
-    hooks.showServerError = [this](const NetworkError& error) {
+    hooks.showServerError = [this](const NetworkError& error, const std::function<void()>&) {
         if (!shell.noInternetOnTop)
             shell.popups.push_back({"L_Error", error.ErrorMessage.value_or(""), "L_ok_CTA", {}});
     };

@@ -3,10 +3,10 @@
 #include "engine/app/Application.h"
 #include "gateway/client/AuthNetworkManager.h"
 #include "gateway/client/NetworkManager.h"
-#include "gateway/client/ShellHooks.h"
 #include "gateway/remote/PyreManager.h"
 #include "gateway/signin/AuthenticationManager.h"
 #include "sandbox/Server.h"
+#include "shell/ShellHooks.h"
 #include "support/Browser.h"
 
 #include <QTemporaryDir>

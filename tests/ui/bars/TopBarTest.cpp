@@ -93,30 +93,6 @@ TEST_F(TopBarTest, BackAtTheRootAsksBeforeLeaving)
     EXPECT_EQ(shell.quits, 1);
 }
 
-TEST_F(TopBarTest, TheWalletShowsOnlyWhenItHoldsEveryCurrency)
-{
-    using trelm::CurrencyType;
-    shell.wallet = std::make_shared<trelm::Wallet>();
-    shell.wallet->balances[CurrencyType::COIN] = 1234567;
-    shell.wallet->balances[CurrencyType::POINT] = 880;
-    bar->UpdateWalletDisplay();
-    EXPECT_EQ(bar->coinText()->Text(), "");
-    EXPECT_FALSE(driver->Shows("coinText"));
-
-    shell.wallet->balances[CurrencyType::TRAINING] = 12000;
-    bar->UpdateWalletDisplay();
-    EXPECT_EQ(bar->coinText()->Text(), "1,234,567");
-    EXPECT_EQ(bar->pointsText()->Text(), "880");
-    EXPECT_EQ(bar->trainingText()->Text(), "12,000");
-    EXPECT_TRUE(driver->Shows("coinText"));
-
-    // Without a wallet, as after a sign-out, none of the figures stay.
-    shell.wallet = nullptr;
-    bar->UpdateWalletDisplay();
-    EXPECT_EQ(bar->coinText()->Text(), "");
-    EXPECT_FALSE(driver->Shows("coinText"));
-}
-
 TEST_F(TopBarTest, TheTitleIsAKeyANameOrTheLogo)
 {
     bar->UpdateTitle(TopBarDisplay::setRedemptionLogo, true);
@@ -144,11 +120,6 @@ TEST_F(TopBarTest, TheTitleIsAKeyANameOrTheLogo)
 
 TEST_F(TopBarTest, PicturesOfTheBar)
 {
-    shell.wallet = std::make_shared<trelm::Wallet>();
-    shell.wallet->balances[trelm::CurrencyType::COIN] = 48250;
-    shell.wallet->balances[trelm::CurrencyType::POINT] = 1375;
-    shell.wallet->balances[trelm::CurrencyType::TRAINING] = 920;
-    bar->UpdateWalletDisplay();
     bar->UpdateTitle("", false);
     tabs->NavigateTo(0);
     ShotBoth("top-bar-home");

@@ -6,8 +6,8 @@
 #include "ui/layout/GradientHelper.h"
 #include "ui/layout/RadialProgressMarker.h"
 
-#include "app/utility/Utility.h"
 #include "engine/widgets/Picture.h"
+#include "shell/utility/Utility.h"
 
 #include <QImage>
 #include <QQmlListReference>

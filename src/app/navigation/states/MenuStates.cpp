@@ -11,7 +11,7 @@ namespace {
 
 void ShowMenuScreen(MenuActions screen, bool shown)
 {
-    if (UIManager* ui = BaseState::Ui())
+    if (UIManager* ui = MenuUi())
         ui->SwitchMenuScreens(screen, shown);
 }
 
@@ -28,7 +28,7 @@ void MenuState::OnEnter(const StateAdditionalData& data)
 void MenuState::OnResume()
 {
     BaseState::OnResume();
-    if (UIManager* ui = Ui()) {
+    if (UIManager* ui = MenuUi()) {
         ui->ShowHomeTitle();
         ui->SwitchMenuScreens(MenuActions::HomeScreen, true);
     }

@@ -1,4 +1,4 @@
-#include "app/utility/BidSteps.h"
+#include "shell/utility/BidSteps.h"
 
 #include "gateway/records/cardteam/CardTeamData.h"
 #include "gateway/records/cardteam/StaticInfo.h"

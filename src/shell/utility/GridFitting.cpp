@@ -1,6 +1,4 @@
-#include "app/utility/GridFitting.h"
-
-#include "app/UIManager.h"
+#include "shell/utility/GridFitting.h"
 
 #include "engine/core/Numbers.h"
 
@@ -15,7 +13,7 @@ constexpr int kMostColumns = 200;
 
 int ColumnsFor(int customElementCount)
 {
-    return customElementCount == -1 ? UIManager::currentElementCount : customElementCount;
+    return customElementCount == -1 ? kCardsPerRow : customElementCount;
 }
 
 } // namespace

@@ -1,14 +1,12 @@
-#include "app/navigation/states/PackSetStates.h"
-
-#include "app/GameManager.h"
-#include "app/UIManager.h"
-#include "app/popups/PopupManager.h"
+#include "cardteam/states/PackSetStates.h"
 
 #include "cardteam/hub/CardTeamScreens.h"
+#include "cardteam/list/BusyOverlay.h"
 #include "cardteam/packs/PacksLoader.h"
 #include "cardteam/reward/RewardScreen.h"
 #include "cardteam/sets/SetsLoader.h"
 #include "cardteam/shell/CardTeamRequest.h"
+#include "cardteam/shell/CardTeamShell.h"
 
 #include "engine/core/Log.h"
 
@@ -17,8 +15,8 @@ namespace {
 
 SetsLoader* Sets()
 {
-    UIManager* ui = BaseState::Ui();
-    return ui && ui->CardTeam() ? ui->CardTeam()->setsLoader() : nullptr;
+    CardTeamScreens* screens = cardteam::Screens();
+    return screens ? screens->setsLoader() : nullptr;
 }
 
 void SwitchSetState(EStateKey key, bool value, bool isEnterState, const StateAdditionalData& data = {})
@@ -33,9 +31,9 @@ void PackBrowseState::Show(bool isEnterState, const StateAdditionalData& data)
 {
     if (isEnterState)
         SwitchBottomScreen(BottomActions::Packs, true, data, true);
-    else if (CardTeamScreens* screens = Screens())
+    else if (CardTeamScreens* screens = cardteam::Screens())
         screens->topNavigationBar()->ToggleCurrentScreen(true);
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = cardteam::Screens())
         screens->packsLoader()->OnEnterPacks();
     ShowTitle(kTitle, true);
 }
@@ -57,23 +55,21 @@ void RewardState::Show(bool isEnterState, const StateAdditionalData& data)
 void RewardState::Hide(bool isExit)
 {
     SwitchBottomScreen(BottomActions::RewardScreen, false, additionalData, false);
-    if (CardTeamScreens* screens = Screens(); screens && isExit)
+    if (CardTeamScreens* screens = cardteam::Screens(); screens && isExit)
         screens->rewardScreen()->OnExit();
     // The reward screen may have hidden the top bar and switched taps off while it revealed cards.
-    if (UIManager* ui = Ui()) {
-        ui->ToggleTopBarDisplay(true);
-        ui->ToggleRaycaster(true);
-    }
+    cardteam::ToggleTopBar(true);
+    cardteam::ToggleInput(true);
     if (!isExit)
         return;
     ShowBottomBar(true);
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = cardteam::Screens())
         screens->topNavigationBar()->ToggleCurrentScreen(true);
 }
 
 void SetsBrowseState::Show(bool isEnterState, const StateAdditionalData& data)
 {
-    if (CardTeamScreens* screens = Screens(); screens && !isEnterState)
+    if (CardTeamScreens* screens = cardteam::Screens(); screens && !isEnterState)
         screens->topNavigationBar()->ToggleCurrentScreen(true);
     SwitchBottomScreen(BottomActions::Sets, true, data, true);
     SwitchSetState(EStateKey::SetsBrowse, true, false);
@@ -123,13 +119,11 @@ void SetDetailState::RequestDetail(bool isEnterState)
 {
     if (!m_setData || !m_setData->Set || !m_setData->SlotData) {
         engine::log::Error("Expected SetDetailsScreenData as additional data.");
-        if (GameManager* game = GameManager::Instance())
-            game->PopState();
+        cardteam::PopState();
         return;
     }
     engine::log::Info("##Set Fetching SetsCardGroup for Set ID: {0}", m_setData->Set->CardInstanceId);
-    if (GameManager* game = GameManager::Instance())
-        game->ShowLoadingScreen("L_LOADING");
+    ShowBusyOverlay(true);
     CardSetData_PostBody body;
     body.cardSetId = m_setData->Set->CardInstanceId;
     const quint64 request = ++m_request;
@@ -137,14 +131,9 @@ void SetDetailState::RequestDetail(bool isEnterState)
     const auto current = [this, request] { return request == m_request && !m_hasExited; };
     // The popup's close leads back to the sets list.
     const auto fail = [](const NetworkError& error) {
-        if (GameManager* game = GameManager::Instance())
-            game->HideLoadingScreen();
+        ShowBusyOverlay(false);
         engine::log::Error("Error fetching SetsCardGroup: {0}", error.ErrorMessage.value_or(QString()));
-        if (auto* popups = PopupManager::Instance())
-            popups->DisplayServerErrorPopup(error, [] {
-                if (GameManager* game = GameManager::Instance())
-                    game->PopState();
-            });
+        cardteam::ShowServerError(error, [] { cardteam::PopState(); });
     };
     cardteam::Post<SetDetails>(
         this, NetworkConfig::NetworkAPIs::getCardSetData, body,
@@ -154,8 +143,7 @@ void SetDetailState::RequestDetail(bool isEnterState)
             // A reply without the set's data has nothing to show: it fails as a refused request does.
             if (!reply || !reply->CardSetData)
                 return fail({"L_NO_RESPONSE_DESC"});
-            if (GameManager* game = GameManager::Instance())
-                game->HideLoadingScreen();
+            ShowBusyOverlay(false);
             m_setData->SlotData->cardSetData = reply->CardSetData;
             if (SetsLoader* sets = Sets())
                 sets->LoadSetDetailScreen(m_setData, isEnterState);

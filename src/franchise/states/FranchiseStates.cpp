@@ -1,9 +1,9 @@
-#include "app/navigation/states/FranchiseStates.h"
-
-#include "app/UIManager.h"
+#include "franchise/states/FranchiseStates.h"
 
 #include "franchise/leagues/FranchiseLoader.h"
 #include "franchise/leagues/FranchiseManager.h"
+#include "shell/ShellHooks.h"
+#include "ui/bars/TopBarDisplay.h"
 
 namespace trelm {
 
@@ -11,16 +11,14 @@ namespace {
 
 constexpr const char* kFranchiseTitle = "L_FRANCHISE_CTA";
 
-FranchiseLoader* Loader()
-{
-    UIManager* ui = BaseState::Ui();
-    return ui ? ui->GetFranchiseLoader() : nullptr;
-}
-
 TopBarDisplay* TopBar()
 {
-    UIManager* ui = BaseState::Ui();
-    return ui ? ui->topBarDisplay() : nullptr;
+    return CallShell(Hooks().topBar, static_cast<TopBarDisplay*>(nullptr));
+}
+
+void ShowFranchiseHome(bool shown)
+{
+    CallShell(Hooks().switchMenuScreens, MenuActions::ManageFranchise, shown, StateAdditionalData());
 }
 
 void ShowTitle(const QString& title, bool homeIcon)
@@ -40,13 +38,12 @@ void ShowHelpButton(bool shown)
 void FranchiseHomeState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);
-    if (UIManager* ui = Ui())
-        ui->SwitchMenuScreens(MenuActions::ManageFranchise, true);
+    ShowFranchiseHome(true);
     ShowTitle(kFranchiseTitle, true);
     ShowHelpButton(true);
     if (TopBarDisplay* bar = TopBar())
         bar->ToggleProfileButton(false);
-    if (FranchiseLoader* loader = Loader())
+    if (FranchiseLoader* loader = FranchiseLoader::Instance())
         loader->Initialize();
 }
 
@@ -56,7 +53,7 @@ void FranchiseHomeState::OnResume()
     ShowHelpButton(true);
     ShowTitle(kFranchiseTitle, true);
     // The list is rebuilt from the stored leagues on every return, as an action may have changed them.
-    if (FranchiseLoader* loader = Loader())
+    if (FranchiseLoader* loader = FranchiseLoader::Instance())
         loader->Initialize();
 }
 
@@ -68,8 +65,7 @@ void FranchiseHomeState::OnPause()
 
 void FranchiseHomeState::OnExit()
 {
-    if (UIManager* ui = Ui())
-        ui->SwitchMenuScreens(MenuActions::ManageFranchise, false);
+    ShowFranchiseHome(false);
     ShowHelpButton(false);
     if (TopBarDisplay* bar = TopBar())
         bar->ToggleProfileButton(true);
@@ -79,7 +75,7 @@ void LeagueDetailsState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);
     ShowTitle(kFranchiseTitle, false);
-    if (FranchiseLoader* loader = Loader())
+    if (FranchiseLoader* loader = FranchiseLoader::Instance())
         loader->ToggleFranchiseSubState(true);
 }
 
@@ -91,14 +87,14 @@ void LeagueDetailsState::OnResume()
 
 void LeagueDetailsState::OnExit()
 {
-    if (FranchiseLoader* loader = Loader())
+    if (FranchiseLoader* loader = FranchiseLoader::Instance())
         loader->ToggleFranchiseSubState(false);
 }
 
 void LeagueTabState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);
-    if (FranchiseLoader* loader = Loader())
+    if (FranchiseLoader* loader = FranchiseLoader::Instance())
         loader->leagueDetailLoader()->RefreshState(Key(), true, data);
     if (Key() == EStateKey::LeagueMemberDetail) {
         // The league's own name, which no text key matches.
@@ -110,7 +106,7 @@ void LeagueTabState::OnEnter(const StateAdditionalData& data)
 void LeagueTabState::OnResume()
 {
     BaseState::OnResume();
-    if (FranchiseLoader* loader = Loader())
+    if (FranchiseLoader* loader = FranchiseLoader::Instance())
         loader->leagueDetailLoader()->RefreshState(Key(), false, additionalData);
     if (Key() == EStateKey::LeagueMembers)
         ShowTitle(kFranchiseTitle, false);
@@ -118,13 +114,13 @@ void LeagueTabState::OnResume()
 
 void LeagueTabState::OnSwipeHandler(const SwipeGestureData& swipeGestureData)
 {
-    if (FranchiseLoader* loader = Loader(); loader && Key() != EStateKey::LeagueMemberDetail)
+    if (FranchiseLoader* loader = FranchiseLoader::Instance(); loader && Key() != EStateKey::LeagueMemberDetail)
         loader->OnSwipeHandler(swipeGestureData);
 }
 
 void LeagueTabState::OnDragHandler(const DragGestureData& dragGestureData)
 {
-    if (FranchiseLoader* loader = Loader(); loader && Key() != EStateKey::LeagueMemberDetail)
+    if (FranchiseLoader* loader = FranchiseLoader::Instance(); loader && Key() != EStateKey::LeagueMemberDetail)
         loader->OnDragHandler(dragGestureData);
 }
 

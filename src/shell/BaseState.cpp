@@ -1,10 +1,9 @@
-#include "app/navigation/BaseState.h"
+#include "shell/BaseState.h"
 
-#include "app/GameManager.h"
+#include "shell/ShellHooks.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "gateway/remote/Telemetry.h"
 
 namespace trelm {
 
@@ -12,7 +11,7 @@ void BaseState::OnEnter(const StateAdditionalData& data)
 {
     additionalData = data;
     lastStateChangeTime = engine::clock::UtcNow();
-    Telemetry::SendPageOpenedEvent();
+    CallShell(Hooks().pageOpened);
     engine::log::Info("##State Machine Entering State: {0} at backState {1}", engine::EnumName(m_key),
                       engine::EnumName(data.Key));
 }
@@ -25,12 +24,6 @@ void BaseState::OnPause()
 void BaseState::OnResume()
 {
     lastStateChangeTime = engine::clock::UtcNow();
-}
-
-UIManager* BaseState::Ui()
-{
-    GameManager* game = GameManager::Instance();
-    return game ? game->GetUIManager() : nullptr;
 }
 
 } // namespace trelm

@@ -1,32 +1,30 @@
-#include "app/navigation/states/CardDetailStates.h"
-
-#include "app/GameManager.h"
-#include "app/UIManager.h"
-#include "app/popups/PopupManager.h"
+#include "cardteam/states/CardDetailStates.h"
 
 #include "cardteam/compare/CompareStateData.h"
 #include "cardteam/detail/PlayerDetailEntry.h"
 #include "cardteam/hub/CardTeamScreens.h"
+#include "cardteam/list/BusyOverlay.h"
+#include "cardteam/shell/CardTeamShell.h"
+#include "shell/ShellHooks.h"
+#include "ui/bars/TopBarDisplay.h"
 
 namespace trelm {
 namespace {
 
-CardTeamScreens* Screens()
-{
-    UIManager* ui = BaseState::Ui();
-    return ui ? ui->CardTeam() : nullptr;
-}
-
 void ShowTitle(const QString& title)
 {
-    if (UIManager* ui = BaseState::Ui())
-        ui->topBarDisplay()->UpdateTitle(title, true, false);
+    if (TopBarDisplay* bar = cardteam::TopBar())
+        bar->UpdateTitle(title, true, false);
 }
 
 void ShowPanel(bool state, const StateAdditionalData& data, bool isEnterState)
 {
-    if (UIManager* ui = BaseState::Ui())
-        ui->SwitchBottomScreen(BottomActions::PlayerDetailsPanel, state, data, isEnterState);
+    CallShell(Hooks().switchBottomScreen, BottomActions::PlayerDetailsPanel, state, data, isEnterState);
+}
+
+void SetPlayerDetailVisibility(bool visibility, EStateKey key)
+{
+    CallShell(Hooks().setPlayerDetailVisibility, visibility, key);
 }
 
 } // namespace
@@ -35,32 +33,25 @@ void PlayerDetailState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);
     const auto entry = data.As<PlayerDetailEntry>();
-    CardTeamScreens* screens = Screens();
+    CardTeamScreens* screens = cardteam::Screens();
     if (!entry || !entry->auctionDetail || !entry->auctionDetail->Card || !screens) {
         engine::log::Error("Invalid additional data provided to PlayerDetailState.");
         return;
     }
     m_auctionDetail = entry->auctionDetail;
-    GameManager* game = GameManager::Instance();
-    if (game)
-        game->ShowLoadingScreen("L_LOADING");
-    if (UIManager* ui = Ui())
-        ui->SetPlayerDetailVisibility(true, data.Key);
+    ShowBusyOverlay(true);
+    SetPlayerDetailVisibility(true, data.Key);
     ShowTitle(m_auctionDetail->Card->CondensedName);
     PlayerDetailScreen* screen = screens->playerDetailsScreen();
     m_load.Start(
         data.Key, entry->index, m_auctionDetail,
         [screen](const PlayerStatsList* stats) { screen->InitStatsScreen(stats); },
         [this, screen](const PlayerDetailLoad::Joined& joined) {
-            if (GameManager* manager = GameManager::Instance())
-                manager->HideLoadingScreen();
+            ShowBusyOverlay(false);
             ShowPanel(true, additionalData, true);
             screen->InitPlayerCardDetails(joined);
         },
-        [](const NetworkError& error) {
-            if (auto* popups = PopupManager::Instance())
-                popups->DisplayServerErrorPopup(error);
-        });
+        [](const NetworkError& error) { cardteam::ShowServerError(error); });
 }
 
 void PlayerDetailState::OnResume()
@@ -80,22 +71,21 @@ void PlayerDetailState::OnPause()
 void PlayerDetailState::OnExit()
 {
     m_load.Cancel();
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = cardteam::Screens())
         screens->playerDetailsScreen()->Exit();
     ShowPanel(false, additionalData, false);
-    if (UIManager* ui = Ui())
-        ui->SetPlayerDetailVisibility(false, additionalData.Key);
+    SetPlayerDetailVisibility(false, additionalData.Key);
 }
 
 void PlayerDetailState::OnSwipeHandler(const SwipeGestureData& gestureData)
 {
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = cardteam::Screens())
         screens->playerDetailsScreen()->OnSwipeHandler(gestureData);
 }
 
 void PlayerDetailState::OnDragHandler(const DragGestureData& gestureData)
 {
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = cardteam::Screens())
         screens->playerDetailsScreen()->OnDragHandler(gestureData);
 }
 
@@ -103,10 +93,9 @@ void CompareState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);
     const auto payload = data.As<CompareStateData>();
-    CardTeamScreens* screens = Screens();
+    CardTeamScreens* screens = cardteam::Screens();
     if (!payload || !screens) {
-        if (GameManager* game = GameManager::Instance())
-            game->PopState();
+        cardteam::PopState();
         engine::log::Error("Expected CompareStateData as additional data.");
         return;
     }
@@ -116,13 +105,13 @@ void CompareState::OnEnter(const StateAdditionalData& data)
 
 void CompareState::OnExit()
 {
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = cardteam::Screens())
         screens->compareScreen()->ExitCompareScreen();
 }
 
 void CompareState::OnSwipeHandler(const SwipeGestureData& gestureData)
 {
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = cardteam::Screens())
         screens->compareScreen()->OnSwipeHandler(gestureData);
 }
 

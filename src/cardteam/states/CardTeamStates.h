@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/states/CardTeamState.h"
+#include "cardteam/states/CardTeamState.h"
 
 namespace trelm {
 

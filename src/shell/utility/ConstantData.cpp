@@ -1,4 +1,4 @@
-#include "app/utility/ConstantData.h"
+#include "shell/utility/ConstantData.h"
 
 #include "gateway/records/cardteam/CardEnums.h"
 #include "gateway/records/cardteam/DeckPageSortType.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/BaseState.h"
+#include "shell/BaseState.h"
 
 namespace trelm {
 

@@ -1,21 +1,12 @@
-#include "app/utility/Utility.h"
-
-#include "app/GameManager.h"
-#include "app/images/AssetManager.h"
+#include "shell/utility/Utility.h"
 
 #include "engine/core/Clock.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/Settings.h"
 #include "engine/theme/Theme.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
-#include "gateway/client/RequestLog.h"
-#include "gateway/protocol/JsonManager.h"
 #include "ui/layout/ImageExtensions.h"
 
-#include <QDir>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <cmath>
 
@@ -31,27 +22,6 @@ void SetLocalizedText(engine::Label* label, const QString& localizationKey)
     label->SetText(GetLocalizedText(localizationKey));
 }
 
-namespace {
-
-/// Deletes the folder with all in it; a failure is logged and the wipe goes on.
-void DeleteFolder(const QString& path, const QString& cleared, const QString& failed)
-{
-    QDir folder(path);
-    if (!folder.exists())
-        return;
-    if (folder.removeRecursively())
-        engine::log::Info(cleared + path);
-    else
-        engine::log::Warning(failed + "could not remove " + path);
-}
-
-} // namespace
-
-void ClearPersistantData()
-{
-    DeleteFolder(engine::paths::PersistentData(), "✅ Persistent data cleared: ", "Failed to clear persistent data: ");
-}
-
 void SetSaturation(QQuickItem* parent, bool saturate)
 {
     if (!parent)
@@ -64,24 +34,6 @@ void SetSaturation(QQuickItem* parent, bool saturate)
     }
     for (QQuickItem* child : parent->childItems())
         SetSaturation(child, saturate);
-}
-
-void ClearAllData()
-{
-    engine::log::Info("🧹 Clearing all local storage...");
-    // A player who refused to share data has not changed their mind because the local data went.
-    const bool sharing = GameManager::userSharingEnabled();
-    engine::settings::DeleteAll();
-    if (!sharing)
-        GameManager::SetUserSharingEnabled(false);
-    engine::log::Info("✅ Stored settings cleared");
-    ClearPersistantData();
-    // What memory holds of the two caches would otherwise be written back.
-    JsonManager::Clear();
-    AssetManager::ClearCache();
-    DeleteFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
-                 "✅ Cache cleared: ", "Failed to clear cache: ");
-    // No content bundles are downloaded here, so there is no bundle cache to clear.
 }
 
 QString GetValidUrl(const QString& url)
@@ -185,7 +137,16 @@ QString GetSingleLineStackTrace(const QString& stackTrace)
 
 QString MakeJsonReadyForCSV(const QString& text)
 {
-    return trelm::MakeJsonReadyForCSV(text); // the request log's, which the gateway keeps below the app
+    QString field;
+    field.reserve(text.size() + text.count('"') + 2);
+    field += '"';
+    for (const QChar letter : text) {
+        field += letter;
+        if (letter == '"')
+            field += letter;
+    }
+    field += '"';
+    return field;
 }
 
 double RoundToDecimal(double number, int decimalPlaces)

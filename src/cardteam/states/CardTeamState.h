@@ -1,13 +1,11 @@
 #pragma once
 
-#include "app/navigation/BaseState.h"
-#include "app/navigation/CardTeamPanels.h"
+#include "shell/BaseState.h"
+#include "shell/ScreenPanels.h"
 
 #include <QString>
 
 namespace trelm {
-
-class CardTeamScreens;
 
 /// The base of the card-team mode's states: what each of them does with the mode's screens, its title and the
 /// navigation, so that a state says only which screen it shows and when.
@@ -24,8 +22,6 @@ protected:
     static void ShowTitle(const QString& key, bool home);
     static void SwitchBottomScreen(BottomActions panel, bool state, const StateAdditionalData& data, bool isEnterState);
     static void ShowBottomBar(bool visible);
-    /// Null until the menu scene has loaded.
-    static CardTeamScreens* Screens();
 };
 
 /// A state that shows one of the mode's screens: shown, with its title, on entry and on every return to it, and

@@ -1,7 +1,8 @@
-#include "app/navigation/states/CardTeamState.h"
+#include "cardteam/states/CardTeamState.h"
 
-#include "app/GameManager.h"
-#include "app/UIManager.h"
+#include "cardteam/shell/CardTeamShell.h"
+#include "shell/ShellHooks.h"
+#include "ui/bars/TopBarDisplay.h"
 
 #include "engine/core/Log.h"
 
@@ -12,33 +13,24 @@ namespace trelm {
 
 void CardTeamState::SwitchState(EStateKey key, const StateAdditionalData& data)
 {
-    if (GameManager* game = GameManager::Instance())
-        game->SwitchState(key, data);
+    cardteam::SwitchState(key, data);
 }
 
 void CardTeamState::ShowTitle(const QString& key, bool home)
 {
-    if (UIManager* ui = Ui())
-        ui->topBarDisplay()->UpdateTitle(key, true, home);
+    if (TopBarDisplay* bar = cardteam::TopBar())
+        bar->UpdateTitle(key, true, home);
 }
 
 void CardTeamState::SwitchBottomScreen(BottomActions panel, bool state, const StateAdditionalData& data,
                                        bool isEnterState)
 {
-    if (UIManager* ui = Ui())
-        ui->SwitchBottomScreen(panel, state, data, isEnterState);
+    CallShell(Hooks().switchBottomScreen, panel, state, data, isEnterState);
 }
 
 void CardTeamState::ShowBottomBar(bool visible)
 {
-    if (UIManager* ui = Ui())
-        ui->SetBottomNavigationBarVisibility(visible);
-}
-
-CardTeamScreens* CardTeamState::Screens()
-{
-    UIManager* ui = Ui();
-    return ui ? ui->CardTeam() : nullptr;
+    CallShell(Hooks().setBottomNavigationBarVisibility, visible);
 }
 
 void CardTeamScreenState::OnEnter(const StateAdditionalData& data)

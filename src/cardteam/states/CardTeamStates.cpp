@@ -1,9 +1,8 @@
-#include "app/navigation/states/CardTeamStates.h"
-
-#include "app/GameManager.h"
-#include "app/UIManager.h"
+#include "cardteam/states/CardTeamStates.h"
 
 #include "cardteam/hub/CardTeamScreens.h"
+#include "cardteam/shell/CardTeamShell.h"
+#include "shell/ShellHooks.h"
 
 namespace trelm {
 
@@ -11,19 +10,15 @@ void KorbitState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);
     ShowBottomBar(true);
-    if (UIManager* ui = Ui()) {
-        ui->SwitchMenuScreens(MenuActions::Korbit, true, data);
-        ui->NavigateCardTeamTabs(CardTeamScreens::AuctionHub);
-    }
+    CallShell(Hooks().switchMenuScreens, MenuActions::Korbit, true, data);
+    CallShell(Hooks().navigateCardTeamTabs, int(CardTeamScreens::AuctionHub));
     SwitchState(EStateKey::Auction, data);
 }
 
 void KorbitState::OnExit()
 {
-    if (UIManager* ui = Ui()) {
-        ui->SwitchMenuScreens(MenuActions::Korbit, false);
-        ui->SetBottomNavigationBarVisibility(false);
-    }
+    CallShell(Hooks().switchMenuScreens, MenuActions::Korbit, false, StateAdditionalData());
+    ShowBottomBar(false);
 }
 
 void AuctionState::OnEnter(const StateAdditionalData& data)
@@ -47,7 +42,7 @@ AuctionListState::AuctionListState(EStateKey key)
 
 void AuctionListState::SwitchSubState(bool state, bool isEnterState, const StateAdditionalData& data)
 {
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = cardteam::Screens())
         screens->auctionScreen()->SwitchAuctionSubState(AuctionSubState(m_subState), state, isEnterState, data);
 }
 
@@ -67,7 +62,7 @@ void AuctionListState::Hide(bool /*isExit*/)
 
 void AuctionListState::OnSwipeHandler(const SwipeGestureData& gestureData)
 {
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = cardteam::Screens())
         screens->auctionScreen()->OnSwipeHandler(gestureData);
 }
 
@@ -84,22 +79,20 @@ void BinderBrowseState::Hide(bool /*isExit*/)
 
 void BinderBrowseState::OnSwipeHandler(const SwipeGestureData& gestureData)
 {
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = cardteam::Screens())
         screens->binderLoader()->OnSwipeHandler(gestureData);
 }
 
 void FilterState::OnEnter(const StateAdditionalData& data)
 {
     BaseState::OnEnter(data);
-    if (UIManager* ui = Ui())
-        ui->ShowFilterUI(data.Key);
+    CallShell(Hooks().showFilterUI, data.Key);
     ShowTitle(kTitle, false);
 }
 
 void FilterState::OnExit()
 {
-    if (UIManager* ui = Ui())
-        ui->HideFilterUI(Key());
+    CallShell(Hooks().hideFilterUI, Key());
 }
 
 } // namespace trelm

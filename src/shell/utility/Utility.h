@@ -41,11 +41,6 @@ QString SetLocalizedText(Label* label, const QString& localizationKey, const Fir
     return text;
 }
 
-/// Deletes the persistent data folder, and with it both caches' files.
-void ClearPersistantData();
-/// Wipes settings and files alike. Only a refusal to share data survives.
-void ClearAllData();
-
 /// Greys every picture under the item out (false) or gives them back their colours (true), hidden ones included.
 void SetSaturation(QQuickItem* parent, bool saturate);
 
@@ -69,6 +64,7 @@ engine::Routine CallFunctionAfterSomeDelay(std::function<void()> action, double 
 
 /// Standard exceptions carry no trace, so this takes the text of one.
 QString GetSingleLineStackTrace(const QString& stackTrace = {});
+/// The text as one CSV field: in double quotes, every inner double quote doubled.
 QString MakeJsonReadyForCSV(const QString& text);
 /// Halves go to the even neighbour.
 double RoundToDecimal(double number, int decimalPlaces);

@@ -1,4 +1,4 @@
-#include "gateway/client/ShellHooks.h"
+#include "shell/ShellHooks.h"
 
 namespace trelm {
 

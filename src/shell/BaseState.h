@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/navigation/EStateKey.h"
+#include "shell/EStateKey.h"
 
 #include <QDateTime>
 #include <QObject>
 
 namespace trelm {
 
-class UIManager;
 struct DragGestureData;
 struct SwipeGestureData;
 
@@ -30,9 +29,6 @@ public:
     /// When it was last entered or resumed.
     QDateTime lastStateChangeTime;
     StateAdditionalData additionalData;
-
-    /// Null until the menu scene has loaded, which only the root state can see.
-    static UIManager* Ui();
 
 private:
     EStateKey m_key;
