@@ -33,8 +33,8 @@ QString extraCaFile = qEnvironmentVariable("TRELM_CA_FILE");
 std::unique_ptr<Transport> LoadTransport(QString& error)
 {
     static QString failure;
-    static const auto make = reinterpret_cast<http::MakeTransport>(
-        ModuleEntry("libtrelm_http.so", "trelm_MakeTransport", failure));
+    static const auto make =
+        reinterpret_cast<http::MakeTransport>(ModuleEntry("libtrelm_http.so", "trelm_MakeTransport", failure));
     if (!make) {
         error = "The HTTP transport cannot be loaded: " + failure;
         log::Error("[Http] {0}", error.toStdString());

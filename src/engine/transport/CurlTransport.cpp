@@ -31,8 +31,8 @@ public:
                 continue;
             CURL* const handle = message->easy_handle;
             const CURLcode code = message->data.result;
-            const auto found = std::ranges::find(
-                m_exchanges, handle, [](const auto& each) { return each.second.transfer->Handle(); });
+            const auto found =
+                std::ranges::find(m_exchanges, handle, [](const auto& each) { return each.second.transfer->Handle(); });
             if (found == m_exchanges.end())
                 continue;
             Exchange& exchange = found->second;
