@@ -19,11 +19,14 @@ void Start(const QString& startUpScene)
 {
     qml_register_types_Trelm_Ui();
     qml_register_types_Trelm_Gateway();
-    qml_register_types_Trelm_Franchise();
-    qml_register_types_Trelm_CardTeam();
     qml_register_types_Trelm_App();
     engine::scenes::Register(kStartUpScene, "StartUp", startUpScene);
-    engine::scenes::Register(kMenuScene, "Menu", ":/Trelm/App/scenes/MenuScene.qml");
+    // Only the menu scene imports the franchise and the card team: their many types are registered when it loads,
+    // behind the splash, rather than before the first frame.
+    engine::scenes::Register(kMenuScene, "Menu", ":/Trelm/App/scenes/MenuScene.qml", [] {
+        qml_register_types_Trelm_Franchise();
+        qml_register_types_Trelm_CardTeam();
+    });
     engine::scenes::Load(kStartUpScene);
 }
 

@@ -2,9 +2,11 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
-#include "engine/http/Transfer.h"
+#include "engine/core/Module.h"
+#include "engine/http/Transport.h"
 
 #include <map>
+#include <memory>
 
 namespace engine::http {
 namespace {
@@ -12,13 +14,14 @@ namespace {
 struct Pending {
     QPointer<const QObject> owner;
     Completion done;
-    std::unique_ptr<Transfer> transfer;
 };
 
-/// The connections and the requests that use them.
+/// The connections and the requests that use them. Without a transport (its module could not be loaded) every
+/// request fails at the next `Poll`.
 struct Client {
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<Transport> transport;
     std::map<RequestId, Pending> requests;
+    std::vector<Transport::Finished> failed;
 };
 
 std::unique_ptr<Client> client;
@@ -26,27 +29,30 @@ RequestId lastId = 0;
 int silenceLimit = 15;
 QString extraCaFile = qEnvironmentVariable("TRELM_CA_FILE");
 
-std::unique_ptr<Transfer> StartTransfer(Request request)
+/// Loaded with the first request and kept.
+std::unique_ptr<Transport> LoadTransport(QString& error)
 {
-    return std::make_unique<Transfer>(client->multi.get(), std::move(request), extraCaFile);
+    static QString failure;
+    static const auto make =
+        reinterpret_cast<http::MakeTransport>(ModuleEntry("libtrelm_http.so", "trelm_MakeTransport", failure));
+    if (!make) {
+        error = "The HTTP transport cannot be loaded: " + failure;
+        log::Error("[Http] {0}", error.toStdString());
+        return nullptr;
+    }
+    return std::unique_ptr<Transport>(make());
 }
 
-void Finish(CURL* handle, CURLcode code)
+void Deliver(const Transport::Finished& finished)
 {
-    const auto found =
-        std::ranges::find(client->requests, handle, [](const auto& each) { return each.second.transfer->Handle(); });
-    Pending& pending = found->second;
-    if (auto next = pending.transfer->NextRequest(code)) {
-        pending.transfer = StartTransfer(std::move(*next));
+    const auto found = client->requests.find(finished.id);
+    if (found == client->requests.end())
         return;
-    }
-
-    const Response response = pending.transfer->TakeResponse(code);
-    const Completion done = IsAlive(pending.owner) ? std::move(pending.done) : nullptr;
+    const Completion done = IsAlive(found->second.owner) ? std::move(found->second.done) : nullptr;
     client->requests.erase(found);
     try {
         if (done)
-            done(response);
+            done(finished.response);
     } catch (const std::exception& failure) {
         log::Error("[Http] A request's completion failed: {0}", failure.what());
     }
@@ -56,16 +62,26 @@ void Finish(CURL* handle, CURLcode code)
 
 RequestId Send(const QObject* owner, Request request, Completion done)
 {
-    if (!client)
+    QString error;
+    if (!client) {
         client = std::make_unique<Client>();
-    client->requests[++lastId] = {owner, std::move(done), StartTransfer(std::move(request))};
+        client->transport = LoadTransport(error);
+    }
+    client->requests[++lastId] = {owner, std::move(done)};
+    if (client->transport)
+        client->transport->Start(lastId, std::move(request), silenceLimit, extraCaFile);
+    else
+        client->failed.push_back({lastId, {Result::ConnectionError, 0, {}, request.url, error}});
     return lastId;
 }
 
 void Cancel(RequestId id)
 {
-    if (client)
-        client->requests.erase(id);
+    if (!client)
+        return;
+    client->requests.erase(id);
+    if (client->transport)
+        client->transport->Stop(id);
 }
 
 void Shutdown()
@@ -77,13 +93,23 @@ void Poll()
 {
     if (InFlight() == 0)
         return;
-    std::erase_if(client->requests, [](const auto& each) { return !IsAlive(each.second.owner); });
+    std::erase_if(client->requests, [](const auto& each) {
+        if (IsAlive(each.second.owner))
+            return false;
+        if (client->transport)
+            client->transport->Stop(each.first);
+        return true;
+    });
 
-    int count = 0;
-    curl_multi_perform(client->multi.get(), &count);
-    // A completion may send, cancel or shut down, so nothing is held across one.
-    while (const CURLMsg* message = client ? curl_multi_info_read(client->multi.get(), &count) : nullptr)
-        Finish(message->easy_handle, message->data.result);
+    std::vector<Transport::Finished> finished = std::exchange(client->failed, {});
+    if (client->transport)
+        std::ranges::move(client->transport->Perform(), std::back_inserter(finished));
+    // A completion may send, cancel or shut down, so each finished request is looked up again before its own.
+    for (const Transport::Finished& each : finished) {
+        if (!client)
+            return;
+        Deliver(each);
+    }
 }
 
 int InFlight()
@@ -93,8 +119,8 @@ int InFlight()
 
 void WaitForActivity(int milliseconds)
 {
-    if (InFlight() > 0)
-        curl_multi_poll(client->multi.get(), nullptr, 0, milliseconds, nullptr);
+    if (InFlight() > 0 && client->failed.empty() && client->transport)
+        client->transport->Wait(milliseconds);
 }
 
 int SilenceLimit()

@@ -14,6 +14,7 @@ namespace {
 struct Entry {
     SceneInfo info;
     QString path;
+    std::function<void()> prepare;
 };
 
 struct LoadedScene {
@@ -57,9 +58,9 @@ QQuickItem* Kept()
 
 } // namespace
 
-void Register(int buildIndex, const QString& name, const QString& path)
+void Register(int buildIndex, const QString& name, const QString& path, std::function<void()> prepare)
 {
-    Table().insert(buildIndex, {{buildIndex, name}, path});
+    Table().insert(buildIndex, {{buildIndex, name}, path, std::move(prepare)});
 }
 
 void Load(int buildIndex, LoadMode mode)
@@ -69,6 +70,8 @@ void Load(int buildIndex, LoadMode mode)
         log::Error("[Scenes] No scene has the build index {0}.", buildIndex);
         return;
     }
+    if (const auto prepare = std::exchange(entry->prepare, {}))
+        prepare();
     if (mode == LoadMode::Single) {
         for (const LoadedScene& each : std::exchange(Scenes(), {}))
             Destroy(each.root);

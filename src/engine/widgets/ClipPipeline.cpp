@@ -1,7 +1,6 @@
 #include "engine/widgets/ClipPipeline.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include "engine/core/Module.h"
 
 namespace engine {
 namespace {
@@ -28,13 +27,8 @@ ClipPipelinePtr MakeClipPipeline(ClipPipeline::Handlers handlers, QString& error
     // Loaded once and kept: the backend's libraries and threads outlive any one clip.
     using Make = ClipPipeline* (*)(ClipPipeline::Handlers*);
     static QString failure;
-    static const Make make = [] {
-        QLibrary module(QCoreApplication::applicationDirPath() + "/libtrelm_media.so");
-        const auto found = reinterpret_cast<Make>(module.resolve("trelm_MakeClipPipeline"));
-        if (!found)
-            failure = module.errorString();
-        return found;
-    }();
+    static const auto make =
+        reinterpret_cast<Make>(ModuleEntry("libtrelm_media.so", "trelm_MakeClipPipeline", failure));
     if (!make) {
         error = "the media backend cannot be loaded: " + failure;
         return nullptr;

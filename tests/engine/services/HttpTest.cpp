@@ -8,6 +8,8 @@
 
 #include <QTemporaryFile>
 
+#include <dlfcn.h>
+
 #include <atomic>
 #include <thread>
 
@@ -112,6 +114,22 @@ private:
         return ::close(socket) == 0;
     }
 };
+
+// libcurl and what it brings stay out of a program until it sends; a shut-down client starts again.
+TEST(Http, LoadsItsTransportWithTheFirstRequest)
+{
+    const auto isLoaded = [](const char* library) { return dlopen(library, RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+    ASSERT_FALSE(isLoaded("libcurl.so.4"));
+
+    httplib::Server server;
+    server.Get("/", [](const auto&, auto& reply) { reply.body = "here"; });
+    const Serving serving(server);
+    EXPECT_EQ(Fetch({.url = serving.Url("/")}).body, "here");
+    EXPECT_TRUE(isLoaded("libcurl.so.4"));
+
+    http::Shutdown();
+    EXPECT_EQ(Fetch({.url = serving.Url("/")}).body, "here");
+}
 
 TEST(Http, APostReachesAServerThatHangsUpOnlyOnce)
 {

@@ -9,7 +9,8 @@ namespace engine::http {
 /// One exchange with one address: a libcurl handle, set up for a request.
 class Transfer {
 public:
-    Transfer(CURLM* multi, Request request, const QString& extraCaFile);
+    /// A peer silent for `silenceLimit` seconds fails, unless the request names its own limit.
+    Transfer(CURLM* multi, Request request, int silenceLimit, const QString& extraCaFile);
     ~Transfer();
     Q_DISABLE_COPY_MOVE(Transfer)
 

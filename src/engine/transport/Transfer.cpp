@@ -1,4 +1,4 @@
-#include "engine/http/Transfer.h"
+#include "engine/transport/Transfer.h"
 
 #include <QFile>
 #include <QUrl>
@@ -31,10 +31,10 @@ bool IsCredential(const QString& header)
 
 } // namespace
 
-Transfer::Transfer(CURLM* multi, Request request, const QString& extraCaFile)
+Transfer::Transfer(CURLM* multi, Request request, int silenceLimit, const QString& extraCaFile)
     : m_multi(multi), m_request(std::move(request))
 {
-    const long patience = m_request.inactivitySeconds > 0 ? m_request.inactivitySeconds : SilenceLimit();
+    const long patience = m_request.inactivitySeconds > 0 ? m_request.inactivitySeconds : silenceLimit;
     const bool isLoopback = IsLoopback(QUrl(m_request.url));
     curl_easy_setopt(m_handle, CURLOPT_URL, m_request.url.toUtf8().replace(' ', "%20").constData());
     // Plain http would show what a request carries to anyone on the way; only the sandbox on loopback speaks it.
