@@ -47,7 +47,7 @@ AuctionListState::AuctionListState(EStateKey key)
 
 void AuctionListState::SwitchSubState(bool state, bool isEnterState, const StateAdditionalData& data)
 {
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = Screens(); screens && screens->auctionScreen())
         screens->auctionScreen()->SwitchAuctionSubState(AuctionSubState(m_subState), state, isEnterState, data);
 }
 
@@ -67,7 +67,7 @@ void AuctionListState::Hide(bool /*isExit*/)
 
 void AuctionListState::OnSwipeHandler(const SwipeGestureData& gestureData)
 {
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = Screens(); screens && screens->auctionScreen())
         screens->auctionScreen()->OnSwipeHandler(gestureData);
 }
 
@@ -84,7 +84,7 @@ void BinderBrowseState::Hide(bool /*isExit*/)
 
 void BinderBrowseState::OnSwipeHandler(const SwipeGestureData& gestureData)
 {
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = Screens(); screens && screens->binderLoader())
         screens->binderLoader()->OnSwipeHandler(gestureData);
 }
 

@@ -35,7 +35,7 @@ void PackBrowseState::Show(bool isEnterState, const StateAdditionalData& data)
         SwitchBottomScreen(BottomActions::Packs, true, data, true);
     else if (CardTeamScreens* screens = Screens())
         screens->topNavigationBar()->ToggleCurrentScreen(true);
-    if (CardTeamScreens* screens = Screens())
+    if (CardTeamScreens* screens = Screens(); screens && screens->packsLoader())
         screens->packsLoader()->OnEnterPacks();
     ShowTitle(kTitle, true);
 }
