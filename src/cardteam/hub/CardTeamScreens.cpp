@@ -87,8 +87,11 @@ void CardTeamScreens::ReleaseHiddenTabs()
     for (std::size_t tab = 0; tab < kTabCount; ++tab) {
         if (int(tab) == current || !m_tabs[tab].Item())
             continue;
-        if (const FilterContainer* filter = TabFilter(tab))
+        if (const FilterContainer* filter = TabFilter(tab)) {
             m_keptFilters[tab] = *filter;
+            for (FilterUIBuilder* sheet : {auctionFilterUIBuilder(), binderFilterUIBuilder()})
+                sheet->Forget(filter);
+        }
         m_tabs[tab].Release();
     }
 }
