@@ -17,16 +17,20 @@ using PanelSwitch = void (*)(CardTeamScreens& screens, bool state, const StateAd
 /// What turning each panel on or off does; a panel without a row only logs.
 const std::map<BottomActions, PanelSwitch> kPanels{
     // On and off alike, the auction house's own tabs go back to Browse.
-    {BottomActions::Auction, [](CardTeamScreens& screens, bool, const StateAdditionalData&,
-                                bool) { screens.auctionScreen()->ResetTopNavigationBar(); }},
+    {BottomActions::Auction,
+     [](CardTeamScreens& screens, bool, const StateAdditionalData&, bool) {
+         if (AuctionScreen* auctions = screens.auctionScreen())
+             auctions->ResetTopNavigationBar();
+     }},
     {BottomActions::Binder,
      [](CardTeamScreens& screens, bool state, const StateAdditionalData& data, bool isEnterState) {
-         if (!state)
+         BinderLoader* binder = screens.binderLoader();
+         if (!state || !binder)
              return;
          if (isEnterState)
-             screens.binderLoader()->OnEnterBinder(data);
+             binder->OnEnterBinder(data);
          else
-             screens.binderLoader()->RefreshScreen(true, data);
+             binder->RefreshScreen(true, data);
      }},
     // The reward screen covers the mode, and is filled from the state's payload.
     {BottomActions::RewardScreen,
@@ -58,15 +62,24 @@ struct FilterSheet {
 const std::map<EStateKey, FilterSheet> kFilterSheets{
     {EStateKey::AuctionHubBrowse,
      {[](CardTeamScreens& screens) { return screens.auctionFilterUIBuilder(); },
-      [](CardTeamScreens& screens) { return &screens.auctionScreen()->BrowserLoader()->filterContainer(); },
+      [](CardTeamScreens& screens) -> FilterContainer* {
+          AuctionScreen* auctions = screens.auctionScreen();
+          return auctions ? &auctions->BrowserLoader()->filterContainer() : nullptr;
+      },
       FilterKey::SEARCHFEATURE_AUCTIONS, EStateKey::AuctionFilter}},
     {EStateKey::BinderBrowse,
      {[](CardTeamScreens& screens) { return screens.binderFilterUIBuilder(); },
-      [](CardTeamScreens& screens) { return &screens.binderLoader()->filterContainer(); },
+      [](CardTeamScreens& screens) {
+          BinderLoader* binder = screens.binderLoader();
+          return binder ? &binder->filterContainer() : nullptr;
+      },
       FilterKey::SEARCHFEATURE_TRADES, EStateKey::BinderFilter}},
     {EStateKey::SetsBrowse,
      {[](CardTeamScreens& screens) { return screens.binderFilterUIBuilder(); },
-      [](CardTeamScreens& screens) { return &screens.setsLoader()->filterContainer(); },
+      [](CardTeamScreens& screens) {
+          SetsLoader* sets = screens.setsLoader();
+          return sets ? &sets->filterContainer() : nullptr;
+      },
       FilterKey::SEARCHFEATURE_TRADES, EStateKey::SetsFilter}},
 };
 
@@ -153,9 +166,13 @@ void UIManager::ShowFilterUI(EStateKey stateKey)
     const auto sheet = kFilterSheets.find(stateKey);
     if (sheet == kFilterSheets.end())
         return;
+    // A list's filter opens over its tab, whose screen is made while the tab is the current one.
+    FilterContainer* container = sheet->second.container(*screens);
+    if (!container)
+        return;
     FilterUIBuilder* builder = sheet->second.builder(*screens);
     builder->setVisible(true);
-    builder->Init(sheet->second.container(*screens), stateKey, sheet->second.filterKey);
+    builder->Init(container, stateKey, sheet->second.filterKey);
 }
 
 void UIManager::HideFilterUI(EStateKey eStateKey)
@@ -184,7 +201,7 @@ void UIManager::SetPlayerDetailVisibility(bool visibility, EStateKey key)
     if (key != EStateKey::SetsAuctionViewState && key != EStateKey::Reward)
         SetBottomNavigationBarVisibility(!visibility);
     ToggleCurrentKorbitScreen(!visibility);
-    if (CardTeamScreens* screens = CardTeam())
+    if (CardTeamScreens* screens = CardTeam(); screens && screens->auctionScreen())
         screens->auctionScreen()->Setup(visibility, key);
 }
 

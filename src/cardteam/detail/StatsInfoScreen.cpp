@@ -5,9 +5,22 @@
 #include "cardteam/shell/CardTeamShell.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Kept.h"
 
 namespace trelm {
 namespace {
+
+/// The dimensions the player chose, which carry over from card to card for the run, also as the detail screen is
+/// made again with the mode.
+struct ChosenDimensions {
+    ModeDimension mode = ModeDimension::All;
+    UserDimension user = UserDimension::AllTime;
+};
+
+ChosenDimensions& Chosen()
+{
+    return engine::Kept<ChosenDimensions>();
+}
 
 template <typename Dimension>
 QStringList TextsOf(const engine::OrderedMap<Dimension, QString>& map)
@@ -47,10 +60,10 @@ void StatsInfoScreen::InitStats(const PlayerStatsList& playerStats)
 
 void StatsInfoScreen::RefreshStatsScreen()
 {
-    const auto group = m_statsLookup.find({m_currentModeDimension, m_currentUserDimension});
+    const auto group = m_statsLookup.find({Chosen().mode, Chosen().user});
     QVariantList rows;
     if (group == m_statsLookup.end())
-        engine::log::Warning("No stats found for Mode: {0}, User: {1}", m_currentModeDimension, m_currentUserDimension);
+        engine::log::Warning("No stats found for Mode: {0}, User: {1}", Chosen().mode, Chosen().user);
     else
         for (const PlayerStat& stat : group->second)
             rows.append(DetailRows::Stat(stat.DisplayName, stat.ValueTimesHundred));
@@ -59,26 +72,36 @@ void StatsInfoScreen::RefreshStatsScreen()
 
 void StatsInfoScreen::OpenUserPopup()
 {
-    OpenChoice("L_stats_CTA", TextsOf(ItemStats::StatDimensionToStringMap), int(m_currentUserDimension),
+    OpenChoice("L_stats_CTA", TextsOf(ItemStats::StatDimensionToStringMap), int(Chosen().user),
                Guarded([this](int index) { UpdateUserDimension(UserDimension(index)); }));
 }
 
 void StatsInfoScreen::OpenModePopup()
 {
-    OpenChoice("L_Mode", TextsOf(ItemStats::ModeDimensionToStringMap), int(m_currentModeDimension),
+    OpenChoice("L_Mode", TextsOf(ItemStats::ModeDimensionToStringMap), int(Chosen().mode),
                Guarded([this](int index) { UpdateModeDimension(ModeDimension(index)); }));
+}
+
+ModeDimension StatsInfoScreen::CurrentModeDimension() const
+{
+    return Chosen().mode;
+}
+
+UserDimension StatsInfoScreen::CurrentUserDimension() const
+{
+    return Chosen().user;
 }
 
 void StatsInfoScreen::UpdateModeDimension(ModeDimension mode)
 {
-    m_currentModeDimension = mode;
+    Chosen().mode = mode;
     ShowDimensions();
     RefreshStatsScreen();
 }
 
 void StatsInfoScreen::UpdateUserDimension(UserDimension user)
 {
-    m_currentUserDimension = user;
+    Chosen().user = user;
     ShowDimensions();
     RefreshStatsScreen();
 }
@@ -91,8 +114,8 @@ void StatsInfoScreen::OnExitScreen()
 
 void StatsInfoScreen::ShowDimensions()
 {
-    SetModeDimensionText(TextOf(ItemStats::ModeDimensionToStringMap, m_currentModeDimension));
-    SetUserDimensionText(TextOf(ItemStats::StatDimensionToStringMap, m_currentUserDimension));
+    SetModeDimensionText(TextOf(ItemStats::ModeDimensionToStringMap, Chosen().mode));
+    SetUserDimensionText(TextOf(ItemStats::StatDimensionToStringMap, Chosen().user));
 }
 
 void StatsInfoScreen::OnDisable()

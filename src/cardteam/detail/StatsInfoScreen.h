@@ -32,8 +32,8 @@ public:
     /// Forgets the card's statistics.
     void OnExitScreen();
 
-    ModeDimension CurrentModeDimension() const { return m_currentModeDimension; }
-    UserDimension CurrentUserDimension() const { return m_currentUserDimension; }
+    ModeDimension CurrentModeDimension() const;
+    UserDimension CurrentUserDimension() const;
 
 protected:
     /// A hidden tab comes back at the top of its list.
@@ -43,8 +43,6 @@ private:
     void ShowDimensions();
 
     StatsGroups m_statsLookup;
-    ModeDimension m_currentModeDimension = ModeDimension::All;
-    UserDimension m_currentUserDimension = UserDimension::AllTime;
 };
 
 } // namespace trelm

@@ -52,6 +52,12 @@ public:
 
     /// Serves that list state and edits its filter state, which must outlive the sheet's use of it.
     void Init(FilterContainer* filterContainer, EStateKey eStateKey, FilterKey filterKey);
+    /// Lets go of the filter state when it is that one, as the list that holds it goes.
+    void Forget(const FilterContainer* filterContainer)
+    {
+        if (m_filterContainer == filterContainer)
+            m_filterContainer = nullptr;
+    }
     void SetTabRedDot();
     void OnClick_CloseFilter();
 

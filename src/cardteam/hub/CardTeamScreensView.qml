@@ -10,12 +10,11 @@ CardTeamScreens {
     anchors.fill: parent
     bottomNavigationBar: bottomBar
     topNavigationBar: tabs
-    auctionScreen: auctions
-    binderLoader: binder
+    tabSlots: [auctionSlot, binderSlot, setsSlot, packsSlot]
+    tabViews: [":/Trelm/CardTeam/auctions/AuctionScreenView.qml", ":/Trelm/CardTeam/binder/BinderLoaderView.qml",
+        ":/Trelm/CardTeam/sets/SetsLoaderView.qml", ":/Trelm/CardTeam/packs/PacksLoaderView.qml"]
     auctionFilterUIBuilder: auctionFilter
     binderFilterUIBuilder: binderFilter
-    setsLoader: sets
-    packsLoader: packs
     rewardScreen: reward
     playerDetailsScreen: detail
     compareScreen: compare
@@ -27,26 +26,24 @@ CardTeamScreens {
         anchors.top: parent.top
         anchors.bottom: bottomBar.visible ? bottomBar.top : parent.bottom
 
-        AuctionScreenView {
-            id: auctions
+        // Each tab's screen is made here when its tab becomes the current one.
+        Item {
+            id: auctionSlot
             anchors.fill: parent
             visible: auctionTab.toggle.isOn
         }
-        BinderLoaderView {
-            id: binder
-            objectName: "binder"
+        Item {
+            id: binderSlot
             anchors.fill: parent
             visible: binderTab.toggle.isOn
         }
-        SetsLoaderView {
-            id: sets
-            objectName: "sets"
+        Item {
+            id: setsSlot
             anchors.fill: parent
             visible: setsTab.toggle.isOn
         }
-        PacksLoaderView {
-            id: packs
-            objectName: "packs"
+        Item {
+            id: packsSlot
             anchors.fill: parent
             visible: packsTab.toggle.isOn
         }

@@ -42,7 +42,7 @@ AuctionListState::AuctionListState(EStateKey key)
 
 void AuctionListState::SwitchSubState(bool state, bool isEnterState, const StateAdditionalData& data)
 {
-    if (CardTeamScreens* screens = cardteam::Screens())
+    if (CardTeamScreens* screens = cardteam::Screens(); screens && screens->auctionScreen())
         screens->auctionScreen()->SwitchAuctionSubState(AuctionSubState(m_subState), state, isEnterState, data);
 }
 
@@ -62,7 +62,7 @@ void AuctionListState::Hide(bool /*isExit*/)
 
 void AuctionListState::OnSwipeHandler(const SwipeGestureData& gestureData)
 {
-    if (CardTeamScreens* screens = cardteam::Screens())
+    if (CardTeamScreens* screens = cardteam::Screens(); screens && screens->auctionScreen())
         screens->auctionScreen()->OnSwipeHandler(gestureData);
 }
 
@@ -79,7 +79,7 @@ void BinderBrowseState::Hide(bool /*isExit*/)
 
 void BinderBrowseState::OnSwipeHandler(const SwipeGestureData& gestureData)
 {
-    if (CardTeamScreens* screens = cardteam::Screens())
+    if (CardTeamScreens* screens = cardteam::Screens(); screens && screens->binderLoader())
         screens->binderLoader()->OnSwipeHandler(gestureData);
 }
 

@@ -33,7 +33,7 @@ void PackBrowseState::Show(bool isEnterState, const StateAdditionalData& data)
         SwitchBottomScreen(BottomActions::Packs, true, data, true);
     else if (CardTeamScreens* screens = cardteam::Screens())
         screens->topNavigationBar()->ToggleCurrentScreen(true);
-    if (CardTeamScreens* screens = cardteam::Screens())
+    if (CardTeamScreens* screens = cardteam::Screens(); screens && screens->packsLoader())
         screens->packsLoader()->OnEnterPacks();
     ShowTitle(kTitle, true);
 }

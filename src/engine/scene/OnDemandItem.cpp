@@ -8,11 +8,11 @@
 
 namespace engine {
 
-bool OnDemandItem::Make(QQuickItem* slot, const QString& path)
+bool OnDemandItem::Make(QQuickItem* slot, const QString& path, const QVariantMap& properties)
 {
     if (m_item || !slot || path.isEmpty())
         return false;
-    m_item = Template(path).Instantiate(slot);
+    m_item = Template(path).Instantiate(slot, properties);
     return m_item != nullptr;
 }
 

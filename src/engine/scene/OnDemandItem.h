@@ -15,7 +15,7 @@ public:
 
     /// Makes it from the file under the slot unless it is there already; true when it was made now. Its components
     /// have woken.
-    bool Make(QQuickItem* slot, const QString& path);
+    bool Make(QQuickItem* slot, const QString& path, const QVariantMap& properties = {});
     /// Destroys it at the frame's end and gives the freed heap back to the system once it is gone.
     void Release();
 

@@ -90,13 +90,17 @@ protected:
         return objects.ByClass();
     }
 
-    /// The market, the binder and its filter sheet, and back home.
-    void VisitCardTeam()
+    /// The market, the binder and its filter sheet, and back home; with every tab, the market's three lists, the
+    /// packs and the sets too, each tab's screen alone while its tab is the current one.
+    void VisitCardTeam(bool everyTab = false)
     {
         app->Tap("korbitTile");
         app->Expect("browseList", 30);
         app->Wait(2);
-        app->Tap("binderTab");
+        if (everyTab)
+            VisitEveryTab();
+        else
+            app->Tap("binderTab");
         app->Expect("binderGrid", 30);
         app->Wait(2);
         app->Tap("binderFilter");
@@ -104,6 +108,47 @@ protected:
         app->Wait(1);
         app->Back();
         Leave("binderGrid", 1);
+    }
+
+    void VisitEveryTab()
+    {
+        app->Tap("myAuctionsTab");
+        app->Wait(2);
+        app->Tap("myBidsTab");
+        app->Wait(2);
+        app->Tap("browseTab");
+        app->Wait(1);
+        const struct {
+            const char* tab;
+            const char* shows;
+            const char* screen;
+        } tabs[] = {
+            {"binderTab", "binderGrid", "BinderLoader"},
+            {"packsTab", "packsGrid", "PacksLoader"},
+            {"setsTab", "setsGrid", "SetsLoader"},
+            {"binderTab", "binderGrid", "BinderLoader"},
+        };
+        for (const auto& each : tabs) {
+            app->Tap(each.tab);
+            app->Expect(each.shows, 30);
+            app->Wait(2);
+            const auto alive = objects.ByClass();
+            int screens = 0;
+            for (const char* type : {"AuctionScreen", "BinderLoader", "PacksLoader", "SetsLoader"})
+                screens += Count(alive, type);
+            EXPECT_EQ(Count(alive, each.screen), 1) << each.tab;
+            EXPECT_EQ(screens, 1) << "other tabs' screens kept beside " << each.tab;
+        }
+    }
+
+    /// The objects alive of the classes whose names hold the type: an item made from a QML file has a class of its
+    /// own, named after the file.
+    static int Count(const std::map<QString, int>& alive, const QString& type)
+    {
+        int total = 0;
+        for (const auto& [name, each] : alive)
+            total += name.contains(type) ? each : 0;
+        return total;
     }
 
     /// What is alive once everything left behind has gone.
@@ -139,27 +184,30 @@ TEST_F(RoundsJourney, TheScreensLeaveNoObjectBehind)
 
 TEST_F(RoundsJourney, TheCardTeamIsMadeOnEntryAndLetGoOnLeaving)
 {
-    // An item made from a QML file has a class of its own, named after the file.
-    const auto count = [](const std::map<QString, int>& alive, const QString& type) {
-        int total = 0;
-        for (const auto& [name, each] : alive)
-            total += name.contains(type) ? each : 0;
-        return total;
-    };
     // The fixture's copy of the log grows by every reply, which would hide the app's own figure.
     engine::log::SetSink([](engine::log::Level, const QString&) {});
-    EXPECT_EQ(count(Settled(), "CardTeamScreens"), 0) << "made before the mode was entered";
+    EXPECT_EQ(Count(Settled(), "CardTeamScreens"), 0) << "made before the mode was entered";
     VisitCardTeam();
     const auto afterFirst = Settled();
     const double residentAfterFirst = ResidentMegabytes();
-    EXPECT_EQ(count(afterFirst, "CardTeamScreens"), 0) << "kept after the mode was left";
-    EXPECT_EQ(count(afterFirst, "FilterSheet"), 0);
+    EXPECT_EQ(Count(afterFirst, "CardTeamScreens"), 0) << "kept after the mode was left";
+    EXPECT_EQ(Count(afterFirst, "FilterSheet"), 0);
     for (int visit = 2; visit <= 5; ++visit)
         VisitCardTeam();
     EXPECT_EQ(Changes(afterFirst, Settled()), "");
     // The allocator's arenas and the script engine's heap keep some slack of their own; a mode kept or leaked would
     // hold tens of megabytes.
     EXPECT_NEAR(ResidentMegabytes(), residentAfterFirst, 4);
+}
+
+TEST_F(RoundsJourney, EachCardTeamTabIsMadeWhenChosenAndLetGoForTheNext)
+{
+    engine::log::SetSink([](engine::log::Level, const QString&) {});
+    VisitCardTeam(true);
+    const auto afterFirst = Settled();
+    for (int visit = 2; visit <= 5; ++visit)
+        VisitCardTeam(true);
+    EXPECT_EQ(Changes(afterFirst, Settled()), "");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "cardteam/detail/DetailTest.h"
 
+#include "cardteam/detail/StatsInfoScreen.h"
+
 #include "engine/core/Numbers.h"
 
 namespace trelm {
@@ -124,6 +126,22 @@ TEST_F(PlayerDetailTest, ACoachDoesNotInheritTheLastPlayersStarter)
     auto* promote = screen->playerInfoScreen()->promoteToStarterButton();
     ASSERT_NE(promote, nullptr);
     EXPECT_FALSE(promote->interactable()) << "a coach is never offered the promotion";
+}
+
+TEST_F(PlayerDetailTest, TheChosenStatisticsDimensionsOutliveTheDetailScreen)
+{
+    auto* first = OpenDetail()->findChild<StatsInfoScreen*>();
+    ASSERT_TRUE(first);
+    first->UpdateModeDimension(ModeDimension::vsCPU);
+    first->UpdateUserDimension(UserDimension::Current);
+    engine::Destroy(root);
+    driver->Settle();
+
+    // The mode's screens are made again at its next entry.
+    auto* again = OpenDetail()->findChild<StatsInfoScreen*>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->CurrentModeDimension(), ModeDimension::vsCPU);
+    EXPECT_EQ(again->CurrentUserDimension(), UserDimension::Current);
 }
 
 } // namespace
