@@ -1,4 +1,5 @@
 #include "cardteam/auctions/PlaceBidPopup.h"
+#include "cardteam/auctions/PlaceBidPopupData.h"
 
 #include "cardteam/card/UICard.h"
 #include "cardteam/detail/CardAttributes.h"

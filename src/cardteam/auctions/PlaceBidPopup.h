@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardteam/auctions/PlaceBidPopupData.h"
 #include "cardteam/card/UICard.h"
 #include "ui/popup/PopUpWindowBase.h"
 

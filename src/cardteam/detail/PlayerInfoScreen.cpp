@@ -1,4 +1,5 @@
 #include "cardteam/detail/PlayerInfoScreen.h"
+#include "cardteam/auctions/PlaceBidPopupData.h"
 
 #include "cardteam/list/BusyOverlay.h"
 #include "cardteam/list/CardTeamGateway.h"

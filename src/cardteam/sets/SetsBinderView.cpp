@@ -1,4 +1,5 @@
 #include "SetsBinderView.h"
+#include "cardteam/auctions/PlaceBidPopupData.h"
 
 #include "cardteam/list/BusyOverlay.h"
 #include "cardteam/list/CardGrids.h"

@@ -1,4 +1,5 @@
 #include "LeagueExportPopup.h"
+#include "franchise/export/FranchiseExportPopupData.h"
 
 #include "IExportInterface.h"
 #include "LeagueExportTupple.h"

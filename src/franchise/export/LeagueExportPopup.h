@@ -1,5 +1,6 @@
 #pragma once
 
+#include "franchise/export/FranchiseExportPopupData.h"
 #include "ui/popup/PopUpWindowBase.h"
 
 #include "engine/core/Routine.h"

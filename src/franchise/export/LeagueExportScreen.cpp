@@ -1,4 +1,5 @@
 #include "LeagueExportScreen.h"
+#include "franchise/export/FranchiseExportPopupData.h"
 
 #include "FranchiseManager.h"
 #include "FranchiseRequests.h"

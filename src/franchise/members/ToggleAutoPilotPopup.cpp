@@ -1,4 +1,5 @@
 #include "ToggleAutoPilotPopup.h"
+#include "franchise/members/ToggleAutoPilotData.h"
 
 #include "FranchiseLoader.h"
 #include "FranchiseManager.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "franchise/members/ToggleAutoPilotData.h"
 #include "ui/popup/PopUpWindowBase.h"
 
 #include "engine/widgets/Slider.h"

@@ -1,4 +1,5 @@
 #include "FranchiseForceResultPopup.h"
+#include "franchise/schedule/FranchisesForceResultPopupData.h"
 
 #include "FranchiseManager.h"
 #include "FranchiseRequests.h"

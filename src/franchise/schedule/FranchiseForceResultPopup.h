@@ -1,5 +1,6 @@
 #pragma once
 
+#include "franchise/schedule/FranchisesForceResultPopupData.h"
 #include "ui/popup/PopUpWindowBase.h"
 
 #include <QColor>

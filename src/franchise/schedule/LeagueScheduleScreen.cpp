@@ -1,4 +1,5 @@
 #include "LeagueScheduleScreen.h"
+#include "franchise/schedule/FranchisesForceResultPopupData.h"
 
 #include "FranchiseManager.h"
 #include "MatchScheduleTuple.h"

@@ -10,10 +10,7 @@
 // The requests from which popups are opened. The caller makes one for each opening, and the window keeps it.
 namespace trelm {
 
-class IExportInterface;
 class PopUpWindowBase;
-struct LeagueSchedule;
-struct PlayerCard;
 
 NAMED_ENUM(EPopupType, PersonaSelectionPopup, InfoPopup, GenericPopup, SelectionPopup, SelectionPopupWithConfirmation,
            PlaceBidPopup, PlaceAuctionPopup, NoInternetPopup, ConsentPopup, FranchiseHelpPopup, ToggleAutoPilot,
@@ -76,20 +73,6 @@ struct InfoPopupData : PopUpData {
     QString PopupMessage;
 };
 
-/// A bid or a purchase to confirm.
-struct PlaceBidPopupData : PopUpData {
-    PlaceBidPopupData() : PopUpData(EPopupType::PlaceBidPopup) {}
-
-    quint32 nextBidAmount = 0;
-    qint64 auctionId = 0;
-    bool isBuyNowAvailable = false;
-    std::shared_ptr<PlayerCard> cardDetails;
-    std::function<void(bool)> onPlaceBid;
-    QString confirmationButtonText;
-    QString descriptionText;
-    QString popupTitle;
-};
-
 /// The choice of a persona.
 struct PersonaPopupData : PopUpData {
     explicit PersonaPopupData(QString buttonText = "L_lets_go_CTA")
@@ -130,32 +113,6 @@ struct ConsentPopupData : PopUpData {
     ConsentPopupData() : PopUpData(EPopupType::ConsentPopup) {}
 
     std::function<void()> closeAction;
-};
-
-/// A league member's auto-pilot.
-struct ToggleAutoPilotData : PopUpData {
-    ToggleAutoPilotData() : PopUpData(EPopupType::ToggleAutoPilot) {}
-
-    qint64 userID = 0;
-    int defaultWeeks = 0;
-    std::function<void()> onCloseAction;
-};
-
-/// The forced result of a scheduled game.
-struct FranchisesForceResultPopupData : PopUpData {
-    FranchisesForceResultPopupData() : PopUpData(EPopupType::FranchiseForceResultPopup) {}
-
-    std::shared_ptr<LeagueSchedule> scheduleData;
-    std::function<void()> onCloseAction;
-};
-
-/// A league export to run.
-struct FranchiseExportPopupData : PopUpData {
-    FranchiseExportPopupData() : PopUpData(EPopupType::FranchiseExportPopup) {}
-
-    std::vector<std::shared_ptr<IExportInterface>> ExportInterfaces;
-    QString Url;
-    QString Device;
 };
 
 } // namespace trelm

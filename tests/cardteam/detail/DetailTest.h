@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardteam/SandboxCardTeam.h"
+#include "cardteam/auctions/PlaceBidPopupData.h"
 
 #include "cardteam/auctions/PlaceBidPopup.h"
 #include "cardteam/detail/PlayerDetailLoad.h"

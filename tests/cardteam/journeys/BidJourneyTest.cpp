@@ -1,3 +1,4 @@
+#include "cardteam/auctions/PlaceBidPopupData.h"
 #include "cardteam/journeys/AuctionJourney.h"
 
 #include "app/popups/PopupManager.h"

@@ -1,4 +1,5 @@
 #include "franchise/FranchiseTest.h"
+#include "franchise/export/FranchiseExportPopupData.h"
 
 #include "driver/Driver.h"
 
