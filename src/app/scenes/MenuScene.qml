@@ -3,7 +3,6 @@ import Trelm.Engine
 import Trelm.Ui
 import Trelm.CardTeam
 import Trelm.App
-import Trelm.Franchise
 
 // Scene 1: the menu's screens, loaded beside the managers. The profile, the franchise screens and the card-team
 // mode are made in their places when first shown, and let go when left.

@@ -1,6 +1,5 @@
 import QtQuick
 import Trelm.Engine
-import Trelm.Ui
 import Trelm.CardTeam
 
 // The item's recent sales: a summary, then a chart of their prices or the list of them.

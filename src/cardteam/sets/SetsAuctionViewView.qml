@@ -1,6 +1,5 @@
 import QtQuick
 import Trelm.Engine
-import Trelm.Ui
 import Trelm.CardTeam
 
 // The market's auctions of the cards that fit an empty position of the set, with the auction list's own bar.

@@ -1,5 +1,4 @@
 import QtQuick
-import Trelm.Engine
 import Trelm.Dev
 
 // One persona of the test sign-in's list.

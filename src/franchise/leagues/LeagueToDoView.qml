@@ -1,6 +1,5 @@
 import QtQuick
 import Trelm.Engine
-import Trelm.Ui
 import Trelm.Franchise
 
 // The to-do tab: the viewer's card with this week's game, then what they can do about the week.

@@ -1,6 +1,5 @@
 import QtQuick
 import Trelm.Engine
-import Trelm.Ui
 import Trelm.Franchise
 
 // A member's detail: their row, then the actions that the viewer may take towards them.
