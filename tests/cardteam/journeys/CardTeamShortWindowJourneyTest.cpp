@@ -1,4 +1,5 @@
 #include "cardteam/journeys/AuctionJourney.h"
+#include "engine/theme/Theme.h"
 
 #include <QQuickWindow>
 
@@ -44,6 +45,43 @@ TEST_F(CardTeamShortWindowJourney, TheScreensKeepWhatTheyShowInsideTheirPlaces)
     EXPECT_LE(Box("setProgress").bottom(), Box("setTile").bottom());
     // One set tile to a row at its own width, centred.
     EXPECT_NEAR(Box("setTile").center().x(), application->Window().width() / 2.0, 1);
+}
+
+TEST_F(CardTeamShortWindowJourney, TheFilterSheetKeepsAPhonesWidthAndTheDetailFitsItsTabs)
+{
+    const double window = application->Window().width();
+    app->Tap("binderTab");
+    app->Expect("binderGrid");
+    app->Wait(2);
+    app->Tap("binderFilter");
+    app->Expect("binderFilterSheet", 30);
+    app->Wait(1);
+    // As narrow as every other sheet, centred.
+    const double sheet = engine::Theme::Get().property("sheet").toDouble() * application->Scale();
+    EXPECT_NEAR(Box("binderFilterSheet").width(), sheet, 1);
+    EXPECT_NEAR(Box("binderFilterSheet").center().x(), window / 2, 1);
+    app->Back();
+    app->Expect("binderGrid");
+    app->Wait(1);
+
+    // The window has room for every tab of the card detail: the strip shows them all, none cut at an edge.
+    app->Tap("cardSecondName[1]");
+    app->Expect("binderPanel", 30);
+    app->Wait(1);
+    const QRectF shown = Box("detailTabScroll");
+    EXPECT_GE(shown.left(), 0);
+    EXPECT_LE(shown.right(), window);
+    int shownTabs = 0;
+    for (const char* tab : {"infoTab", "recentSalesTab", "activeSalesTab", "attributesTab", "equippablesTab",
+                            "vsStarterTab", "statsTab"}) {
+        if (!app->Find(tab)) // a tab this card has no use for is not shown
+            continue;
+        ++shownTabs;
+        const QRectF box = Box(tab);
+        EXPECT_GE(box.left(), shown.left()) << tab;
+        EXPECT_LE(box.right(), shown.right()) << tab;
+    }
+    EXPECT_GE(shownTabs, 5);
 }
 
 TEST_F(CardTeamShortWindowJourney, AResizedWindowRefitsTheGridsColumns)
