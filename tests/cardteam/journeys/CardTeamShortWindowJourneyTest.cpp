@@ -128,3 +128,31 @@ TEST_F(CardTeamShortWindowJourney, TheCardsWonShowTheirFirstRowWithItsTurnOverBu
 }
 
 } // namespace
+
+namespace {
+
+/// The smallest phone window: the least room between a screen's counters and its controls.
+class CardTeamSmallWindowJourney : public AuctionJourney {
+protected:
+    CardTeamSmallWindowJourney() { windowSize = {360, 640}; }
+};
+
+TEST_F(CardTeamSmallWindowJourney, TheDraftsCardsStandClearOfItsRings)
+{
+    app->Tap("packsTab");
+    app->Expect("packsGrid", 30);
+    app->Wait(2);
+    app->Tap("packTile[2]");
+    app->Expect("rewardDraftPanel", 30);
+    app->Wait(8); // the offer is dealt onto the carousel
+    const QQuickItem* rings = app->Find("rewardRounds");
+    ASSERT_TRUE(rings);
+    const QQuickItem* counters = rings->parentItem()->parentItem(); // both rings with their labels
+    const double countersBottom = counters->mapRectToScene(counters->boundingRect()).bottom();
+    const auto cards = app->Find("rewardCarousel")->findChildren<QQuickItem*>("rewardCard");
+    ASSERT_FALSE(cards.empty());
+    for (const QQuickItem* card : cards)
+        EXPECT_GE(card->mapRectToScene(card->boundingRect()).top(), countersBottom);
+}
+
+} // namespace
