@@ -142,7 +142,7 @@ PostAuctionPopup {
                 Accessible.name: "Buy now price"
             }
         }
-        // The figures come with a leading blank of their own.
+        // One sentence in one face; the figures come with a leading blank of their own.
         Row {
             width: parent.width
 
@@ -154,18 +154,20 @@ PostAuctionPopup {
             Label {
                 id: minPrice
                 objectName: "minPriceText"
-                font: Theme.figures
+                font: Theme.caption
                 color: Theme.textMuted
             }
             Label {
-                text: " \u2013"
+                // The blank before the word, a quarter of the type's size as in the face.
+                leftPadding: Theme.caption.pixelSize / 4
+                key: "L_post_price_range_to"
                 font: Theme.caption
                 color: Theme.textMuted
             }
             Label {
                 id: maxPrice
                 objectName: "maxPriceText"
-                font: Theme.figures
+                font: Theme.caption
                 color: Theme.textMuted
             }
         }

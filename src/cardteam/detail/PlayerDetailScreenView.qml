@@ -24,9 +24,13 @@ PlayerDetailScreen {
         color: Theme.background
     }
 
+    // The strip fits its tabs where the window has room for them, reaching past the screen's column if it must,
+    // and scrolls where it has not.
     ScrollView {
         id: tabScroll
-        width: parent.width
+        objectName: "detailTabScroll"
+        x: (parent.width - width) / 2
+        width: Math.min(tabRow.width, Math.max(parent.width, screen.parent ? screen.parent.width : 0))
         height: Theme.touch
         contentWidth: tabRow.width
         clip: true
@@ -53,12 +57,13 @@ PlayerDetailScreen {
             }
         }
     }
-    // The strip holds more tabs than a phone's width: its cut edges fade, so that it reads as one that scrolls.
+    // Where the strip holds more tabs than it shows, its cut edges fade, so that it reads as one that scrolls.
     EdgeFade { flickable: tabScroll; edge: Qt.LeftEdge }
     EdgeFade { flickable: tabScroll; edge: Qt.RightEdge }
     Rectangle {
+        x: Math.min(0, tabScroll.x)
         y: tabScroll.height
-        width: parent.width
+        width: Math.max(parent.width, tabScroll.width)
         height: 2
         color: Theme.divider
     }

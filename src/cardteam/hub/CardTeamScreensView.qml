@@ -53,7 +53,7 @@ CardTeamScreens {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(parent.width, Theme.column)
+            width: Math.min(parent.width, Theme.sheet)
             visible: false
         }
         FilterSheetView {
@@ -62,7 +62,7 @@ CardTeamScreens {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(parent.width, Theme.column)
+            width: Math.min(parent.width, Theme.sheet)
             visible: false
         }
         PlayerDetailScreenView {

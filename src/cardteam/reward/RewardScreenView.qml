@@ -204,13 +204,20 @@ RewardScreen {
             anchors.top: progress.bottom
             anchors.bottom: controls.top
             content: carouselContent
-            radius: 900
+            readonly property real arcRadius: 900
+            readonly property real arcCompression: 0.5
+            radius: arcRadius
+            verticalCompression: arcCompression
             angleBetweenItems: 16
             pixelsPerItem: 300
 
+            // The arc lifts its centred card by the radius it is drawn on: the content sinks by as much, so that
+            // the card stands in the middle of the room between the counters and the controls.
             Item {
                 id: carouselContent
-                anchors.fill: parent
+                y: carousel.arcRadius * carousel.arcCompression
+                width: parent.width
+                height: parent.height
             }
             // Browsing the cards is the carousel's drag, never a swipe of the screen.
             IgnoreGesture {}

@@ -42,7 +42,7 @@ LeagueExportScreen {
                 radius: height / 2
                 color: Theme.surface
                 border.width: screen.urlValidationFail ? 4 : 2
-                border.color: screen.urlValidationFail ? Theme.danger : Theme.divider
+                border.color: screen.urlValidationFail ? Theme.danger : Theme.outline
 
                 TextField {
                     id: url
@@ -85,7 +85,7 @@ LeagueExportScreen {
                 radius: Theme.radius
                 color: Theme.surfaceRaised
                 border.width: 2
-                border.color: Theme.divider
+                border.color: Theme.outline
 
                 Column {
                     id: sets
@@ -142,7 +142,7 @@ LeagueExportScreen {
                     radius: height / 2
                     color: week.pressed ? Theme.surfacePressed : Theme.surface
                     border.width: 2
-                    border.color: Theme.divider
+                    border.color: Theme.outline
                 }
                 Label {
                     anchors.left: parent.left

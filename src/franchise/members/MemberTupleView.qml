@@ -11,6 +11,16 @@ MemberTuple {
     Accessible.name: userName
     /// As the header of a member's detail the row only shows.
     property bool tappable: true
+    /// What this row's own captions and figures need across.
+    readonly property real figuresWidth: {
+        let widest = 0;
+        for (let i = 0; i < figureRows.count; ++i) {
+            const figure = figureRows.itemAt(i);
+            if (figure)
+                widest = Math.max(widest, figure.implicitWidth);
+        }
+        return widest;
+    }
 
     RoundedRect {
         anchors.fill: parent
@@ -70,7 +80,7 @@ MemberTuple {
             text: row.userName
             // A long name first gives up some size, then its end.
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.caption.pixelSize
+            minimumPixelSize: Math.round(Theme.caption.pixelSize * 0.85)
             font: Theme.heading
             color: Theme.text
         }
@@ -105,15 +115,16 @@ MemberTuple {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap * 2
         anchors.verticalCenter: parent.verticalCenter
-        // As wide as its widest caption and figure need, so that the name beside it keeps the rest.
+        // One column down the list: as wide as the widest row's captions and figures need, so that it stands at
+        // one place in every row and the names beside it keep the rest. Never more than half the row.
         width: {
-            let widest = 0;
-            for (let i = 0; i < figureRows.count; ++i) {
-                const figure = figureRows.itemAt(i);
-                if (figure)
-                    widest = Math.max(widest, figure.implicitWidth);
+            let widest = row.figuresWidth;
+            const rows = row.parent ? row.parent.children : [];
+            for (let i = 0; i < rows.length; ++i) {
+                if (rows[i].visible && rows[i]["figuresWidth"] !== undefined)
+                    widest = Math.max(widest, rows[i]["figuresWidth"]);
             }
-            return widest;
+            return Math.min(widest, row.width / 2);
         }
         spacing: Theme.gap / 2
 

@@ -1,4 +1,5 @@
 #include "cardteam/journeys/AuctionJourney.h"
+#include "engine/theme/Theme.h"
 
 #include <QQuickWindow>
 
@@ -46,6 +47,43 @@ TEST_F(CardTeamShortWindowJourney, TheScreensKeepWhatTheyShowInsideTheirPlaces)
     EXPECT_NEAR(Box("setTile").center().x(), application->Window().width() / 2.0, 1);
 }
 
+TEST_F(CardTeamShortWindowJourney, TheFilterSheetKeepsAPhonesWidthAndTheDetailFitsItsTabs)
+{
+    const double window = application->Window().width();
+    app->Tap("binderTab");
+    app->Expect("binderGrid");
+    app->Wait(2);
+    app->Tap("binderFilter");
+    app->Expect("binderFilterSheet", 30);
+    app->Wait(1);
+    // As narrow as every other sheet, centred.
+    const double sheet = engine::Theme::Get().property("sheet").toDouble() * application->Scale();
+    EXPECT_NEAR(Box("binderFilterSheet").width(), sheet, 1);
+    EXPECT_NEAR(Box("binderFilterSheet").center().x(), window / 2, 1);
+    app->Back();
+    app->Expect("binderGrid");
+    app->Wait(1);
+
+    // The window has room for every tab of the card detail: the strip shows them all, none cut at an edge.
+    app->Tap("cardSecondName[1]");
+    app->Expect("binderPanel", 30);
+    app->Wait(1);
+    const QRectF shown = Box("detailTabScroll");
+    EXPECT_GE(shown.left(), 0);
+    EXPECT_LE(shown.right(), window);
+    int shownTabs = 0;
+    for (const char* tab : {"infoTab", "recentSalesTab", "activeSalesTab", "attributesTab", "equippablesTab",
+                            "vsStarterTab", "statsTab"}) {
+        if (!app->Find(tab)) // a tab this card has no use for is not shown
+            continue;
+        ++shownTabs;
+        const QRectF box = Box(tab);
+        EXPECT_GE(box.left(), shown.left()) << tab;
+        EXPECT_LE(box.right(), shown.right()) << tab;
+    }
+    EXPECT_GE(shownTabs, 5);
+}
+
 TEST_F(CardTeamShortWindowJourney, AResizedWindowRefitsTheGridsColumns)
 {
     app->Tap("binderTab");
@@ -87,6 +125,34 @@ TEST_F(CardTeamShortWindowJourney, TheCardsWonShowTheirFirstRowWithItsTurnOverBu
         app->Wait(0.5);
         EXPECT_TRUE(tile->property("isShowingBack").toBool()) << card;
     }
+}
+
+} // namespace
+
+namespace {
+
+/// The smallest phone window: the least room between a screen's counters and its controls.
+class CardTeamSmallWindowJourney : public AuctionJourney {
+protected:
+    CardTeamSmallWindowJourney() { windowSize = {360, 640}; }
+};
+
+TEST_F(CardTeamSmallWindowJourney, TheDraftsCardsStandClearOfItsRings)
+{
+    app->Tap("packsTab");
+    app->Expect("packsGrid", 30);
+    app->Wait(2);
+    app->Tap("packTile[2]");
+    app->Expect("rewardDraftPanel", 30);
+    app->Wait(8); // the offer is dealt onto the carousel
+    const QQuickItem* rings = app->Find("rewardRounds");
+    ASSERT_TRUE(rings);
+    const QQuickItem* counters = rings->parentItem()->parentItem(); // both rings with their labels
+    const double countersBottom = counters->mapRectToScene(counters->boundingRect()).bottom();
+    const auto cards = app->Find("rewardCarousel")->findChildren<QQuickItem*>("rewardCard");
+    ASSERT_FALSE(cards.empty());
+    for (const QQuickItem* card : cards)
+        EXPECT_GE(card->mapRectToScene(card->boundingRect()).top(), countersBottom);
 }
 
 } // namespace
