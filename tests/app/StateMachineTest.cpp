@@ -1,8 +1,13 @@
 #include "app/navigation/StateMachine.h"
+#include "cardteam/states/CardTeamStateRows.h"
+#include "franchise/states/FranchiseStateRows.h"
 
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <span>
 
 namespace {
 
@@ -169,3 +174,17 @@ TEST_F(StateMachineTest, ChangingTheReturnKeyKeepsThePayload)
 }
 
 } // namespace
+
+TEST(StateRows, TheFeaturesGiveEachStateKeyOnceAndTheFactoryMakesEveryOneWithItsKey)
+{
+    std::set<trelm::EStateKey> seen;
+    for (const std::span<const trelm::StateRow> rows : {trelm::CardTeamStateRows(), trelm::FranchiseStateRows()}) {
+        for (const trelm::StateRow& row : rows) {
+            EXPECT_TRUE(seen.insert(row.key).second) << engine::EnumName(row.key).toStdString() << " is given twice";
+            const std::unique_ptr<trelm::BaseState> state = trelm::CreateState(row.key);
+            ASSERT_NE(state, nullptr) << engine::EnumName(row.key).toStdString();
+            EXPECT_EQ(state->Key(), row.key);
+        }
+    }
+    EXPECT_FALSE(seen.contains(trelm::EStateKey::Menu)) << "the menu's rows are the app's own";
+}

@@ -10,10 +10,15 @@ set(cases
     "franchise/Screen.cpp|cardteam/card/UICard.h|refused"
     "cardteam/Screen.cpp|franchise/leagues/FranchiseManager.h|refused"
     "cardteam/Screen.cpp|../app/GameManager.h|refused"
+    "cardteam/Screen.cpp|<app/GameManager.h>|refused"
+    "app/screens/ProfileScreen.cpp|cardteam/card/UICard.h|refused"
+    "app/screens/ProfileScreen.cpp|<franchise/leagues/FranchiseManager.h>|refused"
     "cardteam/Screen.cpp|shell/ShellHooks.h|allowed"
     "cardteam/Screen.cpp|devtools/DebugInfo.h|allowed"
     "franchise/Screen.cpp|gateway/records/franchise/League.h|allowed"
-    "app/Wiring.cpp|cardteam/card/UICard.h|allowed")
+    "cardteam/Screen.cpp|<QtQuick/QQuickItem>|allowed"
+    "app/CardTeamWiring.cpp|cardteam/card/UICard.h|allowed"
+    "app/screens/HomeScreen.cpp|franchise/leagues/FranchiseManager.h|allowed")
 foreach(case IN LISTS cases)
     string(REPLACE "|" ";" case "${case}")
     list(GET case 0 file)
@@ -23,7 +28,11 @@ foreach(case IN LISTS cases)
     foreach(folder engine sdk sdkscene ui shell gateway franchise cardteam devtools app)
         file(MAKE_DIRECTORY ${WORK}/src/${folder})
     endforeach()
-    file(WRITE ${WORK}/src/${file} "#include \"${included}\"\n")
+    # In quotes unless the case gives its brackets.
+    if(NOT included MATCHES "^<")
+        set(included "\"${included}\"")
+    endif()
+    file(WRITE ${WORK}/src/${file} "#include ${included}\n")
     execute_process(COMMAND ${LAYERS} ${WORK}/src RESULT_VARIABLE failed ERROR_VARIABLE said)
     if(expected STREQUAL "refused" AND NOT failed)
         message(SEND_ERROR "src/${file} including ${included} passed the check")

@@ -107,7 +107,7 @@ Decoded Decode(const QByteArray& bytes, QSize largest)
     return decoded;
 }
 
-/// The largest a card picture is shown at, in canvas units: the card of the detail screen.
+/// The largest a card picture is shown at, in canvas units: the card of the detail screen and of the bid window.
 constexpr QSizeF kLargestCard{420, 588};
 
 /// Decodes pictures at the largest size the window shows them at, and again when the window changes.

@@ -3,6 +3,8 @@
 
 #include "shell/StateRow.h"
 
+#include "engine/core/Log.h"
+
 #include "cardteam/states/CardTeamStateRows.h"
 #include "franchise/states/FranchiseStateRows.h"
 
@@ -24,8 +26,11 @@ const std::map<EStateKey, StateMaker>& StateFactories()
         std::map<EStateKey, StateMaker> table;
         for (const std::span<const StateRow> rows :
              {std::span<const StateRow>(kMenuRows), CardTeamStateRows(), FranchiseStateRows()}) {
-            for (const StateRow& row : rows)
-                table.emplace(row.key, row.make);
+            for (const StateRow& row : rows) {
+                if (!table.emplace(row.key, row.make).second)
+                    engine::log::Error("StateFactory: state key {0} is given twice; the first row is kept",
+                                       engine::EnumName(row.key));
+            }
         }
         return table;
     }();

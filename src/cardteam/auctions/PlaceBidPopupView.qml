@@ -144,8 +144,9 @@ PlaceBidPopup {
                     UICardView {
                         id: pagedCard
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 480
-                        height: 672
+                        // The detail's card size, the largest that pictures are decoded for.
+                        width: 420
+                        height: 588
                     }
                     Column {
                         anchors.left: pagedCard.right

@@ -9,8 +9,8 @@
 #include "shell/utility/Utility.h"
 
 #include "engine/core/Jobs.h"
+#include "shell/ShellHooks.h"
 #include "ui/popup/PopUpData.h"
-#include "ui/shell/Shell.h"
 
 namespace trelm {
 
@@ -123,8 +123,8 @@ void LeagueExportScreen::OnToggleChanged(int type, bool isOn)
 
 void LeagueExportScreen::OnWeeklyDropdownButtonClicked()
 {
-    IShell* shell = RegisteredShell();
-    if (!shell)
+    const auto& openPopup = Hooks().openPopupRequest;
+    if (!openPopup)
         return;
     auto popup = std::make_shared<SelectionPopupData>(EPopupType::SelectionPopup);
     popup->PopupTitle = "L_Select_Week";
@@ -134,7 +134,7 @@ void LeagueExportScreen::OnWeeklyDropdownButtonClicked()
     popup->currentActiveIndex = m_selectedWeekIndex;
     popup->OnOptionSelected =
         Guarded([this](int index) { engine::jobs::Enqueue(this, [this, index] { ConfirmWeekSelection(index); }); });
-    shell->OpenPopUp(popup, false);
+    openPopup(popup);
 }
 
 void LeagueExportScreen::ConfirmWeekSelection(int index)
@@ -153,31 +153,29 @@ void LeagueExportScreen::OnClick_Export()
 
 void LeagueExportScreen::TryExport()
 {
-    IShell* shell = RegisteredShell();
-    if (!shell || !isWeekIndexValid())
+    const auto& openPopup = Hooks().openPopupRequest;
+    if (!openPopup || !isWeekIndexValid())
         return;
     engine::log::Info("[LeagueExportScreen] Trying to export data...");
     const QString message =
         LocalizedText("L_Export_Confirmation_Desc",
                       {m_availableWeekInfoLists[m_selectedWeekIndex].WeekTitle, m_estimations.ExportButtonText});
-    shell->OpenPopUp(std::make_shared<GenericPopupData>("L_Export_Confirmation", message,
-                                                        ButtonInfo{"L_confirm_CTA", Guarded([this] {
-                                                                       engine::jobs::Enqueue(this, [this] {
-                                                                           engine::log::Info("[LeagueExportScreen] "
-                                                                                             "User confirmed export.");
-                                                                           // The confirmation has left by the next
-                                                                           // frame.
-                                                                           engine::jobs::Enqueue(
-                                                                               this, [this] { OpenExportPopup(); });
-                                                                       });
-                                                                   })}),
-                     false);
+    openPopup(std::make_shared<GenericPopupData>(
+        "L_Export_Confirmation", message, ButtonInfo{"L_confirm_CTA", Guarded([this] {
+                                                         engine::jobs::Enqueue(this, [this] {
+                                                             engine::log::Info("[LeagueExportScreen] "
+                                                                               "User confirmed export.");
+                                                             // The confirmation has left by the next
+                                                             // frame.
+                                                             engine::jobs::Enqueue(this, [this] { OpenExportPopup(); });
+                                                         });
+                                                     })}));
 }
 
 void LeagueExportScreen::OpenExportPopup()
 {
-    IShell* shell = RegisteredShell();
-    if (!shell)
+    const auto& openPopup = Hooks().openPopupRequest;
+    if (!openPopup)
         return;
     auto popup = std::make_shared<FranchiseExportPopupData>();
     popup->Url = m_url;
@@ -188,7 +186,7 @@ void LeagueExportScreen::OpenExportPopup()
     else
         engine::log::Warning("No persona data found. Please select a persona.");
     popup->ExportInterfaces = GetSelectedExportInterfaces();
-    shell->OpenPopUp(popup, false);
+    openPopup(popup);
 }
 
 std::vector<std::shared_ptr<IExportInterface>> LeagueExportScreen::GetSelectedExportInterfaces() const

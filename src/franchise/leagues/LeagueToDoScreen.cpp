@@ -5,8 +5,8 @@
 #include "FranchiseRequests.h"
 #include "ToggleAutoPilotPopup.h"
 
+#include "shell/ShellHooks.h"
 #include "ui/popup/PopUpData.h"
-#include "ui/shell/Shell.h"
 
 namespace trelm {
 
@@ -78,14 +78,14 @@ void LeagueToDoScreen::OnClick_ReadyToAdvance()
 void LeagueToDoScreen::Confirm(const QString& title, const QString& message, const QString& button,
                                void (LeagueToDoScreen::*send)())
 {
-    IShell* shell = RegisteredShell();
-    if (m_buttonClicked || !m_currentUser || !shell)
+    const auto& openPopup = Hooks().openPopupRequest;
+    if (m_buttonClicked || !m_currentUser || !openPopup)
         return;
     m_buttonClicked = true;
     auto popup = std::make_shared<GenericPopupData>(title, message,
                                                     ButtonInfo{button, Guarded([this, send] { (this->*send)(); })});
     popup->onCloseAction = Guarded([this] { m_buttonClicked = false; });
-    shell->OpenPopUp(popup, false);
+    openPopup(popup);
 }
 
 void LeagueToDoScreen::DoForceAdvanceRPC()

@@ -3,8 +3,8 @@
 #include "FranchiseRequests.h"
 #include "ToggleAutoPilotPopup.h"
 
+#include "shell/ShellHooks.h"
 #include "ui/popup/PopUpData.h"
-#include "ui/shell/Shell.h"
 
 namespace trelm {
 
@@ -64,8 +64,8 @@ void MemberActionScreen::RefreshScreen(const StateAdditionalData& data)
 
 void MemberActionScreen::CheckIfButtonClicked(int action)
 {
-    IShell* shell = RegisteredShell();
-    if (m_buttonClicked || !m_currentOpenedUserProfile || !shell)
+    const auto& openPopup = Hooks().openPopupRequest;
+    if (m_buttonClicked || !m_currentOpenedUserProfile || !openPopup)
         return;
     m_buttonClicked = true;
     const auto release = Guarded([this] { m_buttonClicked = false; });
@@ -84,7 +84,7 @@ void MemberActionScreen::CheckIfButtonClicked(int action)
     auto popup = std::make_shared<GenericPopupData>(
         texts->title, message, ButtonInfo{texts->confirm, Guarded([this, chosen] { AdminAction(chosen); })});
     popup->onCloseAction = release;
-    shell->OpenPopUp(popup, false);
+    openPopup(popup);
 }
 
 void MemberActionScreen::AdminAction(Action action)

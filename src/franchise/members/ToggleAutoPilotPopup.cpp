@@ -4,8 +4,8 @@
 #include "FranchiseManager.h"
 #include "FranchiseRequests.h"
 
+#include "shell/ShellHooks.h"
 #include "ui/popup/PopUpData.h"
-#include "ui/shell/Shell.h"
 
 #include <cmath>
 
@@ -13,14 +13,14 @@ namespace trelm {
 
 void ToggleAutoPilotPopup::Open(const UserInfo& member, std::function<void()> onClose)
 {
-    IShell* shell = RegisteredShell();
-    if (!shell)
+    const auto& openPopup = Hooks().openPopupRequest;
+    if (!openPopup)
         return;
     auto data = std::make_shared<ToggleAutoPilotData>();
     data->userID = member.UserId;
     data->defaultWeeks = member.DefaultRequestActionTimeout.toInt(); // 0 when it is a word
     data->onCloseAction = std::move(onClose);
-    shell->OpenPopUp(data, false);
+    openPopup(data);
 }
 
 void ToggleAutoPilotPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)

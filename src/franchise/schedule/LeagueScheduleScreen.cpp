@@ -4,7 +4,6 @@
 #include "MatchScheduleTuple.h"
 
 #include "shell/ShellHooks.h"
-#include "ui/shell/Shell.h"
 
 #include <QFile>
 
@@ -52,14 +51,14 @@ void LeagueScheduleScreen::GoToTop()
 
 void LeagueScheduleScreen::OpenResultPopup(const std::shared_ptr<LeagueSchedule>& schedule)
 {
-    IShell* shell = RegisteredShell();
-    if (m_isPopupOpen || !schedule || !shell)
+    const auto& openPopup = Hooks().openPopupRequest;
+    if (m_isPopupOpen || !schedule || !openPopup)
         return;
     m_isPopupOpen = true;
     auto popup = std::make_shared<FranchisesForceResultPopupData>();
     popup->scheduleData = schedule;
     popup->onCloseAction = Guarded([this] { m_isPopupOpen = false; });
-    shell->OpenPopUp(popup, false);
+    openPopup(popup);
 }
 
 } // namespace trelm

@@ -1,6 +1,8 @@
 #include "FakeDevice.h"
 #include "UiTest.h"
 
+#include "ui/haptics/Haptic.h"
+
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
 
@@ -55,6 +57,17 @@ TEST_F(HapticTest, AFieldPlaysWhenChosenForTyping)
 {
     driver->Tap("league");
     EXPECT_EQ(device->haptics, Felt{engine::Device::Haptic::DoubleClick});
+}
+
+TEST_F(HapticTest, WithTheMasterSwitchOffNothingPlaysAndTheRefusalIsLogged)
+{
+    trelm::Haptic::SetAllowed(false);
+    trelm::Haptic::Click();
+    trelm::Haptic::SetAllowed(true);
+    EXPECT_TRUE(device->haptics.empty());
+    EXPECT_TRUE(log.Has("Haptic not allowed"));
+    trelm::Haptic::Click();
+    EXPECT_EQ(device->haptics, Felt{engine::Device::Haptic::Click});
 }
 
 } // namespace
