@@ -35,12 +35,25 @@ const std::map<BottomActions, PanelSwitch> kPanels{
     // The reward screen covers the mode, and is filled from the state's payload.
     {BottomActions::RewardScreen,
      [](CardTeamScreens& screens, bool state, const StateAdditionalData& data, bool isEnterState) {
-         screens.rewardScreen()->setVisible(state);
-         if (state)
-             screens.rewardScreen()->PopulateReward(EStateKey::Reward, data, isEnterState);
+         if (!state) {
+             if (RewardScreen* reward = screens.rewardScreen())
+                 reward->setVisible(false);
+             return;
+         }
+         RewardScreen* reward = screens.Open<RewardScreen>(CardTeamScreens::Reward);
+         if (!reward)
+             return;
+         reward->setVisible(true);
+         reward->PopulateReward(EStateKey::Reward, data, isEnterState);
      }},
-    {BottomActions::PlayerDetailsPanel, [](CardTeamScreens& screens, bool state, const StateAdditionalData&,
-                                           bool) { screens.playerDetailsScreen()->setVisible(state); }},
+    // The detail is made as its state enters, and hides while another state is over it.
+    {BottomActions::PlayerDetailsPanel,
+     [](CardTeamScreens& screens, bool state, const StateAdditionalData&, bool) {
+         PlayerDetailScreen* detail =
+             state ? screens.Open<PlayerDetailScreen>(CardTeamScreens::PlayerDetail) : screens.playerDetailsScreen();
+         if (detail)
+             detail->setVisible(state);
+     }},
 };
 
 bool IsChemistryIn()
@@ -49,10 +62,10 @@ bool IsChemistryIn()
     return network && network->IsGetChemistryInfoRPCDone();
 }
 
-/// A list's filter sheet: the builder, the list's own filter state, the options it offers and the filter state
+/// A list's filter sheet: the sheet, the list's own filter state, the options it offers and the filter state
 /// that shows it.
 struct FilterSheet {
-    FilterUIBuilder* (*builder)(CardTeamScreens& screens);
+    CardTeamScreens::Over sheet;
     FilterContainer* (*container)(CardTeamScreens& screens);
     FilterKey filterKey;
     EStateKey filterState;
@@ -61,21 +74,21 @@ struct FilterSheet {
 /// By the list state that the filter belongs to.
 const std::map<EStateKey, FilterSheet> kFilterSheets{
     {EStateKey::AuctionHubBrowse,
-     {[](CardTeamScreens& screens) { return screens.auctionFilterUIBuilder(); },
+     {CardTeamScreens::AuctionFilter,
       [](CardTeamScreens& screens) -> FilterContainer* {
           AuctionScreen* auctions = screens.auctionScreen();
           return auctions ? &auctions->BrowserLoader()->filterContainer() : nullptr;
       },
       FilterKey::SEARCHFEATURE_AUCTIONS, EStateKey::AuctionFilter}},
     {EStateKey::BinderBrowse,
-     {[](CardTeamScreens& screens) { return screens.binderFilterUIBuilder(); },
+     {CardTeamScreens::BinderFilter,
       [](CardTeamScreens& screens) {
           BinderLoader* binder = screens.binderLoader();
           return binder ? &binder->filterContainer() : nullptr;
       },
       FilterKey::SEARCHFEATURE_TRADES, EStateKey::BinderFilter}},
     {EStateKey::SetsBrowse,
-     {[](CardTeamScreens& screens) { return screens.binderFilterUIBuilder(); },
+     {CardTeamScreens::BinderFilter,
       [](CardTeamScreens& screens) {
           SetsLoader* sets = screens.setsLoader();
           return sets ? &sets->filterContainer() : nullptr;
@@ -170,7 +183,9 @@ void UIManager::ShowFilterUI(EStateKey stateKey)
     FilterContainer* container = sheet->second.container(*screens);
     if (!container)
         return;
-    FilterUIBuilder* builder = sheet->second.builder(*screens);
+    FilterUIBuilder* builder = screens->Open<FilterUIBuilder>(sheet->second.sheet);
+    if (!builder)
+        return;
     builder->setVisible(true);
     builder->Init(container, stateKey, sheet->second.filterKey);
 }
@@ -183,8 +198,12 @@ void UIManager::HideFilterUI(EStateKey eStateKey)
     SetBottomNavigationBarVisibility(true);
     screens->topNavigationBar()->ToggleCurrentScreen(true);
     for (const auto& entry : kFilterSheets) {
-        if (entry.second.filterState == eStateKey)
-            entry.second.builder(*screens)->setVisible(false);
+        if (entry.second.filterState != eStateKey)
+            continue;
+        if (QQuickItem* sheet = screens->Made(entry.second.sheet))
+            sheet->setVisible(false);
+        // What the sheet edited is the list's own filter state, and its recent filters are in the settings.
+        screens->Close(entry.second.sheet);
     }
 }
 

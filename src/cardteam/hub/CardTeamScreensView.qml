@@ -13,11 +13,10 @@ CardTeamScreens {
     tabSlots: [auctionSlot, binderSlot, setsSlot, packsSlot]
     tabViews: [":/Trelm/CardTeam/auctions/AuctionScreenView.qml", ":/Trelm/CardTeam/binder/BinderLoaderView.qml",
         ":/Trelm/CardTeam/sets/SetsLoaderView.qml", ":/Trelm/CardTeam/packs/PacksLoaderView.qml"]
-    auctionFilterUIBuilder: auctionFilter
-    binderFilterUIBuilder: binderFilter
-    rewardScreen: reward
-    playerDetailsScreen: detail
-    compareScreen: compare
+    overSlots: [auctionFilterSlot, binderFilterSlot, detailSlot, compareSlot, rewardSlot]
+    overViews: [":/Trelm/CardTeam/filters/FilterSheetView.qml", ":/Trelm/CardTeam/filters/FilterSheetView.qml",
+        ":/Trelm/CardTeam/detail/PlayerDetailScreenView.qml", ":/Trelm/CardTeam/compare/CompareScreenView.qml",
+        ":/Trelm/CardTeam/reward/RewardScreenView.qml"]
 
     Item {
         id: content
@@ -47,50 +46,37 @@ CardTeamScreens {
             anchors.fill: parent
             visible: packsTab.toggle.isOn
         }
-        FilterSheetView {
-            id: auctionFilter
-            objectName: "auctionFilterSheet"
+        // The filter sheets, a card's detail and its comparison are made here when they are first shown.
+        Item {
+            id: auctionFilterSlot
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
+            // Sheets keep a phone's width.
             width: Math.min(parent.width, Theme.sheet)
-            visible: false
         }
-        FilterSheetView {
-            id: binderFilter
-            objectName: "binderFilterSheet"
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(parent.width, Theme.sheet)
-            visible: false
+        Item {
+            id: binderFilterSlot
+            anchors.fill: auctionFilterSlot
         }
-        PlayerDetailScreenView {
-            id: detail
-            objectName: "playerDetailScreen"
+        Item {
+            id: detailSlot
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, Theme.column)
-            visible: false
         }
-        CompareScreenView {
-            id: compare
-            objectName: "compareScreen"
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(parent.width, Theme.column)
-            visible: false
+        Item {
+            id: compareSlot
+            anchors.fill: detailSlot
         }
     }
 
-    RewardScreenView {
-        id: reward
-        objectName: "reward"
+    // The reward screen is made here, over the tab bar too.
+    Item {
+        id: rewardSlot
         anchors.fill: parent
         z: 1
-        visible: false
     }
 
     Rectangle {

@@ -42,7 +42,9 @@ void PlayerDetailState::OnEnter(const StateAdditionalData& data)
     ShowBusyOverlay(true);
     SetPlayerDetailVisibility(true, data.Key);
     ShowTitle(m_auctionDetail->Card->CondensedName);
-    PlayerDetailScreen* screen = screens->playerDetailsScreen();
+    PlayerDetailScreen* screen = screens->Open<PlayerDetailScreen>(CardTeamScreens::PlayerDetail);
+    if (!screen)
+        return;
     m_load.Start(
         data.Key, entry->index, m_auctionDetail,
         [screen](const PlayerStatsList* stats) { screen->InitStatsScreen(stats); },
@@ -71,22 +73,27 @@ void PlayerDetailState::OnPause()
 void PlayerDetailState::OnExit()
 {
     m_load.Cancel();
-    if (CardTeamScreens* screens = cardteam::Screens())
-        screens->playerDetailsScreen()->Exit();
+    CardTeamScreens* screens = cardteam::Screens();
+    if (PlayerDetailScreen* screen = screens ? screens->playerDetailsScreen() : nullptr)
+        screen->Exit();
     ShowPanel(false, additionalData, false);
     SetPlayerDetailVisibility(false, additionalData.Key);
+    if (screens)
+        screens->Close(CardTeamScreens::PlayerDetail);
 }
 
 void PlayerDetailState::OnSwipeHandler(const SwipeGestureData& gestureData)
 {
-    if (CardTeamScreens* screens = cardteam::Screens())
-        screens->playerDetailsScreen()->OnSwipeHandler(gestureData);
+    CardTeamScreens* screens = cardteam::Screens();
+    if (PlayerDetailScreen* screen = screens ? screens->playerDetailsScreen() : nullptr)
+        screen->OnSwipeHandler(gestureData);
 }
 
 void PlayerDetailState::OnDragHandler(const DragGestureData& gestureData)
 {
-    if (CardTeamScreens* screens = cardteam::Screens())
-        screens->playerDetailsScreen()->OnDragHandler(gestureData);
+    CardTeamScreens* screens = cardteam::Screens();
+    if (PlayerDetailScreen* screen = screens ? screens->playerDetailsScreen() : nullptr)
+        screen->OnDragHandler(gestureData);
 }
 
 void CompareState::OnEnter(const StateAdditionalData& data)
@@ -100,19 +107,24 @@ void CompareState::OnEnter(const StateAdditionalData& data)
         return;
     }
     ShowTitle("L_compare_CTA");
-    screens->compareScreen()->InitCompareScreen(payload);
+    if (CompareScreen* screen = screens->Open<CompareScreen>(CardTeamScreens::Compare))
+        screen->InitCompareScreen(payload);
 }
 
 void CompareState::OnExit()
 {
-    if (CardTeamScreens* screens = cardteam::Screens())
-        screens->compareScreen()->ExitCompareScreen();
+    CardTeamScreens* screens = cardteam::Screens();
+    if (CompareScreen* screen = screens ? screens->compareScreen() : nullptr) {
+        screen->ExitCompareScreen();
+        screens->Close(CardTeamScreens::Compare);
+    }
 }
 
 void CompareState::OnSwipeHandler(const SwipeGestureData& gestureData)
 {
-    if (CardTeamScreens* screens = cardteam::Screens())
-        screens->compareScreen()->OnSwipeHandler(gestureData);
+    CardTeamScreens* screens = cardteam::Screens();
+    if (CompareScreen* screen = screens ? screens->compareScreen() : nullptr)
+        screen->OnSwipeHandler(gestureData);
 }
 
 } // namespace trelm

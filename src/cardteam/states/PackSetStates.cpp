@@ -55,8 +55,10 @@ void RewardState::Show(bool isEnterState, const StateAdditionalData& data)
 void RewardState::Hide(bool isExit)
 {
     SwitchBottomScreen(BottomActions::RewardScreen, false, additionalData, false);
-    if (CardTeamScreens* screens = cardteam::Screens(); screens && isExit)
+    if (CardTeamScreens* screens = cardteam::Screens(); screens && isExit && screens->rewardScreen()) {
         screens->rewardScreen()->OnExit();
+        screens->Close(CardTeamScreens::Reward);
+    }
     // The reward screen may have hidden the top bar and switched taps off while it revealed cards.
     cardteam::ToggleTopBar(true);
     cardteam::ToggleInput(true);

@@ -74,16 +74,35 @@ simdjson::dom::object ObjectOf(const Node& node)
     return node.element.get_object().value_unsafe();
 }
 
+/// A document's buffers up to this size stay with the parser for the next one; larger ones are given back once the
+/// document is read, as the parser would otherwise keep the largest reply's size for the rest of the run.
+constexpr size_t kKeptCapacity = 256 * 1024;
+
+simdjson::dom::parser MakeParser()
+{
+    simdjson::dom::parser made;
+    if (made.allocate(0, kMaxDepth))
+        throw std::bad_alloc();
+    return made;
+}
+
 simdjson::dom::parser& Parser()
 {
-    thread_local simdjson::dom::parser parser = [] {
-        simdjson::dom::parser made;
-        if (made.allocate(0, kMaxDepth))
-            throw std::bad_alloc();
-        return made;
-    }();
+    thread_local simdjson::dom::parser parser = MakeParser();
     return parser;
 }
+
+/// Gives a large document's buffers back as it leaves the scope.
+struct ParserTrim {
+    ParserTrim() = default;
+    ParserTrim(const ParserTrim&) = delete;
+    ParserTrim& operator=(const ParserTrim&) = delete;
+    ~ParserTrim()
+    {
+        if (Parser().capacity() > kKeptCapacity)
+            Parser() = MakeParser();
+    }
+};
 
 } // namespace
 
@@ -99,6 +118,7 @@ bool ReadDocument(QByteArrayView text, ReadFunction read, void* target, QString*
     if (text.isEmpty())
         return fail("The text is empty");
 
+    const ParserTrim trim;
     Node root;
     if (const auto code = Parser().parse(text.data(), static_cast<size_t>(text.size())).get(root.element))
         return fail(simdjson::error_message(code));

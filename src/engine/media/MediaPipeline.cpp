@@ -5,11 +5,55 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <glib-object.h>
+
+#include <dlfcn.h>
+
 #include <mutex>
 #include <utility>
 
 namespace engine {
 namespace {
+
+/// How many decoded frames may wait in each queue between the decoder and the video sink. The backend's queues there
+/// hold up to a second of them by default, and the decoder's pool grows to match, to some forty frames; a few keep
+/// the decoder ahead of the sink. The pipelines are given no audio output, so their queues carry only pictures.
+constexpr guint kQueuedFrames = 4;
+
+void (*g_queueConstructed)(GObject*) = nullptr;
+
+void ConstructQueue(GObject* queue)
+{
+    if (g_queueConstructed)
+        g_queueConstructed(queue);
+    g_object_set(queue, "max-size-buffers", kQueuedFrames, nullptr);
+}
+
+/// Bounds the backend's queues for every sink and player made from now on.
+void BoundQueues()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // A sink sets the backend up, so that its queue element can be loaded to find its class. The backend's
+        // plugin loaded the library privately: it is found by its name.
+        const QVideoSink setUp;
+        void* library = dlopen("libgstreamer-1.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        using MakeElement = gpointer (*)(const gchar*, const gchar*);
+        const auto make = reinterpret_cast<MakeElement>(library ? dlsym(library, "gst_element_factory_make") : nullptr);
+        gpointer probe = make ? make("queue", nullptr) : nullptr;
+        if (!probe)
+            return;
+        auto* queueClass = G_OBJECT_CLASS(g_type_class_ref(G_OBJECT_TYPE(probe)));
+        g_queueConstructed = queueClass->constructed;
+        queueClass->constructed = &ConstructQueue;
+        g_object_unref(probe);
+    });
+}
+
+/// Made before the sink and the player, so that their queues are bounded as they are made.
+struct BoundedQueues {
+    BoundedQueues() { BoundQueues(); }
+};
 
 class MediaPipeline final : public ClipPipeline {
 public:
@@ -90,6 +134,7 @@ private:
     Handlers m_handlers;
     bool m_isSilent = false;
     std::mutex m_frameMutex;
+    BoundedQueues m_boundedQueues;
     QVideoSink m_sink;
     QMediaPlayer m_player;
 };

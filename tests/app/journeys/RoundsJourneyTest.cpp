@@ -103,11 +103,26 @@ protected:
             app->Tap("binderTab");
         app->Expect("binderGrid", 30);
         app->Wait(2);
+        EXPECT_EQ(OverScreens(), 0) << "a sheet or screen over the tabs made before it was shown";
         app->Tap("binderFilter");
         app->Expect("binderFilterSheet", 30);
         app->Wait(1);
+        EXPECT_EQ(OverScreens(), 1);
+        EXPECT_EQ(Count(objects.ByClass(), "FilterSheet"), 1);
         app->Back();
+        app->Expect("binderGrid", 30);
+        EXPECT_EQ(OverScreens(), 0) << "the filter sheet kept after it was closed";
         Leave("binderGrid", 1);
+    }
+
+    /// The filter sheets, card details, comparisons and reward screens alive, once those let go have gone.
+    int OverScreens()
+    {
+        const auto alive = Settled();
+        int screens = 0;
+        for (const char* type : {"FilterSheet", "PlayerDetailScreen", "CompareScreen", "RewardScreen"})
+            screens += Count(alive, type);
+        return screens;
     }
 
     void VisitEveryTab()

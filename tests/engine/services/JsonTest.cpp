@@ -54,6 +54,24 @@ TEST(Json, WritesCompactlyInDeclaredOrderAndReadsItBack)
     EXPECT_EQ(json::Write(*json::Parse<Record>(json::Write(*record, json::Layout::Indented))), text);
 }
 
+TEST(Json, ReadsAgainAfterALargeDocumentGaveItsBuffersBack)
+{
+    // A megabyte of children: past what the parser keeps between documents.
+    QByteArray large = R"({"id":1,"Children":[)";
+    for (int child = 0; child < 60000; ++child)
+        large += (child ? "," : "") + QByteArray(R"({"id":)") + QByteArray::number(child) + R"(,"Children":[]})";
+    large += "]}";
+    for (int round = 0; round < 2; ++round) {
+        const auto tree = json::Parse<Node>(large);
+        ASSERT_TRUE(tree);
+        ASSERT_EQ(tree->Children.size(), 60000u);
+        EXPECT_EQ(tree->Children.back().Id, 59999);
+        const auto small = json::Parse<Node>(R"({"id":7,"Children":[{"id":8,"Children":[]}]})");
+        ASSERT_TRUE(small);
+        EXPECT_EQ(small->Children.at(0).Id, 8);
+    }
+}
+
 TEST(Json, ReadsLeniently)
 {
     const auto record = json::Parse<Record>(R"({"LEAGUEID":"12","big":3.0,"count":null,"flag":"True","price":"2.5",
