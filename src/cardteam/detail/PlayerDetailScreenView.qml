@@ -25,12 +25,12 @@ PlayerDetailScreen {
     }
 
     // The strip fits its tabs where the window has room for them, reaching past the screen's column if it must,
-    // and scrolls where it has not.
+    // and scrolls where it has not. The screen stands in its slot, the slot in the mode's whole width.
     ScrollView {
         id: tabScroll
         objectName: "detailTabScroll"
         x: (parent.width - width) / 2
-        width: Math.min(tabRow.width, Math.max(parent.width, screen.parent ? screen.parent.width : 0))
+        width: Math.min(tabRow.width, Math.max(parent.width, screen.parent && screen.parent.parent ? screen.parent.parent.width : 0))
         height: Theme.touch
         contentWidth: tabRow.width
         clip: true
