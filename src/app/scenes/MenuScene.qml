@@ -11,7 +11,6 @@ UIManager {
     id: ui
     anchors.fill: parent
     topBarDisplay: topBar
-    walletDisplay: wallet
     homeScreen: home
     profileSlot: profile
     profileView: ":/Trelm/App/screens/ProfileScreenView.qml"
@@ -62,9 +61,5 @@ UIManager {
 
     TopBarView {
         id: topBar
-
-        WalletDisplayView {
-            id: wallet
-        }
     }
 }
