@@ -7,6 +7,8 @@
 
 #include "engine/app/Application.h"
 #include "gateway/client/NetworkManager.h"
+#include "gateway/records/cardteam/CardTeamData.h"
+#include "gateway/records/cardteam/Hub.h"
 #include "gateway/remote/Telemetry.h"
 #include "gateway/signin/AuthenticationStorage.h"
 
@@ -96,6 +98,19 @@ void AppShell::OpenPopUp(std::shared_ptr<PopUpData> request, bool addToQueue)
 {
     if (PopupManager* popups = Popups())
         popups->OpenPopUp(std::move(request), addToQueue);
+}
+
+std::optional<WalletBalances> AppShell::CurrentBalances() const
+{
+    const CardTeamData* data = CardTeamData::Current();
+    const auto wallet = data ? data->wallet : nullptr;
+    if (!wallet)
+        return std::nullopt;
+    const auto balance = [&](CurrencyType type) -> std::optional<int> {
+        const int* found = wallet->balances.Find(type);
+        return found ? std::optional<int>(*found) : std::nullopt;
+    };
+    return WalletBalances{balance(CurrencyType::COIN), balance(CurrencyType::POINT), balance(CurrencyType::TRAINING)};
 }
 
 QString AppShell::SelectedPersonaId() const

@@ -21,6 +21,7 @@ public:
     bool IsForcedBlockPopupShowing() const override;
     bool IsFirstFranchiseHelpShowing() const override;
     void OpenPopUp(std::shared_ptr<PopUpData> request, bool addToQueue) override;
+    std::optional<WalletBalances> CurrentBalances() const override;
 
     QString SelectedPersonaId() const override;
     int SavedTheme(const QString& personaId) const override;

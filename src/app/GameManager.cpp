@@ -158,7 +158,7 @@ void GameManager::SetWallet(std::shared_ptr<Wallet> value)
 {
     CardTeamData::SetWallet(std::move(value));
     if (UIManager* ui = GetUIManager())
-        ui->walletDisplay()->UpdateWalletDisplay();
+        ui->topBarDisplay()->UpdateWalletDisplay();
 }
 
 void GameManager::SetAbilityInfo(std::shared_ptr<AbilityInfo> value)

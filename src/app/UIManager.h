@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cardteam/wallet/WalletDisplay.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/OnDemandItem.h"
 #include "shell/EStateKey.h"
@@ -21,8 +20,6 @@ class UIManager : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(trelm::TopBarDisplay, topBarDisplay)
-    /// The card-team wallet in the top bar.
-    SCENE_REF(trelm::WalletDisplay, walletDisplay)
     SCENE_REF(QQuickItem, homeScreen)
     /// Where the profile screen, the franchise screens and the card-team mode go, and the files they are made from:
     /// each is made when first shown and let go once hidden, so that the menu holds only what it shows.

@@ -44,6 +44,7 @@ public:
         if (!popups.empty())
             popups.pop_back();
     }
+    std::optional<trelm::WalletBalances> CurrentBalances() const override { return balances; }
     QString SelectedPersonaId() const override { return personaId; }
     int SavedTheme(const QString& persona) const override
     {
@@ -71,5 +72,6 @@ public:
     bool isAtRoot = true;
     bool isForcedBlock = false;
     bool isFirstFranchiseHelp = false;
+    std::optional<trelm::WalletBalances> balances;
     QString personaId;
 };

@@ -10,7 +10,6 @@ UIManager {
     id: ui
     anchors.fill: parent
     topBarDisplay: topBar
-    walletDisplay: wallet
     homeScreen: home
     profileSlot: profile
     profileView: ":/Trelm/App/screens/ProfileScreenView.qml"
@@ -61,9 +60,5 @@ UIManager {
 
     TopBarView {
         id: topBar
-
-        WalletDisplayView {
-            id: wallet
-        }
     }
 }

@@ -124,7 +124,7 @@ engine::Routine HomeScreen::EnterWhenDataIsIn()
         co_return;
     }
     if (UIManager* ui = game->GetUIManager())
-        ui->walletDisplay()->UpdateWalletDisplay();
+        ui->topBarDisplay()->UpdateWalletDisplay();
     game->SwitchState(EStateKey::Korbit, StateAdditionalData(EStateKey::Menu, true));
     game->HideLoadingScreen();
 }

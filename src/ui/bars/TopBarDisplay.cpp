@@ -7,9 +7,19 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 
+#include <QLocale>
+
 namespace trelm {
 
 namespace {
+
+/// Whole numbers with a comma between groups of three digits, whatever the phone's language.
+QString Grouped(int value)
+{
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions({});
+    return locale.toString(value);
+}
 
 void Listen(NimbButtonHandler* button, TopBarDisplay* bar, void (TopBarDisplay::*action)())
 {
@@ -56,6 +66,23 @@ void TopBarDisplay::UpdateTitle(const QString& titleKey, bool showBackButton, bo
         button->setVisible(showBackButton);
     if (backButtonIcon())
         backButtonIcon()->SetSource(showBackBtnHomeIcon ? homeLogoSprite() : backArrowSprite());
+}
+
+void TopBarDisplay::UpdateWalletDisplay()
+{
+    IShell* shell = RegisteredShell();
+    const auto balances = shell ? shell->CurrentBalances() : std::nullopt;
+    if (!balances) {
+        // Nobody's balances, as after a sign-out: none are shown, least of all the previous account's.
+        for (engine::Label* figure : {coinText(), pointsText(), trainingText()})
+            figure->SetText({});
+        return;
+    }
+    if (!balances->coins || !balances->points || !balances->training)
+        return;
+    coinText()->SetText(Grouped(*balances->coins));
+    pointsText()->SetText(Grouped(*balances->points));
+    trainingText()->SetText(Grouped(*balances->training));
 }
 
 void TopBarDisplay::ToggleProfileButton(bool isInteractable)

@@ -9,11 +9,14 @@
 
 namespace trelm {
 
-/// The app bar: the screen's title or the home logo, the back, profile and franchise help buttons, and the app-wide
-/// back action with its question before leaving the app.
+/// The app bar: the wallet, the screen's title or the home logo, the back, profile and franchise help buttons,
+/// and the app-wide back action with its question before leaving the app.
 class TopBarDisplay : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
+    SCENE_REF(engine::Label, coinText)
+    SCENE_REF(engine::Label, pointsText)
+    SCENE_REF(engine::Label, trainingText)
     SCENE_REF(engine::Label, titleText)
     SCENE_LIST(engine::Button, cheatButtons)
     SCENE_OPTIONAL_REF(trelm::NimbButtonHandler, backButton)
@@ -38,6 +41,8 @@ public:
 
     /// An empty key shows the home logo; a name that is no key shows as it stands.
     Q_INVOKABLE void UpdateTitle(const QString& titleKey, bool showBackButton, bool showBackBtnHomeIcon = false);
+    /// Shows the wallet's balances once it holds all three currencies; none without a wallet.
+    void UpdateWalletDisplay();
     void ToggleProfileButton(bool isInteractable);
     void ToggleFranchiseHelpBtn(bool isInteractable);
 

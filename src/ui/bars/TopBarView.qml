@@ -2,11 +2,14 @@ import QtQuick
 import Trelm.Engine
 import Trelm.Ui
 
-// The app bar: back, the title or the logo, help and profile; what a mode shows beneath them goes in it.
+// The app bar: back, the title or the logo, help and profile, and the wallet beneath.
 TopBarDisplay {
     id: bar
     width: parent ? parent.width : 1080
     height: Theme.touch * 2 + Theme.gap
+    coinText: coins.figure
+    pointsText: points.figure
+    trainingText: training.figure
     titleText: title
     homeLogo: logo
     backButton: back.handler
@@ -84,5 +87,16 @@ TopBarDisplay {
         anchors.verticalCenter: back.verticalCenter
         icon: "icons/profile.svg"
         Accessible.name: "Profile"
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: Theme.touch + (Theme.touch - height) / 2
+        spacing: Theme.grid
+
+        WalletChip { id: coins; objectName: "coinText"; icon: "icons/coin.svg"; tint: Theme.gold }
+        WalletChip { id: points; objectName: "pointsText"; icon: "icons/points.svg"; tint: Theme.accent }
+        WalletChip { id: training; objectName: "trainingText"; icon: "icons/training.svg"; tint: Theme.success }
     }
 }

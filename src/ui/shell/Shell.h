@@ -3,10 +3,18 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace trelm {
 
 struct PopUpData;
+
+/// The wallet's three balances, each absent while the wallet holds none of that currency.
+struct WalletBalances {
+    std::optional<int> coins;
+    std::optional<int> points;
+    std::optional<int> training;
+};
 
 /// What the widget kit asks of the app shell: navigation, the popups, the busy overlay and the stored settings.
 /// The shell registers itself once its managers are up; until then the kit's controls act on their own alone.
@@ -33,6 +41,9 @@ public:
     /// The first-time franchise help is showing, which back may not close.
     virtual bool IsFirstFranchiseHelpShowing() const = 0;
     virtual void OpenPopUp(std::shared_ptr<PopUpData> request, bool addToQueue) = 0;
+
+    /// The signed-in player's balances; none before the first wallet arrives or after a sign-out.
+    virtual std::optional<WalletBalances> CurrentBalances() const = 0;
 
     /// The account-side (pid) id of the selected persona, which keys its colour mode; empty when none is selected.
     virtual QString SelectedPersonaId() const = 0;

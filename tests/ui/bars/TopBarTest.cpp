@@ -93,6 +93,34 @@ TEST_F(TopBarTest, BackAtTheRootAsksBeforeLeaving)
     EXPECT_EQ(shell.quits, 1);
 }
 
+TEST_F(TopBarTest, TheWalletShowsOnlyWhenItHoldsEveryCurrency)
+{
+    shell.balances = trelm::WalletBalances{1234567, 880, std::nullopt};
+    bar->UpdateWalletDisplay();
+    EXPECT_EQ(bar->coinText()->Text(), "");
+    EXPECT_FALSE(driver->Shows("coinText"));
+
+    shell.balances->training = 12000;
+    bar->UpdateWalletDisplay();
+    EXPECT_EQ(bar->coinText()->Text(), "1,234,567");
+    EXPECT_EQ(bar->pointsText()->Text(), "880");
+    EXPECT_EQ(bar->trainingText()->Text(), "12,000");
+    EXPECT_TRUE(driver->Shows("coinText"));
+
+    // A wallet short of a currency leaves the figures as they were.
+    shell.balances->points = std::nullopt;
+    shell.balances->coins = 5;
+    bar->UpdateWalletDisplay();
+    EXPECT_EQ(bar->coinText()->Text(), "1,234,567");
+    EXPECT_EQ(bar->pointsText()->Text(), "880");
+
+    // Without a wallet, as after a sign-out, none of the figures stay.
+    shell.balances = std::nullopt;
+    bar->UpdateWalletDisplay();
+    EXPECT_EQ(bar->coinText()->Text(), "");
+    EXPECT_FALSE(driver->Shows("coinText"));
+}
+
 TEST_F(TopBarTest, TheTitleIsAKeyANameOrTheLogo)
 {
     bar->UpdateTitle(TopBarDisplay::setRedemptionLogo, true);
@@ -120,6 +148,8 @@ TEST_F(TopBarTest, TheTitleIsAKeyANameOrTheLogo)
 
 TEST_F(TopBarTest, PicturesOfTheBar)
 {
+    shell.balances = trelm::WalletBalances{48250, 1375, 920};
+    bar->UpdateWalletDisplay();
     bar->UpdateTitle("", false);
     tabs->NavigateTo(0);
     ShotBoth("top-bar-home");
