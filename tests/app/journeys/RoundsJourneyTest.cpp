@@ -204,15 +204,18 @@ TEST_F(RoundsJourney, TheCardTeamIsMadeOnEntryAndLetGoOnLeaving)
     EXPECT_EQ(Count(Settled(), "CardTeamScreens"), 0) << "made before the mode was entered";
     VisitCardTeam();
     const auto afterFirst = Settled();
-    const double residentAfterFirst = ResidentMegabytes();
+    [[maybe_unused]] const double residentAfterFirst = ResidentMegabytes();
     EXPECT_EQ(Count(afterFirst, "CardTeamScreens"), 0) << "kept after the mode was left";
     EXPECT_EQ(Count(afterFirst, "FilterSheet"), 0);
     for (int visit = 2; visit <= 5; ++visit)
         VisitCardTeam();
     EXPECT_EQ(Changes(afterFirst, Settled()), "");
     // The allocator's arenas and the script engine's heap keep some slack of their own; a mode kept or leaked would
-    // hold tens of megabytes.
+    // hold tens of megabytes. Under the address sanitizer freed memory waits in its quarantine, and the resident size
+    // tells nothing.
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_NEAR(ResidentMegabytes(), residentAfterFirst, 4);
+#endif
 }
 
 TEST_F(RoundsJourney, EachCardTeamTabIsMadeWhenChosenAndLetGoForTheNext)
