@@ -173,8 +173,10 @@ private:
             return Fail("it is not a WebM file");
         Element segment;
         do {
-            if (!ReadElement(at, m_size, segment))
+            if (at == m_size)
                 return Fail("it holds no segment");
+            if (!ReadElement(at, m_size, segment))
+                return false;
         } while (segment.id != kSegment);
         if (!ReadSegment(segment))
             return false;
@@ -219,31 +221,34 @@ private:
 
     bool ReadTracks(const Element& tracks)
     {
-        return ForEachChild(tracks.begin, tracks.end, [this](const Element& entry) {
-            if (entry.id != kTrackEntry || m_track)
-                return true;
-            Track track;
-            if (!ReadTrack(entry, track))
-                return false;
-            if (track.type != kVideoTrack)
-                return true;
-            if (track.codec == "V_VP8")
-                m_clip.codec = WebmClip::Codec::Vp8;
-            else if (track.codec == "V_VP9")
-                m_clip.codec = WebmClip::Codec::Vp9;
-            else
-                return Fail("its video is " + QString::fromLatin1(track.codec) + ", not VP8 or VP9");
-            if (track.isEncoded)
-                return Fail("its frames are compressed or encrypted");
-            if (track.width == 0 || track.height == 0 || track.width > 16384 || track.height > 16384)
-                return Fail("its frame size is not one that can be shown");
-            m_clip.width = static_cast<int>(track.width);
-            m_clip.height = static_cast<int>(track.height);
-            m_clip.matrix = track.matrix == kMatrixBt709 ? WebmClip::Matrix::Bt709 : WebmClip::Matrix::Bt601;
-            m_clip.isFullRange = track.range == kRangeFull;
-            m_track = track.number;
-            return true;
-        }) && (m_track != 0 || Fail("it holds no video track"));
+        return ForEachChild(
+                   tracks.begin, tracks.end,
+                   [this](const Element& entry) {
+                       if (entry.id != kTrackEntry || m_track)
+                           return true;
+                       Track track;
+                       if (!ReadTrack(entry, track))
+                           return false;
+                       if (track.type != kVideoTrack)
+                           return true;
+                       if (track.codec == "V_VP8")
+                           m_clip.codec = WebmClip::Codec::Vp8;
+                       else if (track.codec == "V_VP9")
+                           m_clip.codec = WebmClip::Codec::Vp9;
+                       else
+                           return Fail("its video is " + QString::fromLatin1(track.codec) + ", not VP8 or VP9");
+                       if (track.isEncoded)
+                           return Fail("its frames are compressed or encrypted");
+                       if (track.width == 0 || track.height == 0 || track.width > 16384 || track.height > 16384)
+                           return Fail("its frame size is not one that can be shown");
+                       m_clip.width = static_cast<int>(track.width);
+                       m_clip.height = static_cast<int>(track.height);
+                       m_clip.matrix = track.matrix == kMatrixBt709 ? WebmClip::Matrix::Bt709 : WebmClip::Matrix::Bt601;
+                       m_clip.isFullRange = track.range == kRangeFull;
+                       m_track = track.number;
+                       return true;
+                   }) &&
+               (m_track != 0 || Fail("it holds no video track"));
     }
 
     bool ReadTrack(const Element& entry, Track& track) const
@@ -347,8 +352,8 @@ private:
             return Fail("a frame of it is cut short");
         if (track != m_track)
             return true;
-        const auto relative = static_cast<qint16>((static_cast<quint8>(m_data[at]) << 8) |
-                                                  static_cast<quint8>(m_data[at + 1]));
+        const auto relative =
+            static_cast<qint16>((static_cast<quint8>(m_data[at]) << 8) | static_cast<quint8>(m_data[at + 1]));
         const auto flags = static_cast<quint8>(m_data[at + 2]);
         at += 3;
         if (flags & 0x06)

@@ -175,7 +175,8 @@ private:
         // The last frame shows for as long as the one before it did.
         const auto& frames = m_clip.frames;
         if (frames.size() > 1)
-            due += std::chrono::microseconds(frames.back().startMicroseconds - frames[frames.size() - 2].startMicroseconds);
+            due += std::chrono::microseconds(frames.back().startMicroseconds -
+                                             frames[frames.size() - 2].startMicroseconds);
         if (!WaitToShow(due))
             return;
         Post([this] { Call(m_handlers.ended); });

@@ -106,6 +106,24 @@ TEST_F(VideoPlayerTest, OnTheSteppedClockTheClipPlaysEveryFrameAndItsPosterGoesW
     EXPECT_FALSE(player->HasPoster()) << "kept after the clip";
 }
 
+// A stopped clip stands where it is, its pipeline kept; played again, it goes on from there to its end.
+TEST_F(VideoPlayerTest, AStoppedClipHoldsItsFrameAndPlaysOnFromIt)
+{
+    player->Prepare("video/pack-opening.webm");
+    ASSERT_TRUE(driver->WaitFor([this] { return player->FramesShown() >= 10; }, 20));
+    player->Stop();
+    const int shown = player->FramesShown();
+    QThread::msleep(300);
+    driver->Wait(0.3);
+    EXPECT_LE(player->FramesShown(), shown + 1) << "frames came while stopped"; // one may have been on its way
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(engine::LiveClipPipelines(), 1);
+    player->Play();
+    ASSERT_TRUE(driver->WaitFor([this] { return ended > 0; }, 20)) << "the clip never ended";
+    EXPECT_EQ(player->ClipFrames(), 75);
+    EXPECT_EQ(player->FramesShown(), 75) << "frames were dropped";
+}
+
 TEST_F(VideoPlayerTest, AClipThatCannotPlayEndsAtOnce)
 {
     QFile corrupt(folder.filePath("corrupt.webm"));
