@@ -10,8 +10,17 @@ using velk::foundation::HubConfig;
 
 void Hub::IdleAll()
 {
-    for (const auto& object : Dependants())
-        object->Idle();
+    std::erase_if(m_turns, [](const auto& known) { return known.expired(); });
+    // Over a copy: a turn may add another.
+    for (const auto& known : std::vector(m_turns)) {
+        if (const auto object = known.lock(); object && object->OwningHub() == this)
+            object->Idle();
+    }
+}
+
+void Hub::TakeTurns(const std::shared_ptr<Object>& object)
+{
+    m_turns.push_back(object);
 }
 
 void Hub::Post(std::uint32_t groupId, std::function<void()> delivery)

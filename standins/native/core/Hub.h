@@ -31,8 +31,12 @@ public:
         return static_cast<T&>(*m_services.at(typeid(T)));
     }
 
-    /// Gives each of the hub's objects its turn.
+    /// Gives each object that takes turns its turn, in the order they joined.
     void IdleAll();
+
+    /// Has the object take a turn in each idle while it lives (a job). Only such objects do anything in an idle:
+    /// the hub need not look through every object it owns each time.
+    void TakeTurns(const std::shared_ptr<Object>& object);
 
     /// Queues work for the next pump of the group, which runs it without the lock.
     void Post(std::uint32_t groupId, std::function<void()> delivery);
@@ -62,6 +66,7 @@ private:
     std::deque<Delivery> m_queue;
     std::uint64_t m_lastNumber = 0;
     std::vector<std::weak_ptr<Pin>> m_pins;
+    std::vector<std::weak_ptr<Object>> m_turns;
 };
 
 /// The open hub with the highest handle, or null: the one that answers a call which names no object it knows.

@@ -16,7 +16,11 @@ public:
     Step cleanup = nullptr;
     Question isDone = nullptr;
 
-    void Start(Hub& hub) { m_owner = hub.Shared(&hub); }
+    void Start(Hub& hub)
+    {
+        m_owner = hub.Shared(&hub);
+        hub.TakeTurns(Shared(this));
+    }
 
     /// A job that no hub can take is cleaned up at once, or the program would hold it for ever.
     void Refuse()
