@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 
+#include <QSet>
 #include <QtQuick/private/qquickitem_p.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -23,14 +25,38 @@ QList<QPointer<Component>>& Pending()
     return pending;
 }
 
+/// The passes over the live components that run now, each with the components that have gone since it began.
+std::vector<QSet<const Component*>*>& RunningPasses()
+{
+    static std::vector<QSet<const Component*>*> passes;
+    return passes;
+}
+
+/// Calls `step` for each component that was live when the pass began and still is, in the order they were made.
+/// The list is shared, not copied, unless a component comes or goes meanwhile; one that goes is noted as gone for
+/// the passes running then.
+template <typename Step>
+void ForEachLive(const Step& step)
+{
+    const QList<Component*> snapshot = Live();
+    QSet<const Component*> gone;
+    RunningPasses().push_back(&gone);
+    const struct Ended {
+        ~Ended() { RunningPasses().pop_back(); }
+    } ended;
+    for (Component* each : snapshot) {
+        if (!gone.contains(each))
+            step(*each);
+    }
+}
+
 template <typename Step>
 void ForEachEnabled(const Step& step)
 {
-    const QList<QPointer<Component>> snapshot(Live().begin(), Live().end());
-    for (const auto& each : snapshot) {
-        if (each && each->IsActiveAndEnabled())
-            log::Catching([&] { step(*each); });
-    }
+    ForEachLive([&](Component& each) {
+        if (each.IsActiveAndEnabled())
+            log::Catching([&] { step(each); });
+    });
 }
 
 } // namespace
@@ -43,6 +69,8 @@ Component::Component(QQuickItem* parent) : QQuickItem(parent)
 Component::~Component()
 {
     Live().removeOne(this);
+    for (QSet<const Component*>* gone : RunningPasses())
+        gone->insert(this);
     End();
 }
 
@@ -173,20 +201,18 @@ void ComponentLoop::LateUpdate()
 
 void ComponentLoop::BroadcastPause(bool paused)
 {
-    const QList<QPointer<Component>> snapshot(Live().begin(), Live().end());
-    for (const auto& each : snapshot) {
-        if (each && each->m_isAwake && !each->m_isEnded)
-            log::Catching([&] { each->OnApplicationPause(paused); });
-    }
+    ForEachLive([paused](Component& each) {
+        if (each.m_isAwake && !each.m_isEnded)
+            log::Catching([&] { each.OnApplicationPause(paused); });
+    });
 }
 
 void ComponentLoop::BroadcastQuit()
 {
-    const QList<QPointer<Component>> snapshot(Live().begin(), Live().end());
-    for (const auto& each : snapshot) {
-        if (each && each->m_isAwake && !each->m_isEnded)
-            log::Catching([&] { each->OnApplicationQuit(); });
-    }
+    ForEachLive([](Component& each) {
+        if (each.m_isAwake && !each.m_isEnded)
+            log::Catching([&] { each.OnApplicationQuit(); });
+    });
 }
 
 } // namespace engine
