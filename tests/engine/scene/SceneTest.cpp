@@ -109,6 +109,24 @@ TEST_F(SceneTest, DestroyingFromItsOwnUpdateEndsWhatItOwns)
     EXPECT_TRUE(Probe::journal.contains("outer destroy"));
 }
 
+// A component that another deletes during a frame's pass, before its own turn, is skipped by that pass.
+TEST_F(SceneTest, AComponentDeletedInAPassMissesItsTurn)
+{
+    QQuickItem* root = Make("Nested.qml");
+    auto* outer = root->findChild<Probe*>("outer");
+    auto* inner = root->findChild<Probe*>("inner");
+    ASSERT_TRUE(outer && inner);
+    driver->Wait(1.0 / 60);
+    int innerUpdates = 0;
+    inner->onUpdate = [&] { ++innerUpdates; };
+    driver->Wait(1.0 / 60);
+    ASSERT_EQ(innerUpdates, 1) << "the outer one comes first, the inner one after it";
+    outer->onUpdate = [&] { delete std::exchange(inner, nullptr); };
+    driver->Wait(1.0 / 60);
+    EXPECT_EQ(innerUpdates, 1);
+    EXPECT_EQ(inner, nullptr);
+}
+
 TEST_F(SceneTest, DriverWorksTheControlsAsAPersonWould)
 {
     ASSERT_NE(Make("Playground.qml"), nullptr);
