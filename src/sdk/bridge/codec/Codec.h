@@ -126,7 +126,7 @@ private:
     template <typename T>
     static T& Emplace(std::optional<T>& value)
     {
-        return *(value = T{});
+        return value.emplace();
     }
 
     template <typename T>
@@ -332,7 +332,7 @@ private:
     {
         const auto length = Take<Count>(cursor);
         if (length > 0)
-            text = std::string(reinterpret_cast<const char*>(cursor), length);
+            text.assign(reinterpret_cast<const char*>(cursor), static_cast<std::size_t>(length));
         return length >= 0;
     }
 
