@@ -138,6 +138,8 @@ void PacksLoader::OnOpenFailed(quint64 opening, const std::optional<NetworkError
     m_fetchFailed = true;
     m_clearGrid.Stop();
     EndOpening();
+    // A clip still loading would otherwise start once loaded, behind the hidden panel.
+    videoPlayer()->onPrepared.Remove(this);
     videoPlayer()->Stop();
     packOpeningVideoTemplate()->setVisible(false);
     m_isVideoPlaying = false;

@@ -12,6 +12,7 @@
 #include "engine/scene/Template.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace trelm {
 namespace {
@@ -277,6 +278,10 @@ TEST_F(PacksTest, AnOpeningAfterAFailedOneWithTheRealClipStillEndsInItsCards)
     TapPack("Starter Pack");
     driver->Settle();
     EXPECT_FALSE(packs->IsVideoPlaying()); // the clip was stopped, not played to its end
+    // The clip was still loading when the opening failed: once loaded, it must not start behind the hidden panel.
+    QThread::msleep(300);
+    driver->Wait(0.5);
+    EXPECT_FALSE(packs->videoPlayer()->IsPlaying());
     DismissPopup();
     driver->Expect("packTile");
 
