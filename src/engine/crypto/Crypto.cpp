@@ -51,8 +51,10 @@ std::optional<QByteArray> RunAes(bool encrypt, QByteArrayView key, QByteArrayVie
 void PrepareAhead()
 {
     // The library's own set-up comes first, here: its clean-up at exit then runs after this thread has been waited
-    // for. A function's static is made once, by whichever thread comes first, while the other waits for it.
-    OPENSSL_init_crypto(0, nullptr);
+    // for, rather than under it. A call with no options returns at once without setting anything up, so this one
+    // asks for what costs least, its fork handlers. A function's static is made once, by whichever thread comes
+    // first, while the other waits for it.
+    OPENSSL_init_crypto(OPENSSL_INIT_ATFORK, nullptr);
     static const struct Preparation {
         std::thread thread{[] { Aes(); }};
         ~Preparation() { thread.join(); }

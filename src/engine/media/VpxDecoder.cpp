@@ -45,9 +45,9 @@ void Convert(const vpx_image_t& frame, const Matrix& matrix, QImage& picture)
     const int across = static_cast<int>(frame.x_chroma_shift);
     const int down = static_cast<int>(frame.y_chroma_shift);
     for (int row = 0; row < picture.height(); ++row) {
-        const uchar* y = luma + row * frame.stride[VPX_PLANE_Y];
-        const uchar* u = blue + (row >> down) * frame.stride[VPX_PLANE_U];
-        const uchar* v = red + (row >> down) * frame.stride[VPX_PLANE_V];
+        const uchar* y = luma + qsizetype(row) * frame.stride[VPX_PLANE_Y];
+        const uchar* u = blue + qsizetype(row >> down) * frame.stride[VPX_PLANE_U];
+        const uchar* v = red + qsizetype(row >> down) * frame.stride[VPX_PLANE_V];
         auto* out = reinterpret_cast<QRgb*>(picture.scanLine(row));
         for (int column = 0; column < picture.width(); ++column) {
             const int l = (y[column] - matrix.yOffset) * matrix.y + (1 << 15);
@@ -63,6 +63,7 @@ void Convert(const vpx_image_t& frame, const Matrix& matrix, QImage& picture)
 } // namespace
 
 struct VpxDecoder::Codec {
+    vpx_codec_iface_t* iface = nullptr;
     vpx_codec_ctx_t context{};
     bool isOpen = false;
 
@@ -74,7 +75,8 @@ struct VpxDecoder::Codec {
 };
 
 VpxDecoder::VpxDecoder(const WebmClip& clip)
-    : m_codec(std::make_unique<Codec>()), m_matrix(clip.matrix), m_isFullRange(clip.isFullRange)
+    : m_codec(std::make_unique<Codec>()), m_size(clip.width, clip.height), m_matrix(clip.matrix),
+      m_isFullRange(clip.isFullRange)
 {
 }
 
@@ -88,6 +90,7 @@ std::unique_ptr<VpxDecoder> VpxDecoder::Make(const WebmClip& clip, QString& erro
     settings.w = static_cast<unsigned>(clip.width);
     settings.h = static_cast<unsigned>(clip.height);
     vpx_codec_iface_t* codec = clip.codec == WebmClip::Codec::Vp9 ? vpx_codec_vp9_dx() : vpx_codec_vp8_dx();
+    decoder->m_codec->iface = codec;
     if (vpx_codec_dec_init(&decoder->m_codec->context, codec, &settings, 0) != VPX_CODEC_OK) {
         error = QString("its decoder cannot be set up: %1").arg(vpx_codec_error(&decoder->m_codec->context));
         return nullptr;
@@ -96,9 +99,29 @@ std::unique_ptr<VpxDecoder> VpxDecoder::Make(const WebmClip& clip, QString& erro
     return decoder;
 }
 
+bool VpxDecoder::IsWithin(unsigned width, unsigned height, QString& error) const
+{
+    if (width <= unsigned(m_size.width()) && height <= unsigned(m_size.height()))
+        return true;
+    error = QString("a frame of it is %1x%2, larger than its track's %3x%4")
+                .arg(width)
+                .arg(height)
+                .arg(m_size.width())
+                .arg(m_size.height());
+    return false;
+}
+
 QImage VpxDecoder::Decode(const char* data, qsizetype size, QString& error)
 {
     vpx_codec_ctx_t& context = m_codec->context;
+    // A key frame says its own size, and libvpx makes room for it before it reads the rest: a few damaged bytes
+    // could claim a gigabyte. Frames are as large as the track says at most.
+    vpx_codec_stream_info_t info{};
+    info.sz = sizeof(info);
+    if (vpx_codec_peek_stream_info(m_codec->iface, reinterpret_cast<const uint8_t*>(data), static_cast<unsigned>(size),
+                                   &info) == VPX_CODEC_OK &&
+        info.is_kf && !IsWithin(info.w, info.h, error))
+        return {};
     if (vpx_codec_decode(&context, reinterpret_cast<const uint8_t*>(data), static_cast<unsigned>(size), nullptr, 0) !=
         VPX_CODEC_OK) {
         const char* detail = vpx_codec_error_detail(&context);
@@ -114,6 +137,8 @@ QImage VpxDecoder::Decode(const char* data, qsizetype size, QString& error)
         error = "its frames have more than eight bits a sample";
         return {};
     }
+    if (!IsWithin(frame->d_w, frame->d_h, error))
+        return {};
     const QSize shape(static_cast<int>(frame->d_w), static_cast<int>(frame->d_h));
     QImage* picture = std::find_if(std::begin(m_pictures), std::end(m_pictures), [shape](const QImage& picture) {
         return picture.isDetached() && picture.size() == shape;

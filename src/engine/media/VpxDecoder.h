@@ -25,8 +25,11 @@ public:
 private:
     struct Codec;
     explicit VpxDecoder(const WebmClip& clip);
+    /// Whether a frame of that size fits the track's; the reason in `error` when not.
+    bool IsWithin(unsigned width, unsigned height, QString& error) const;
 
     std::unique_ptr<Codec> m_codec;
+    QSize m_size;
     WebmClip::Matrix m_matrix;
     bool m_isFullRange;
     /// The pictures handed out lately; one that only this holds is drawn into again.

@@ -77,6 +77,7 @@ VideoPlayer::~VideoPlayer()
 void VideoPlayer::DropPlayer()
 {
     m_player.reset();
+    m_spent.reset();
 }
 
 void VideoPlayer::ReleasePlayer()
@@ -86,8 +87,10 @@ void VideoPlayer::ReleasePlayer()
     if (!m_player)
         return;
     m_player->Silence();
+    // Held until then, so that a player deleted before that call comes still takes the pipeline with it.
+    m_spent = std::move(m_player);
     QMetaObject::invokeMethod(
-        this, [player = m_player.release()] { ClipPipelineDeleter()(player); }, Qt::QueuedConnection);
+        this, [this] { m_spent.reset(); }, Qt::QueuedConnection);
 }
 
 void VideoPlayer::Prepare(const QString& path)

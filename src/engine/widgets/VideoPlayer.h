@@ -80,6 +80,8 @@ private:
     void CountClipFrames(double duration);
 
     ClipPipelinePtr m_player;
+    /// An ended clip's pipeline, silenced, until it is out of the call that told of the end.
+    ClipPipelinePtr m_spent;
     QString m_path;
     /// The stepped clock is held to real time (see the class).
     bool m_holdsClock = false;

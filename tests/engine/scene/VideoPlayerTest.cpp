@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/widgets/VideoPlayer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -100,8 +101,8 @@ TEST_F(VideoPlayerTest, OnTheSteppedClockTheClipPlaysEveryFrameAndItsPosterGoesW
     player->Prepare("video/pack-opening.webm");
     EXPECT_TRUE(player->HasPoster());
     ASSERT_TRUE(driver->WaitFor([this] { return player->HasFrame(); }, 20)) << "no frame came";
-    driver->Wait(kFrame);
-    EXPECT_FALSE(player->HasPoster()) << "kept past the first frame";
+    // The still goes when the frame is drawn, which the render loop does on its own time.
+    EXPECT_TRUE(driver->WaitFor([this] { return !player->HasPoster(); }, 0.5)) << "kept past the first frame";
     ASSERT_TRUE(driver->WaitFor([this] { return ended > 0; }, 20)) << "the clip never ended";
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(player->ClipFrames(), 75);
@@ -125,6 +126,32 @@ TEST_F(VideoPlayerTest, AStoppedClipHoldsItsFrameAndPlaysOnFromIt)
     ASSERT_TRUE(driver->WaitFor([this] { return ended > 0; }, 20)) << "the clip never ended";
     EXPECT_EQ(player->ClipFrames(), 75);
     EXPECT_EQ(player->FramesShown(), 75) << "frames were dropped";
+}
+
+// However a player goes, its clip's pipeline goes with it: while the clip plays, while it is stopped, and just after
+// it ended, before the pipeline's own going has come round.
+TEST_F(VideoPlayerTest, APlayerDeletedInAnyStateLeavesNoPipeline)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"mid-clip", [] {}},
+        {"stopped", [this] { player->Stop(); }},
+        {"just ended",
+         [this] {
+             player->Prepare(folder.filePath("missing.webm"));
+             QCoreApplication::sendPostedEvents(); // the failure comes, and the end with it
+         }},
+    };
+    for (const auto& [name, then] : cases) {
+        SCOPED_TRACE(name);
+        player = new engine::VideoPlayer(&application->Canvas());
+        player->Prepare("video/pack-opening.webm");
+        player->Play();
+        ASSERT_TRUE(driver->WaitFor([this] { return player->FramesShown() >= 3; }, 20)) << "no frame came";
+        then();
+        delete player;
+        driver->Wait(0.1);
+        EXPECT_EQ(engine::LiveClipPipelines(), 0);
+    }
 }
 
 TEST_F(VideoPlayerTest, AClipThatCannotPlayEndsAtOnce)

@@ -113,6 +113,14 @@ TEST(WebmClipTest, ThePackClipIsReadFrameByFrameAndDecodesToItsPoster)
     QString damaged;
     EXPECT_TRUE(decoder->Decode("\x9d\x01\x2a garbage", 12, damaged).isNull());
     EXPECT_FALSE(damaged.isEmpty());
+
+    // A key frame that claims more than the track's size is refused before the decoder makes room for it.
+    QByteArray huge = file.mid(clip->frames[0].offset, clip->frames[0].size);
+    huge.replace(6, 4, QByteArray("\xff\x3f\xff\x3f", 4)); // 16383x16383
+    const std::unique_ptr<engine::VpxDecoder> fresh = engine::VpxDecoder::Make(*clip, error);
+    QString refused;
+    EXPECT_TRUE(fresh->Decode(huge.constData(), huge.size(), refused).isNull());
+    EXPECT_EQ(refused.toStdString(), "a frame of it is 16383x16383, larger than its track's 416x896");
 }
 
 TEST(WebmClipTest, WhatCannotBeShownIsRefusedWithItsReason)
