@@ -16,7 +16,7 @@ bool OnDemandItem::Make(QQuickItem* slot, const QString& path, const QVariantMap
     return m_item != nullptr;
 }
 
-void OnDemandItem::Release()
+void OnDemandItem::Release(Files files)
 {
     QQuickItem* item = m_item;
     if (!item)
@@ -24,9 +24,15 @@ void OnDemandItem::Release()
     m_item.clear();
     // The allocator keeps what a screen's thousands of small objects freed unless it is asked to return it; the ask
     // waits until the deferred deletion has run.
-    QObject::connect(item, &QObject::destroyed, QCoreApplication::instance(), [] {
+    QObject::connect(item, &QObject::destroyed, QCoreApplication::instance(), [files] {
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { malloc_trim(0); }, Qt::QueuedConnection);
+            QCoreApplication::instance(),
+            [files] {
+                if (files == Files::Forget)
+                    Template::ForgetUnused();
+                malloc_trim(0);
+            },
+            Qt::QueuedConnection);
     });
     Destroy(item);
 }
