@@ -2,6 +2,8 @@
 
 #include "app/utility/Version.h"
 
+#include "engine/crypto/Crypto.h"
+
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -12,6 +14,7 @@ namespace trelm {
 
 void PrepareProcess(bool offscreen)
 {
+    engine::crypto::PrepareAhead();
     QCoreApplication::setOrganizationName("trelm");
     QCoreApplication::setApplicationName("trelm");
     // What the platform reports as the installed version, against which the what's-new popup is remembered.

@@ -6,6 +6,11 @@
 
 namespace engine::crypto {
 
+/// Sets the cipher library up on a thread of its own, which takes it a few milliseconds (its configuration, its
+/// providers): started first thing, it is ready by the time the start decrypts its environment. The calls below wait
+/// for it where they come first.
+void PrepareAhead();
+
 constexpr int kAesKeySize = 32;
 constexpr int kAesBlockSize = 16;
 

@@ -281,6 +281,8 @@ QSGNode* VideoPlayer::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         if (m_frames->isNew) {
             m_frames->isNew = false;
             m_picture = m_frames->newest;
+            // The clip's own frames show from now on: its still has done its work.
+            m_poster = {};
         }
     }
     const QImage& shown = m_picture.isNull() ? m_poster : m_picture;

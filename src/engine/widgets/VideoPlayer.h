@@ -27,7 +27,7 @@ class VideoPlayer : public QQuickItem {
     Q_PROPERTY(double stallSeconds MEMBER m_stallSeconds)
     /// A still of the clip's first frame, a path as for `Prepare`: the media backend takes a moment to load a clip
     /// and decode its first frame, and the box would be black meanwhile. It is read when a clip is prepared and let
-    /// go when the clip ends.
+    /// go when the clip's first frame shows, or when the clip ends without one.
     Q_PROPERTY(QString poster READ Poster WRITE SetPoster NOTIFY posterChanged)
     /// Fills the box with the middle of the clip, cut to the box's shape, in place of letterboxing it.
     Q_PROPERTY(bool crop MEMBER m_crop)
@@ -43,12 +43,13 @@ public:
     Q_INVOKABLE void Play();
     /// Stops playback without ending the clip.
     Q_INVOKABLE void Stop();
-    /// Drops the shown frame, so that only the poster, or black, shows until the next one comes.
+    /// Drops the shown frame, so that only black, or the poster before the clip's first frame, shows until the next
+    /// one comes.
     Q_INVOKABLE void Clear();
 
     const QString& Poster() const { return m_posterPath; }
     void SetPoster(const QString& path);
-    /// Whether the poster is in memory: from a clip's preparation to its end.
+    /// Whether the poster is in memory: from a clip's preparation until its first frame shows or it ends.
     bool HasPoster() const { return !m_poster.isNull(); }
 
     bool IsPlaying() const { return m_isPlaying; }

@@ -90,7 +90,7 @@ TEST_F(VideoPlayerTest, ThePackClipPlaysToItsEndAndItsFramesAreDrawn)
 }
 
 // Frames stepped as fast as they go: the clock waits for the backend while the clip runs, so that it plays every
-// frame rather than running out of its allowance first. The poster is there only while a clip is.
+// frame rather than running out of its allowance first. The poster is there only until the clip's first frame.
 TEST_F(VideoPlayerTest, OnTheSteppedClockTheClipPlaysEveryFrameAndItsPosterGoesWithIt)
 {
     const QString poster = folder.filePath("poster.png");
@@ -99,6 +99,9 @@ TEST_F(VideoPlayerTest, OnTheSteppedClockTheClipPlaysEveryFrameAndItsPosterGoesW
     EXPECT_FALSE(player->HasPoster()) << "read before any clip";
     player->Prepare("video/pack-opening.webm");
     EXPECT_TRUE(player->HasPoster());
+    ASSERT_TRUE(driver->WaitFor([this] { return player->HasFrame(); }, 20)) << "no frame came";
+    driver->Wait(kFrame);
+    EXPECT_FALSE(player->HasPoster()) << "kept past the first frame";
     ASSERT_TRUE(driver->WaitFor([this] { return ended > 0; }, 20)) << "the clip never ended";
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(player->ClipFrames(), 75);
