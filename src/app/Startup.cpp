@@ -28,6 +28,10 @@ void PrepareProcess(bool offscreen)
     // on its own and given back when freed. Left to itself, the allocator raises this bound to the largest block
     // freed and keeps later ones in its heaps, which then hold tens of megabytes that nothing uses.
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    // Each thread that allocates would otherwise get a heap of its own, up to eight a core: the two pools' threads
+    // (ours and Qt's, a core's worth each) decode pictures and scale them, and each keeps what it freed in its own
+    // heap, where no other thread reuses it. The main thread keeps its heap, and the helpers share one.
+    mallopt(M_ARENA_MAX, 2);
     // The software renderer draws the same on every machine, with or without a graphics driver.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }

@@ -116,7 +116,7 @@ void UIManager::SwitchMenuScreens(MenuActions action, bool state, const StateAdd
             if (!m_franchise.Make(franchiseSlot(), franchiseView()) && franchiseLoader())
                 franchiseLoader()->setVisible(true);
         } else {
-            m_franchise.Release();
+            m_franchise.Release(engine::OnDemandItem::Files::Forget);
         }
         break;
     case MenuActions::Korbit:
@@ -140,7 +140,7 @@ void UIManager::ShowProfile(bool state)
         QQuickItem* made = profileScreen();
         connect(made, &QQuickItem::visibleChanged, this, [this, made] {
             if (!made->isVisible() && made == profileScreen())
-                m_profile.Release();
+                m_profile.Release(engine::OnDemandItem::Files::Forget);
         });
     }
     if (auto* profile = qobject_cast<ProfileScreen*>(profileScreen()))
@@ -150,7 +150,7 @@ void UIManager::ShowProfile(bool state)
 void UIManager::ShowCardTeam(bool state)
 {
     if (!state) {
-        m_cardTeam.Release();
+        m_cardTeam.Release(engine::OnDemandItem::Files::Forget);
         return;
     }
     if (!m_cardTeam.Make(cardTeamSlot(), cardTeamView()))

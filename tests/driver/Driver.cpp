@@ -5,6 +5,7 @@
 #include "engine/http/Http.h"
 #include "engine/input/Input.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -17,6 +18,8 @@
 #include <QtQuick/private/qquickwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <png.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -24,6 +27,25 @@
 
 namespace driver {
 namespace {
+
+/// Writes the picture as a PNG file. Not through Qt's image writer: to write any format, that one first asks every
+/// image-format plugin whether it can, and so loads them all into the app under test, which a player's app never does.
+bool WritePng(QImage rgba, const QString& path)
+{
+    if (rgba.isNull())
+        return false;
+    // In place, as the window's picture has four bytes a pixel too: a copy would add a window's worth to the peak.
+    rgba.convertTo(QImage::Format_RGBA8888);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(rgba.width());
+    image.height = static_cast<png_uint_32>(rgba.height());
+    image.format = PNG_FORMAT_RGBA;
+    const bool written = png_image_write_to_file(&image, QFile::encodeName(path).constData(), 0, rgba.constBits(),
+                                                 static_cast<png_int_32>(rgba.bytesPerLine()), nullptr) != 0;
+    png_image_free(&image);
+    return written;
+}
 
 constexpr double kFrame = 1.0 / 60;
 
@@ -417,8 +439,7 @@ QString Driver::Look() const
 void Driver::Shot(const QString& path)
 {
     Settle();
-    const QImage picture = m_application.Window().grabWindow();
-    if (picture.isNull() || !picture.save(path))
+    if (!WritePng(m_application.Window().grabWindow(), path))
         Fail(QString("the picture %1 could not be saved").arg(path));
 }
 

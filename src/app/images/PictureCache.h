@@ -15,8 +15,9 @@ namespace trelm {
 class PictureCache {
 public:
     /// How many bytes of decoded pictures that nothing shows are kept, so that a row scrolled back into view or a
-    /// screen opened again does not decode them again.
-    static constexpr qsizetype kSpareBytes = 4 * 1024 * 1024;
+    /// screen opened again does not decode them again: on a phone, the figures and frames of a screenful of cards.
+    /// The rest are decoded again from their bytes, a few milliseconds each.
+    static constexpr qsizetype kSpareBytes = 2 * 1024 * 1024;
 
     /// The most pixels a picture is shown at; larger ones are decoded down to it, keeping their proportions. Empty
     /// keeps every picture at its own size. A change lets go of the decoded copies, which are decoded again, at the

@@ -75,8 +75,10 @@ simdjson::dom::object ObjectOf(const Node& node)
 }
 
 /// A document's buffers up to this size stay with the parser for the next one; larger ones are given back once the
-/// document is read, as the parser would otherwise keep the largest reply's size for the rest of the run.
-constexpr size_t kKeptCapacity = 256 * 1024;
+/// document is read, as the parser would otherwise keep the largest reply's size for the rest of the run. They come to
+/// some fifteen bytes for each byte of the document (its padded copy, the tape, the strings and the structural
+/// index), so only a small reply's stay: a page of cards would hold megabytes between replies.
+constexpr size_t kKeptCapacity = 16 * 1024;
 
 simdjson::dom::parser MakeParser()
 {

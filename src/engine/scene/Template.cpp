@@ -14,11 +14,16 @@
 namespace engine {
 namespace {
 
+/// Each belongs to the engine that compiled it and goes with it, as a restarted app has a new engine.
+QHash<QString, QPointer<QQmlComponent>>& CompiledByPath()
+{
+    static QHash<QString, QPointer<QQmlComponent>> compiled;
+    return compiled;
+}
+
 QQmlComponent* Compiled(const QString& path)
 {
-    // Each belongs to the engine that compiled it and goes with it, as a restarted app has a new engine.
-    static QHash<QString, QPointer<QQmlComponent>> compiled;
-    auto& component = compiled[path];
+    auto& component = CompiledByPath()[path];
     if (!component) {
         const QUrl url = path.startsWith(QLatin1Char(':')) ? QUrl("qrc" + path) : QUrl::fromLocalFile(path);
         QQmlEngine* engine = &Application::Get().Qml();
@@ -28,6 +33,16 @@ QQmlComponent* Compiled(const QString& path)
 }
 
 } // namespace
+
+void Template::ForgetUnused()
+{
+    // What is made keeps its own compiled unit; only the files that nothing made from them uses any more are let go.
+    for (const QPointer<QQmlComponent>& component : std::as_const(CompiledByPath()))
+        delete component.data();
+    CompiledByPath().clear();
+    if (Application::Exists())
+        Application::Get().Qml().trimComponentCache();
+}
 
 QQuickItem* Template::Instantiate(QQuickItem* parent, const QVariantMap& properties) const
 {

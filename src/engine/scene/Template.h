@@ -20,6 +20,9 @@ public:
     /// file cannot be made.
     QQuickItem* Instantiate(QQuickItem* parent, const QVariantMap& properties = {}) const;
 
+    /// Lets go of the compiled files that nothing made from them still uses; they are compiled again when next made.
+    static void ForgetUnused();
+
     template <typename T>
     T* Instantiate(QQuickItem* parent, const QVariantMap& properties = {}) const
     {

@@ -101,6 +101,14 @@ size_t Transfer::OnData(char* data, size_t size, size_t count, void* self)
         transfer.m_isOversize = true;
         return 0;
     }
+    if (transfer.m_received.isEmpty()) {
+        // Room for the whole body at once, where the answer says how long it is: grown as it came, the buffer would
+        // hold up to twice the body until the answer is read, and be copied at each step.
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(transfer.m_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
+            transfer.m_received.reserve(
+                static_cast<qsizetype>(std::min<curl_off_t>(length, transfer.m_request.maxBodyBytes)));
+    }
     transfer.m_received.append(data, bytes);
     bytesInFlight += bytes;
     return given;
