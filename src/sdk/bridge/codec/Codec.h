@@ -79,18 +79,7 @@ public:
     static bool Read(Block block, T& value)
     {
         value = T{};
-        if (!block)
-            return false;
-        if constexpr (kMayBeAbsent<T>) {
-            if (!Read(block, Emplace(value)))
-                value.reset();
-            return static_cast<bool>(value);
-        } else {
-            const std::byte* cursor = static_cast<const std::byte*>(block);
-            const bool isSound = ReadContent(cursor, value);
-            Side::Deallocate(block);
-            return isSound;
-        }
+        return ReadIntoNew(block, value);
     }
 
     /// The width of a `T` as an element, a part of an entry or an item of a pair.
@@ -101,6 +90,24 @@ public:
     }
 
 private:
+    /// As `Read`, into a value that is new already.
+    template <typename T>
+    static bool ReadIntoNew(Block block, T& value)
+    {
+        if (!block)
+            return false;
+        if constexpr (kMayBeAbsent<T>) {
+            if (!ReadIntoNew(block, Emplace(value)))
+                value.reset();
+            return static_cast<bool>(value);
+        } else {
+            const std::byte* cursor = static_cast<const std::byte*>(block);
+            const bool isSound = ReadContent(cursor, value);
+            Side::Deallocate(block);
+            return isSound;
+        }
+    }
+
     static std::byte* Allocate(std::size_t size)
     {
         Block block = nullptr;
@@ -126,7 +133,7 @@ private:
     template <typename T>
     static T& Emplace(std::optional<T>& value)
     {
-        return value.emplace();
+        return *(value = T{});
     }
 
     template <typename T>
