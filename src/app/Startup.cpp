@@ -30,7 +30,8 @@ void PrepareProcess(bool offscreen)
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);
     // Each thread that allocates would otherwise get a heap of its own, up to eight a core: the two pools' threads
     // (ours and Qt's, a core's worth each) decode pictures and scale them, and each keeps what it freed in its own
-    // heap, where no other thread reuses it. The main thread keeps its heap, and the helpers share one.
+    // heap, where no other thread reuses it. With two, the first helper to allocate makes the second heap, and the
+    // rest take turns at whichever of the two is free, the main thread's included.
     mallopt(M_ARENA_MAX, 2);
     // The software renderer draws the same on every machine, with or without a graphics driver.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

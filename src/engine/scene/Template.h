@@ -7,7 +7,8 @@ class QQuickItem;
 
 namespace engine {
 
-/// A QML file that is made again and again, by resource path. The component is compiled once.
+/// A QML file that is made again and again, by resource path. The component is compiled once, and again after
+/// ForgetUnused.
 class Template {
 public:
     Template() = default;
