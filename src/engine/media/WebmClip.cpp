@@ -46,6 +46,7 @@ struct Element {
     quint32 id = 0;
     qsizetype begin = 0;
     qsizetype end = 0;
+    bool isSizeKnown = true;
 };
 
 struct Track {
@@ -116,7 +117,8 @@ private:
             return false;
         element.id = static_cast<quint32>(id);
         element.begin = at;
-        if (size == kUnknownSize) {
+        element.isSizeKnown = size != kUnknownSize;
+        if (!element.isSizeKnown) {
             element.end = end;
         } else {
             if (size > quint64(end - at))
@@ -190,7 +192,6 @@ private:
         // Read child by child, as a cluster of unknown size ends where the next element of the segment starts.
         for (qsizetype at = segment.begin; at < segment.end;) {
             Element child;
-            const qsizetype start = at;
             if (!ReadElement(at, segment.end, child))
                 return false;
             switch (child.id) {
@@ -209,7 +210,7 @@ private:
             case kCluster:
                 if (!m_track)
                     return Fail("its frames come before its tracks");
-                if (!ReadCluster(start, child, at))
+                if (!ReadCluster(child, at))
                     return false;
                 break;
             default:
@@ -290,16 +291,15 @@ private:
     }
 
     /// A cluster of unknown size runs until the next element that belongs to the segment; `next` is moved there.
-    bool ReadCluster(qsizetype start, const Element& cluster, qsizetype& next)
+    bool ReadCluster(const Element& cluster, qsizetype& next)
     {
-        const bool isUnknownSize = Sized(start) == kUnknownSize;
         quint64 timecode = 0;
         for (qsizetype at = cluster.begin; at < cluster.end;) {
             const qsizetype childStart = at;
             Element child;
             if (!ReadElement(at, cluster.end, child))
                 return false;
-            if (isUnknownSize && IsSegmentLevel(child.id)) {
+            if (!cluster.isSizeKnown && IsSegmentLevel(child.id)) {
                 next = childStart;
                 return true;
             }
@@ -316,15 +316,6 @@ private:
             }
         }
         return true;
-    }
-
-    quint64 Sized(qsizetype start) const
-    {
-        quint64 id = 0;
-        quint64 size = 0;
-        ReadNumber(start, m_size, true, id);
-        ReadNumber(start, m_size, false, size);
-        return size;
     }
 
     static bool IsSegmentLevel(quint32 id)
