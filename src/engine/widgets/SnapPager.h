@@ -4,6 +4,8 @@
 
 #include <QPropertyAnimation>
 
+#include <deque>
+
 namespace engine {
 
 /// A horizontal row of pages, each as wide as the pager, that settles on one page after a drag. The view draws
@@ -28,10 +30,20 @@ Q_SIGNALS:
     void pageCountChanged();
 
 private:
+    struct Sample {
+        double time;
+        double x;
+    };
+
+    /// Keeps where the content is at the current frame, as long as the speed needs it.
+    void Follow();
+    /// The content's speed, in units a second, over the drag's last moves up to now.
+    double ReleaseSpeed() const;
     void Settle();
 
     QPropertyAnimation m_glide{this, "contentX"};
     int m_currentPage = 0;
+    std::deque<Sample> m_trail;
 };
 
 } // namespace engine

@@ -40,7 +40,7 @@ TEST_F(AddToSetPagesJourney, APlayerCardsPagesShowItsFaceItsRatingsAndItsChemist
     ShotBoth("38-cards-add-to-set");
 
     // A swipe turns to the back, with the measures and the eight ratings of the position.
-    app->Drag("addToSetPager", -600, 0);
+    app->Drag("addToSetPager", -450, 0);
     app->Wait(1);
     EXPECT_DOUBLE_EQ(PageOffset(), PageWidth());
     const QString height = app->Find("addToSetHeight")->property("text").toString();
@@ -51,8 +51,9 @@ TEST_F(AddToSetPagesJourney, APlayerCardsPagesShowItsFaceItsRatingsAndItsChemist
     EXPECT_FALSE(app->Shows("attributeName[9]"));
     ShotBoth("38-cards-add-to-set-ratings");
 
-    // Another turns to the chemistry; a short drag back springs back; a long one turns back.
-    app->Drag("addToSetPager", -600, 0);
+    // Another turns to the chemistry; a short slow drag back springs back; a quick one turns back by its speed, though
+    // it moves the content less than half a page.
+    app->Drag("addToSetPager", -450, 0);
     app->Wait(1);
     EXPECT_DOUBLE_EQ(PageOffset(), 2 * PageWidth());
     EXPECT_FALSE(app->Find("addToSetChemistry")->property("text").toString().isEmpty());
@@ -60,7 +61,7 @@ TEST_F(AddToSetPagesJourney, APlayerCardsPagesShowItsFaceItsRatingsAndItsChemist
     app->Drag("addToSetPager", 60, 0);
     app->Wait(1);
     EXPECT_DOUBLE_EQ(PageOffset(), 2 * PageWidth());
-    app->Drag("addToSetPager", 600, 0);
+    app->Drag("addToSetPager", 450, 0);
     app->Wait(1);
     EXPECT_DOUBLE_EQ(PageOffset(), PageWidth());
 
