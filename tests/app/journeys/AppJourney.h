@@ -46,13 +46,19 @@ protected:
         engine::log::SetSink({});
     }
 
-    void Start()
+    /// The application as the journey sets it, with nothing started in it yet.
+    void MakeApplication()
     {
         engine::Application::Options options;
         options.isStepped = true;
         options.windowSize = windowSize;
         options.steppedStartUnixMilliseconds = startUnixMilliseconds;
         application = std::make_unique<engine::Application>(options);
+    }
+
+    void Start()
+    {
+        MakeApplication();
         QString error;
         ASSERT_TRUE(trelm::BootApp(isPackaged ? QString() : home.filePath("config.json"), &error))
             << error.toStdString();
