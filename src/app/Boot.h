@@ -16,8 +16,4 @@ void Boot();
 /// packaged environment cannot be read; nothing is started then.
 bool BootApp(const QString& configPath, QString* error = nullptr);
 
-/// The same for the app's own start: the first frame shows the splash's face alone, and the rest is made once it is on
-/// screen, so that the first frame waits for none of the managers, screens and types that the start makes.
-bool LaunchApp(const QString& configPath, QString* error);
-
 } // namespace trelm

@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     // The app is silent unless TRELM_LOG=1 keeps its log on.
     engine::log::SetEnabled(false);
     QString error;
-    if (!trelm::LaunchApp(qEnvironmentVariable("TRELM_CONFIG"), &error)) {
+    if (!trelm::BootApp(qEnvironmentVariable("TRELM_CONFIG"), &error)) {
         std::cerr << "trelm: " << error.toStdString() << '\n';
         return 2;
     }

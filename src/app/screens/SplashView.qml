@@ -16,8 +16,54 @@ SplashScreen {
         onWheel: wheel => wheel.accepted = true
     }
 
-    SplashFace {
+    Rectangle {
         anchors.fill: parent
-        progress: splash.progressBar
+        color: Theme.background
+    }
+
+    Column {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -Theme.touch
+        spacing: Theme.gap * 3
+
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 360
+            height: 360
+            source: "teams/league.svg"
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "TRELM"
+            font: Theme.display
+            color: Theme.text
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            key: "L_HOME_TAGLINE"
+            font: Theme.body
+            color: Theme.textMuted
+        }
+    }
+
+    Item {
+        objectName: "splashProgress"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.touch * 2
+        width: parent.width - 4 * Theme.margin
+        height: Theme.grid
+
+        RoundedRect {
+            anchors.fill: parent
+            radius: height / 2
+            color: Theme.divider
+        }
+        RoundedRect {
+            width: parent.width * Math.max(0, Math.min(1, splash.progressBar))
+            height: parent.height
+            radius: height / 2
+            color: Theme.accent
+        }
     }
 }

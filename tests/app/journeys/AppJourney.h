@@ -46,19 +46,13 @@ protected:
         engine::log::SetSink({});
     }
 
-    /// The application as the journey sets it, with nothing started in it yet.
-    void MakeApplication()
+    void Start()
     {
         engine::Application::Options options;
         options.isStepped = true;
         options.windowSize = windowSize;
         options.steppedStartUnixMilliseconds = startUnixMilliseconds;
         application = std::make_unique<engine::Application>(options);
-    }
-
-    void Start()
-    {
-        MakeApplication();
         QString error;
         ASSERT_TRUE(trelm::BootApp(isPackaged ? QString() : home.filePath("config.json"), &error))
             << error.toStdString();
