@@ -3,8 +3,10 @@
 #include "app/utility/Version.h"
 
 #include "engine/crypto/Crypto.h"
+#include "engine/theme/Theme.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -35,6 +37,12 @@ void PrepareProcess(bool offscreen)
     mallopt(M_ARENA_MAX, 2);
     // The software renderer draws the same on every machine, with or without a graphics driver.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+std::jthread PrepareFonts()
+{
+    // Asking for the one family reads the database and that family's styles, and no more.
+    return std::jthread([] { QFontDatabase::hasFamily(engine::theme::kFontFamily); });
 }
 
 QSize FittedWindow(QSize wanted, QSize room)

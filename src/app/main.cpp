@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     arguments.addHelpOption();
     arguments.addOption({"size", "The window in logical pixels.", "WxH", "405x877"});
     arguments.process(qt);
+    const std::jthread fonts = trelm::PrepareFonts();
     engine::Application::Options options;
     const QStringList size = arguments.value("size").split('x');
     const QSize window(size.value(0).toInt(), size.value(1).toInt());

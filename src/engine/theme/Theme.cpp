@@ -10,7 +10,7 @@ namespace {
 
 QFont Font(int pixels, QFont::Weight weight)
 {
-    QFont font("Inter");
+    QFont font(theme::kFontFamily);
     font.setPixelSize(pixels);
     font.setWeight(weight);
     font.setStyleStrategy(QFont::PreferAntialias);

@@ -13,6 +13,8 @@ class QJSEngine;
 namespace engine {
 
 namespace theme {
+/// The family that every text is set in.
+inline constexpr char kFontFamily[] = "Inter";
 /// "#RRGGBB" or "#RRGGBBAA", as the app's tables write colours; none for anything else.
 std::optional<QColor> ParseColor(const QString& text);
 /// How far apart two colours read, from 1:1 to 21:1, by their relative luminance.
