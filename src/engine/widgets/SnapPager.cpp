@@ -32,7 +32,14 @@ SnapPager::SnapPager(QQuickItem* parent) : ScrollView(parent)
             Follow();
     });
     connect(this, &QQuickFlickable::contentWidthChanged, this, &SnapPager::pageCountChanged);
-    connect(this, &QQuickItem::widthChanged, this, &SnapPager::pageCountChanged);
+    connect(this, &QQuickItem::widthChanged, this, [this] {
+        // Wider or narrower pages move the page's place: it stays the one shown, whole.
+        if (!isDragging() && width() > 0) {
+            m_glide.stop();
+            setContentX(m_currentPage * width());
+        }
+        Q_EMIT pageCountChanged();
+    });
 }
 
 int SnapPager::PageCount() const
@@ -73,12 +80,20 @@ double SnapPager::ReleaseSpeed() const
 {
     if (m_trail.size() < 2)
         return 0;
-    // Held still before the release, the drag ends with no speed.
+    // Over the last stretch, or the whole drag when it is shorter. The content moves only at the samples, so where
+    // it was when the stretch began is the last sample before: a finger held still before the release, or before a
+    // flick, adds no speed.
     const double now = clock::Time();
-    if (now - m_trail.back().time > kSpeedSpan)
-        return 0;
-    const double span = now - m_trail.front().time;
-    return span > 0 ? (m_trail.back().x - m_trail.front().x) / span : 0;
+    double since = m_trail.front().time;
+    double from = m_trail.front().x;
+    for (const Sample& sample : m_trail) {
+        if (sample.time <= now - kSpeedSpan) {
+            since = now - kSpeedSpan;
+            from = sample.x;
+        }
+    }
+    const double span = now - since;
+    return span > 0 ? (m_trail.back().x - from) / span : 0;
 }
 
 void SnapPager::Settle()

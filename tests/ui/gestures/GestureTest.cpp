@@ -182,6 +182,84 @@ TEST_F(GestureTest, AnIgnoredPagerTurnsWithNoSwipeAndTheRowBesideItStillSwipes)
     EXPECT_EQ(pager->CurrentPage(), 1);
 }
 
+TEST_F(GestureTest, APagerTurnsByTheSpeedOfTheDragsLastTenthOfASecond)
+{
+    auto* pager = qobject_cast<engine::SnapPager*>(driver->Find("pager"));
+    const QPointF middle = MiddleOf("pager");
+    struct Move {
+        double x;   // from the middle of the pager
+        int frames; // held this many frames after the move; none for the next move in the same frame
+    };
+    struct Case {
+        const char* what;
+        int from;
+        std::vector<Move> moves; // released where the last one is, in the frame after it
+        int page;
+    };
+    const auto steady = [](double by, int count) {
+        std::vector<Move> moves;
+        for (int i = 1; i <= count; ++i)
+            moves.push_back({by * i, 1});
+        return moves;
+    };
+    std::vector<Move> rested = steady(-40, 3);
+    rested.back().frames = 20;
+    for (const Move move : steady(-40, 3))
+        rested.push_back({move.x - 120, 1});
+    std::vector<Move> stopped = steady(-40, 4);
+    stopped.back().frames = 12;
+    const Case cases[] = {
+        {"a quick short flick", 0, steady(-40, 3), 1},
+        {"a quick short flick back", 1, steady(40, 3), 0},
+        {"a slow short drag", 1, steady(5, 12), 1},
+        {"a long slow drag past half", 0, steady(-8, 40), 1},
+        {"a long slow drag back past half", 1, steady(8, 40), 0},
+        {"a quick flick held still before the release", 0, stopped, 0},
+        {"a quick flick after the finger rested", 0, rested, 1},
+        {"moves that share a frame", 0, {{-20, 1}, {-60, 0}, {-100, 0}, {-140, 1}}, 1},
+        {"a flick past the first page", 0, steady(40, 3), 0},
+        {"a flick past the last page", 2, steady(-40, 3), 2},
+    };
+    for (const Case& each : cases) {
+        pager->GoToPage(each.from, false);
+        Press(middle);
+        for (const Move move : each.moves) {
+            QTest::mouseMove(&application->Window(), At(middle + QPointF(move.x, 0)), 16);
+            for (int i = 0; i < move.frames; ++i)
+                Frame();
+        }
+        Release(middle + QPointF(each.moves.back().x, 0));
+        driver->Wait(0.5);
+        EXPECT_EQ(pager->CurrentPage(), each.page) << each.what;
+        EXPECT_DOUBLE_EQ(pager->contentX(), each.page * pager->width()) << each.what;
+    }
+}
+
+TEST_F(GestureTest, APagerCaughtInItsGlideOrMadeWiderRestsOnAWholePage)
+{
+    auto* pager = qobject_cast<engine::SnapPager*>(driver->Find("pager"));
+    const QPointF middle = MiddleOf("pager");
+    // A flick turns to the second page; a slow drag that catches it in its glide turns no further.
+    Press(middle);
+    for (int i = 1; i <= 3; ++i)
+        MoveTo(middle + QPointF(-40 * i, 0));
+    Release(middle + QPointF(-120, 0));
+    Frame();
+    Press(middle);
+    for (int i = 1; i <= 8; ++i)
+        MoveTo(middle + QPointF(-4 * i, 0));
+    Release(middle + QPointF(-32, 0));
+    driver->Wait(0.5);
+    EXPECT_EQ(pager->CurrentPage(), 1);
+    EXPECT_DOUBLE_EQ(pager->contentX(), pager->width());
+
+    // Made wider, as a wider window makes it, the pager still shows the one page whole.
+    pager->setWidth(pager->width() * 1.5);
+    driver->Wait(0.5);
+    EXPECT_EQ(pager->CurrentPage(), 1);
+    EXPECT_DOUBLE_EQ(pager->contentX(), pager->width());
+}
+
 TEST_F(GestureTest, TheBusyOverlayEndsADragAndAReleaseUnderItLeavesNothingStuck)
 {
     Press({0, 0});
