@@ -41,8 +41,9 @@ void PrepareProcess(bool offscreen)
 
 std::jthread PrepareFonts()
 {
-    // Asking for the one family reads the database and that family's styles, and no more.
-    return std::jthread([] { QFontDatabase::hasFamily(engine::theme::kFontFamily); });
+    // Asking for the one family's styles reads the database and that family, and no more. It takes the database's
+    // lock before it asks the font library anything, where `hasFamily` asks it for the family's alias first.
+    return std::jthread([] { QFontDatabase::styles(engine::theme::kFontFamily); });
 }
 
 QSize FittedWindow(QSize wanted, QSize room)
