@@ -15,18 +15,19 @@ namespace trelm {
 
 namespace {
 
+// The franchise's and the card team's many types are registered by the QML engine when a file first imports them:
+// the first of their screens to be shown, not the start nor the menu. Naming the functions keeps their registrations
+// in the program.
+[[gnu::used]] void (*const kRegisteredOnImport[])() = {qml_register_types_Trelm_Franchise,
+                                                       qml_register_types_Trelm_CardTeam};
+
 void Start(const QString& startUpScene)
 {
     qml_register_types_Trelm_Ui();
     qml_register_types_Trelm_Gateway();
     qml_register_types_Trelm_App();
     engine::scenes::Register(kStartUpScene, "StartUp", startUpScene);
-    // Only the menu scene imports the franchise and the card team: their many types are registered when it loads,
-    // behind the splash, rather than before the first frame.
-    engine::scenes::Register(kMenuScene, "Menu", ":/Trelm/App/scenes/MenuScene.qml", [] {
-        qml_register_types_Trelm_Franchise();
-        qml_register_types_Trelm_CardTeam();
-    });
+    engine::scenes::Register(kMenuScene, "Menu", ":/Trelm/App/scenes/MenuScene.qml");
     engine::scenes::Load(kStartUpScene);
 }
 

@@ -1,7 +1,6 @@
 import QtQuick
 import Trelm.Engine
 import Trelm.Ui
-import Trelm.CardTeam
 import Trelm.App
 
 // Scene 1: the menu's screens, loaded beside the managers. The profile, the franchise screens and the card-team

@@ -14,7 +14,6 @@ namespace {
 struct Entry {
     SceneInfo info;
     QString path;
-    std::function<void()> prepare;
 };
 
 struct LoadedScene {
@@ -58,9 +57,9 @@ QQuickItem* Kept()
 
 } // namespace
 
-void Register(int buildIndex, const QString& name, const QString& path, std::function<void()> prepare)
+void Register(int buildIndex, const QString& name, const QString& path)
 {
-    Table().insert(buildIndex, {{buildIndex, name}, path, std::move(prepare)});
+    Table().insert(buildIndex, {{buildIndex, name}, path});
 }
 
 void Load(int buildIndex, LoadMode mode)
@@ -70,8 +69,6 @@ void Load(int buildIndex, LoadMode mode)
         log::Error("[Scenes] No scene has the build index {0}.", buildIndex);
         return;
     }
-    if (const auto prepare = std::exchange(entry->prepare, {}))
-        prepare();
     if (mode == LoadMode::Single) {
         for (const LoadedScene& each : std::exchange(Scenes(), {}))
             Destroy(each.root);

@@ -6,8 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-
 class QQuickItem;
 
 namespace engine {
@@ -24,9 +22,8 @@ namespace engine::scenes {
 
 enum class LoadMode { Single, Additive };
 
-/// The app's list of scenes; `path` is a QML resource path. `prepare` runs once, just before the scene is first made:
-/// what only that scene needs, such as the types of the QML modules it alone imports, is then set up when it is.
-void Register(int buildIndex, const QString& name, const QString& path, std::function<void()> prepare = {});
+/// The app's list of scenes; `path` is a QML resource path.
+void Register(int buildIndex, const QString& name, const QString& path);
 
 /// Makes the scene now. A single load first destroys every loaded scene, but for what was kept across loads.
 /// The scene's components wake before it returns; `onSceneLoaded` is raised at the next frame.
