@@ -22,6 +22,9 @@ public:
     void Literal(QByteArrayView text);
     void Text(const QString& text);
     void Number(double number);
+    /// `qint64` or `quint64`.
+    template <typename Whole>
+    void Integer(Whole number);
 
     QByteArray TakeText() { return std::move(m_text); }
 
@@ -165,9 +168,11 @@ struct Codec<T> {
         else if constexpr (std::is_floating_point_v<T>)
             writer.Number(value);
         else if constexpr (std::is_enum_v<T>)
-            writer.Literal(QByteArray::number(static_cast<int>(value)));
+            writer.Integer(qint64{static_cast<int>(value)});
+        else if constexpr (std::is_unsigned_v<T>)
+            writer.Integer(quint64{value});
         else
-            writer.Literal(QByteArray::number(value));
+            writer.Integer(qint64{value});
     }
 };
 

@@ -1,5 +1,7 @@
 #include "engine/json/Codec.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace engine::json::detail {
@@ -43,8 +45,21 @@ void Writer::Text(const QString& text)
 
 void Writer::Number(double number)
 {
-    Literal(std::isfinite(number) ? fmt::format("{}", number) : "null");
+    if (!std::isfinite(number))
+        return Literal("null");
+    char digits[32]; // the shortest form that reads back the same, at most 24 letters
+    Literal({digits, fmt::format_to(digits, "{}", number)});
 }
+
+template <typename Whole>
+void Writer::Integer(Whole number)
+{
+    char digits[24];
+    Literal({digits, std::to_chars(digits, std::end(digits), number).ptr});
+}
+
+template void Writer::Integer(qint64);
+template void Writer::Integer(quint64);
 
 void Writer::StartValue()
 {
@@ -64,17 +79,24 @@ void Writer::NewLine()
 
 void Writer::Quote(QByteArrayView utf8)
 {
-    constexpr std::string_view kSpecial = "\"\\\b\f\n\r\t";
     constexpr std::string_view kEscapes = "\"\\bfnrt";
+    constexpr std::string_view kSpecial = "\"\\\b\f\n\r\t";
+    const auto isPlain = [](char letter) {
+        return static_cast<unsigned char>(letter) >= 0x20 && letter != '"' && letter != '\\';
+    };
 
     m_text += '"';
-    for (const char letter : utf8) {
-        if (const size_t special = kSpecial.find(letter); special != kSpecial.npos)
+    // The text goes in runs between the letters that need escaping, not letter by letter.
+    for (const char* letter = utf8.begin(); letter != utf8.end();) {
+        const char* const plain = std::find_if_not(letter, utf8.end(), isPlain);
+        m_text.append(letter, plain - letter);
+        if (plain == utf8.end())
+            break;
+        if (const size_t special = kSpecial.find(*plain); special != kSpecial.npos)
             m_text.append('\\').append(kEscapes[special]);
-        else if (static_cast<unsigned char>(letter) < 0x20)
-            m_text.append(fmt::format("\\u{:04x}", static_cast<int>(letter)).c_str());
         else
-            m_text += letter;
+            m_text.append(fmt::format("\\u{:04x}", static_cast<int>(*plain)).c_str());
+        letter = plain + 1;
     }
     m_text += '"';
 }

@@ -44,7 +44,7 @@ TEST(Json, WritesCompactlyInDeclaredOrderAndReadsItBack)
 {
     const QByteArray text =
         R"({"leagueId":18446744073709551615,"big":-9007199254740993,"count":1,"Count":2,"flag":true,"price":0.1,)"
-        R"("name":"Zoë \"Z\"\n\u0001","note":null,"kind":1,"tree":{"id":1,"Children":[{"id":2,"Children":[]}]},)"
+        R"("name":"Zoë \"Z\"\n\u0001\\ \t","note":null,"kind":1,"tree":{"id":1,"Children":[{"id":2,"Children":[]}]},)"
         R"("wallet":{"TRAINING":3,"COIN":5},"members":{"9000000000":"b","1":"a"},"extra":{"z":[1,null],"a":"x"}})";
 
     const auto record = json::Parse<Record>(text);
