@@ -1,24 +1,18 @@
 #include "engine/transport/Transfer.h"
 
-#include <QFile>
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 
 namespace engine::http {
 namespace {
 
-/// Below the idle limit of common servers: a POST on a connection that is just being closed could not be repeated.
-constexpr long kMaxIdleSeconds = 3;
+/// Read at most this much in one step, so that one fast answer does not hold up the frame.
+constexpr qsizetype kMaxReadPerStep = 1 << 20;
 
 /// What the answers of all transfers hold now.
 qsizetype bytesInFlight = 0;
-
-bool IsLoopback(const QUrl& url)
-{
-    const QString host = url.host();
-    return host == "localhost" || host == "127.0.0.1" || host == "::1";
-}
 
 bool IsCredential(const QString& header)
 {
@@ -31,108 +25,258 @@ bool IsCredential(const QString& header)
 
 } // namespace
 
-Transfer::Transfer(CURLM* multi, Request request, int silenceLimit, const QString& extraCaFile)
-    : m_multi(multi), m_request(std::move(request))
+Transfer::Transfer(Services& services, Request request, int silenceLimit, const QString& extraCaFile)
+    : m_services(services), m_request(std::move(request)), m_extraCaFile(extraCaFile),
+      m_patience(m_request.inactivitySeconds > 0 ? m_request.inactivitySeconds : silenceLimit)
 {
-    const long patience = m_request.inactivitySeconds > 0 ? m_request.inactivitySeconds : silenceLimit;
-    const bool isLoopback = IsLoopback(QUrl(m_request.url));
-    curl_easy_setopt(m_handle, CURLOPT_URL, m_request.url.toUtf8().replace(' ', "%20").constData());
-    // Plain http would show what a request carries to anyone on the way; only the sandbox on loopback speaks it.
-    curl_easy_setopt(m_handle, CURLOPT_PROTOCOLS_STR, isLoopback ? "http,https" : "https");
-    curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
-    if (m_request.acceptsCompression)
-        curl_easy_setopt(m_handle, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(m_handle, CURLOPT_CONNECTTIMEOUT, patience);
-    curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_TIME, patience);
-    // A byte now and then keeps the low-speed check quiet; this ends the exchange all the same.
-    curl_easy_setopt(m_handle, CURLOPT_TIMEOUT, static_cast<long>(m_request.totalSeconds));
-    curl_easy_setopt(m_handle, CURLOPT_MAXAGE_CONN, kMaxIdleSeconds);
-    // Refused at its Content-Length, before a byte of it is kept; `OnData` counts what decompression makes of it.
-    curl_easy_setopt(m_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_request.maxBodyBytes));
-    curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, OnData);
-    curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, this);
-    if (isLoopback)
-        curl_easy_setopt(m_handle, CURLOPT_PROXY, "");
-    // This replaces the bundle only; the system's folder of certificates stays trusted.
-    if (!extraCaFile.isEmpty())
-        curl_easy_setopt(m_handle, CURLOPT_CAINFO, QFile::encodeName(extraCaFile).constData());
-    if (m_request.body) {
-        curl_easy_setopt(m_handle, CURLOPT_POSTFIELDS, m_request.body->constData());
-        curl_easy_setopt(m_handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body->size()));
-        curl_easy_setopt(m_handle, CURLOPT_PREREQFUNCTION, OnAboutToSend);
-        curl_easy_setopt(m_handle, CURLOPT_PREREQDATA, this);
-    }
-    SetHeaders();
-    curl_multi_add_handle(m_multi, m_handle);
+    const Clock::time_point now = Clock::now();
+    m_connectBy = now + m_patience;
+    // A byte now and then keeps the silence check quiet; this ends the exchange all the same.
+    m_endBy = now + std::chrono::seconds(m_request.totalSeconds);
+    m_target = ParseTarget(m_request.url, m_fault);
+    if (m_fault == Fault::None)
+        m_text = WriteRequest(m_request, m_target);
 }
 
 Transfer::~Transfer()
 {
-    bytesInFlight -= m_received.size();
-    curl_multi_remove_handle(m_multi, m_handle);
-    curl_easy_cleanup(m_handle);
-    curl_slist_free_all(m_headers);
+    bytesInFlight -= m_accounted;
 }
 
-void Transfer::SetHeaders()
+bool Transfer::Step()
 {
-    bool hasContentType = false;
-    for (const auto& [name, value] : m_request.headers) {
-        hasContentType |= name.compare("Content-Type", Qt::CaseInsensitive) == 0;
-        QString line = value.isEmpty() ? name + ";" : name + ": " + value;
-        m_headers = curl_slist_append(m_headers, line.remove('\r').remove('\n').toUtf8().constData());
+    const Clock::time_point now = Clock::now();
+    m_hasMore = false;
+    if (m_stage != Stage::Finished && now >= m_endBy)
+        Fail(Fault::Timeout);
+    for (;;) {
+        switch (m_stage) {
+        case Stage::Starting:
+            if (m_fault != Fault::None)
+                Fail(m_fault);
+            else
+                Begin(true);
+            continue;
+        case Stage::Resolving:
+            if (!m_lookup->IsDone()) {
+                if (now >= m_connectBy)
+                    Fail(Fault::Timeout);
+                return m_stage == Stage::Finished;
+            }
+            m_addresses = std::exchange(m_lookup, {})->Addresses(m_target.port);
+            m_nextAddress = 0;
+            if (m_addresses.empty())
+                Fail(Fault::Resolve);
+            else
+                ConnectNext();
+            continue;
+        case Stage::Connecting:
+            switch (m_connection->Connect()) {
+            case Connection::Io::Done:
+                m_stage = Stage::Sending;
+                m_lastActivity = now;
+                if (m_target.isTls) {
+                    SSL_CTX* const context = m_services.tls.Find(m_extraCaFile);
+                    if (!context) {
+                        Fail(Fault::CaFile);
+                        continue;
+                    }
+                    m_connection->StartTls(context, m_target.host);
+                    m_stage = Stage::Handshaking;
+                }
+                continue;
+            case Connection::Io::Again:
+                if (now >= m_connectBy)
+                    Fail(Fault::Timeout);
+                return m_stage == Stage::Finished;
+            default:
+                ConnectNext();
+                continue;
+            }
+        case Stage::Handshaking: {
+            Fault fault = Fault::Tls;
+            const Connection::Io io = m_connection->Handshake(fault);
+            if (io == Connection::Io::Done) {
+                m_stage = Stage::Sending;
+                m_lastActivity = now;
+                continue;
+            }
+            if (io != Connection::Io::Again)
+                Fail(fault);
+            else if (now >= m_connectBy)
+                Fail(Fault::Timeout);
+            return m_stage == Stage::Finished;
+        }
+        case Stage::Sending: {
+            qsizetype sent = 0;
+            const Connection::Io io = m_connection->Send(QByteArrayView(m_text).sliced(m_sent), sent);
+            m_sent += sent;
+            if (sent > 0)
+                m_lastActivity = now;
+            if (io == Connection::Io::Done) {
+                if (m_sent == m_text.size())
+                    m_stage = Stage::Receiving;
+                continue;
+            }
+            if (io != Connection::Io::Again)
+                Dropped(Fault::Send);
+            else if (now - m_lastActivity >= m_patience)
+                Fail(Fault::Timeout);
+            if (m_stage != Stage::Sending)
+                continue;
+            return false;
+        }
+        case Stage::Receiving:
+            Receive(now);
+            if (m_stage == Stage::Receiving)
+                return false;
+            continue;
+        case Stage::Finished:
+            return true;
+        }
     }
-    // A bare name switches off a header that libcurl would add.
-    m_headers = curl_slist_append(m_headers, "Expect:");
-    if (!hasContentType)
-        m_headers = curl_slist_append(m_headers, "Content-Type:");
-    curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
 }
 
-// Returning less than was given ends the transfer with a write error.
-size_t Transfer::OnData(char* data, size_t size, size_t count, void* self)
+void Transfer::Begin(bool mayReuse)
 {
-    auto& transfer = *static_cast<Transfer*>(self);
-    const size_t given = size * count; // libcurl gives at most its buffer, far below any cap
-    const auto bytes = static_cast<qsizetype>(given);
-    if (transfer.m_received.size() + bytes > transfer.m_request.maxBodyBytes ||
-        bytesInFlight + bytes > kMaxBytesInFlight) {
-        transfer.m_isOversize = true;
-        return 0;
+    m_connection.reset();
+    m_answer = std::make_unique<AnswerParser>(m_request.maxBodyBytes, m_request.acceptsCompression);
+    Account();
+    m_sent = 0;
+    m_lastActivity = Clock::now();
+    m_isReused = false;
+    if (mayReuse && (m_connection = m_services.pool.Take(m_target.Key()))) {
+        m_isReused = true;
+        m_stage = Stage::Sending;
+        return;
     }
-    if (transfer.m_received.isEmpty()) {
-        // Room for the whole body at once, where the answer says how long it is: grown as it came, the buffer would
-        // hold up to twice the body until the answer is read, and be copied at each step.
-        curl_off_t length = -1;
-        if (curl_easy_getinfo(transfer.m_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
-            transfer.m_received.reserve(
-                static_cast<qsizetype>(std::min<curl_off_t>(length, transfer.m_request.maxBodyBytes)));
-    }
-    transfer.m_received.append(data, bytes);
-    bytesInFlight += bytes;
-    return given;
+    m_connectBy = m_lastActivity + m_patience;
+    m_lookup = m_services.resolver.Find(m_target.host);
+    m_stage = Stage::Resolving;
 }
 
-// When a reused connection dies without an answer, libcurl sends the request again on a new one. The peer may have
-// acted on the first, so a POST refuses that second attempt.
-int Transfer::OnAboutToSend(void* self, char*, char*, int, int)
+void Transfer::ConnectNext()
 {
-    return std::exchange(static_cast<Transfer*>(self)->m_wasSent, true) ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+    // The addresses are tried in the order that they came in.
+    while (m_nextAddress < m_addresses.size()) {
+        m_connection = std::make_unique<Connection>(m_addresses[m_nextAddress++]);
+        if (m_connection->Fd() >= 0) {
+            m_stage = Stage::Connecting;
+            return;
+        }
+    }
+    Fail(Fault::Connect);
+}
+
+void Transfer::Receive(Clock::time_point now)
+{
+    std::array<char, 64 << 10> buffer;
+    for (qsizetype taken = 0; taken < kMaxReadPerStep;) {
+        qsizetype received = 0;
+        switch (m_connection->Receive(buffer.data(), buffer.size(), received)) {
+        case Connection::Io::Done:
+            m_lastActivity = now;
+            taken += received;
+            m_answer->Feed({buffer.data(), received});
+            Account();
+            if (m_stage == Stage::Finished)
+                return;
+            if (m_answer->Failure() != Fault::None)
+                return Fail(m_answer->Failure());
+            if (m_answer->IsDone()) {
+                m_stage = Stage::Finished;
+                return;
+            }
+            continue;
+        case Connection::Io::Again:
+            if (now - m_lastActivity >= m_patience)
+                Fail(Fault::Timeout);
+            return;
+        case Connection::Io::Closed:
+            if (!m_answer->HasStarted())
+                return Dropped(Fault::GotNothing);
+            m_answer->End();
+            if (m_answer->Failure() != Fault::None)
+                return Fail(m_answer->Failure());
+            m_stage = Stage::Finished;
+            return;
+        case Connection::Io::Failed:
+            return Dropped(Fault::Receive);
+        }
+    }
+    m_hasMore = true;
+}
+
+// A connection kept from an earlier exchange may have been closed by the peer just as the request left. A GET then
+// goes once more on a new connection; a POST never does, for the peer may have acted on it.
+void Transfer::Dropped(Fault fault)
+{
+    if (!m_isReused || m_answer->HasStarted())
+        return Fail(fault);
+    if (m_request.body || std::exchange(m_wasRetried, true))
+        return Fail(Fault::GotNothing);
+    Begin(false);
+}
+
+void Transfer::Fail(Fault fault)
+{
+    m_fault = fault;
+    m_stage = Stage::Finished;
+    m_connection.reset();
+    m_lookup.reset();
+}
+
+void Transfer::Account()
+{
+    const qsizetype size = m_answer->Body().size();
+    bytesInFlight += size - m_accounted;
+    m_accounted = size;
+    if (bytesInFlight > kMaxBytesInFlight)
+        Fail(Fault::Oversize);
+}
+
+void Transfer::Watch(std::vector<pollfd>& sockets, Clock::time_point& deadline) const
+{
+    switch (m_stage) {
+    case Stage::Starting:
+    case Stage::Finished:
+        deadline = Clock::time_point::min();
+        return;
+    case Stage::Resolving:
+        deadline = std::min({deadline, m_connectBy, m_endBy});
+        return;
+    case Stage::Connecting:
+    case Stage::Handshaking:
+        sockets.push_back({m_connection->Fd(), m_connection->Events(), 0});
+        deadline = std::min({deadline, m_connectBy, m_endBy});
+        return;
+    case Stage::Sending:
+    case Stage::Receiving:
+        sockets.push_back({m_connection->Fd(), m_connection->Events(), 0});
+        deadline = std::min({deadline, m_lastActivity + m_patience, m_endBy});
+        if (m_hasMore || m_connection->HasPending())
+            deadline = Clock::time_point::min();
+        return;
+    }
+}
+
+void Transfer::KeepConnection()
+{
+    if (m_connection && m_fault == Fault::None && m_answer->KeepsConnection())
+        m_services.pool.Put(m_target.Key(), std::move(m_connection));
+    m_connection.reset();
 }
 
 int Transfer::Status() const
 {
-    long status = 0;
-    curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
-    return static_cast<int>(status);
+    return m_answer ? m_answer->Status() : 0;
 }
 
 QString Transfer::RedirectTarget() const
 {
-    const char* target = nullptr;
-    curl_easy_getinfo(m_handle, CURLINFO_REDIRECT_URL, &target);
-    return QString::fromUtf8(target);
+    if (Status() / 100 != 3 || m_answer->Location().isEmpty())
+        return {};
+    return ResolveLocation(m_request.url, m_answer->Location());
 }
 
 bool Transfer::IsStopAddress(const QString& url) const
@@ -149,13 +293,13 @@ bool Transfer::MayFollow(const QString& target) const
     const QUrl to(target);
     if (to.host().compare(from.host(), Qt::CaseInsensitive) != 0)
         return false;
-    return to.scheme() == "https" || (to.scheme() == "http" && from.scheme() == "http" && IsLoopback(to));
+    return to.scheme() == "https" || (to.scheme() == "http" && from.scheme() == "http" && IsLoopback(to.host()));
 }
 
-std::optional<Request> Transfer::NextRequest(CURLcode code) const
+std::optional<Request> Transfer::NextRequest() const
 {
     const QString target = RedirectTarget();
-    if (code != CURLE_OK || target.isEmpty() || IsStopAddress(target) || m_request.maxRedirects <= 0 ||
+    if (m_fault != Fault::None || target.isEmpty() || IsStopAddress(target) || m_request.maxRedirects <= 0 ||
         !MayFollow(target))
         return std::nullopt;
 
@@ -167,19 +311,19 @@ std::optional<Request> Transfer::NextRequest(CURLcode code) const
     return next;
 }
 
-Response Transfer::TakeResponse(CURLcode code)
+Response Transfer::TakeResponse()
 {
-    bytesInFlight -= m_received.size();
-    Response response{Result::Success, Status(), std::exchange(m_received, {}), m_request.url};
+    bytesInFlight -= std::exchange(m_accounted, 0);
+    Response response{Result::Success, Status(), m_answer ? std::exchange(m_answer->Body(), {}) : QByteArray(),
+                      m_request.url};
     const QString target = RedirectTarget();
-    if (m_isOversize || code == CURLE_FILESIZE_EXCEEDED) {
+    if (m_fault == Fault::Oversize) {
         response.result = Result::DataProcessingError;
-        response.error = "The answer is larger than allowed";
+        response.error = FaultText(m_fault);
         response.body.clear();
-    } else if (code != CURLE_OK) {
-        const bool isAboutData = code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING;
-        response.result = isAboutData ? Result::DataProcessingError : Result::ConnectionError;
-        response.error = curl_easy_strerror(code == CURLE_ABORTED_BY_CALLBACK ? CURLE_GOT_NOTHING : code);
+    } else if (m_fault != Fault::None) {
+        response.result = FaultResult(m_fault);
+        response.error = FaultText(m_fault);
     } else if (IsStopAddress(target)) {
         response.finalUrl = target;
     } else if (response.status >= 300) {

@@ -6,6 +6,7 @@
 
 #include <openssl/pem.h>
 
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <dlfcn.h>
@@ -115,17 +116,24 @@ private:
     }
 };
 
-// libcurl and what it brings stay out of a program until it sends; a shut-down client starts again.
+// The transport stays out of a program until it sends, and brings no HTTP library of its own; a shut-down client
+// starts again.
 TEST(Http, LoadsItsTransportWithTheFirstRequest)
 {
-    const auto isLoaded = [](const char* library) { return dlopen(library, RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+    const auto isLoaded = [](const QString& library) {
+        return dlopen(QFile::encodeName(library).constData(), RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+    };
+    // Loaded from the program's own folder.
+    const QString transport = QFileInfo("/proc/self/exe").canonicalPath() + "/libtrelm_http.so";
+    ASSERT_FALSE(isLoaded(transport));
     ASSERT_FALSE(isLoaded("libcurl.so.4"));
 
     httplib::Server server;
     server.Get("/", [](const auto&, auto& reply) { reply.body = "here"; });
     const Serving serving(server);
     EXPECT_EQ(Fetch({.url = serving.Url("/")}).body, "here");
-    EXPECT_TRUE(isLoaded("libcurl.so.4"));
+    EXPECT_TRUE(isLoaded(transport));
+    EXPECT_FALSE(isLoaded("libcurl.so.4"));
 
     http::Shutdown();
     EXPECT_EQ(Fetch({.url = serving.Url("/")}).body, "here");
