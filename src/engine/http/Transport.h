@@ -7,9 +7,9 @@
 
 namespace engine::http {
 
-/// The exchanges themselves, over libcurl. They live in a module of their own (`libtrelm_http.so`), loaded with the
-/// first request, so that a start that sends nothing never loads libcurl and the many libraries it brings. The
-/// client in front of it keeps the owners and the completions.
+/// The exchanges themselves: HTTP/1.1 over non-blocking sockets, TLS and zlib. They live in a module of their own
+/// (`libtrelm_http.so`), loaded with the first request, so that a start that sends nothing sets none of it up.
+/// The client in front of it keeps the owners and the completions.
 class Transport {
 public:
     struct Finished {

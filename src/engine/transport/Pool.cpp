@@ -4,7 +4,13 @@ namespace engine::http {
 
 void Pool::Put(const std::string& key, std::unique_ptr<Connection> connection)
 {
-    connection->idleSince = std::chrono::steady_clock::now();
+    // Those too long idle to be used again are closed now rather than when their address is next asked for.
+    const auto now = std::chrono::steady_clock::now();
+    for (auto each = m_idle.begin(); each != m_idle.end();) {
+        std::erase_if(each->second, [&](const auto& idle) { return idle->idleSince < now - kMaxIdle; });
+        each = each->second.empty() ? m_idle.erase(each) : std::next(each);
+    }
+    connection->idleSince = now;
     m_idle[key].push_back(std::move(connection));
 }
 

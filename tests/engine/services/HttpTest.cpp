@@ -1,6 +1,8 @@
 #include "engine/http/Http.h"
 #include "engine/core/Lifetime.h"
 
+#include "Compressed.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -12,7 +14,11 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -115,6 +121,98 @@ private:
         return ::close(socket) == 0;
     }
 };
+
+/// Answers each GET as `answer` says, or hangs up when it gives nothing, and keeps the heads as they arrived.
+class RawServer : public httplib::Server {
+public:
+    /// The head of a request, and which one it is on its connection, counting from 1.
+    using Answer = std::function<std::optional<std::string>(const std::string& head, int number)>;
+
+    explicit RawServer(Answer answer) : m_answer(std::move(answer)) {}
+
+    std::atomic<int> connections = 0;
+
+    std::vector<std::string> Heads() const
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_heads;
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override
+    {
+        ++connections;
+        std::string head;
+        int number = 0;
+        for (char letter = 0; ::read(socket, &letter, 1) == 1;) {
+            if (!(head += letter).ends_with("\r\n\r\n"))
+                continue;
+            {
+                const std::scoped_lock lock(m_mutex);
+                m_heads.push_back(head);
+            }
+            const std::optional<std::string> answer = m_answer(std::exchange(head, {}), ++number);
+            if (!answer)
+                break;
+            ::send(socket, answer->data(), answer->size(), MSG_NOSIGNAL);
+        }
+        return ::close(socket) == 0;
+    }
+
+    Answer m_answer;
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_heads;
+};
+
+std::string Answer(const std::string& body, const std::string& headers = {})
+{
+    return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// The request goes as written, Host first and nothing of the client's own but what it needs; the answer is decoded,
+// and the next request to the same place goes on the same connection.
+TEST(Http, SendsTheRequestAsWrittenAndKeepsItsConnection)
+{
+    RawServer server([](const std::string& head, int) {
+        return head.starts_with("GET /packed") ? Answer(Compressed("unpacked", 31), "Content-Encoding: gzip\r\n")
+                                               : Answer("plain");
+    });
+    const Serving serving(server);
+
+    const auto plain =
+        Fetch({.url = serving.Url("/first?a=b c"),
+               .headers = {{"X-Second", "2"}, {"accept", "text/plain"}, {"X-Empty", ""}, {"X-\r\nFirst", "1\n"}}});
+    EXPECT_EQ(plain.body, "plain");
+    EXPECT_EQ(Fetch({.url = serving.Url("/packed")}).body, "unpacked");
+    EXPECT_EQ(server.connections, 1);
+
+    const QString host = serving.Url("").section('/', 2);
+    const std::vector<std::string> heads = server.Heads();
+    ASSERT_EQ(heads.size(), 2u);
+    EXPECT_EQ(heads[0], "GET /first?a=b%20c HTTP/1.1\r\nHost: " + host.toStdString() +
+                            "\r\nX-Second: 2\r\naccept: text/plain\r\nX-Empty:\r\nX-First: 1\r\n"
+                            "Accept-Encoding: gzip, deflate\r\n\r\n");
+    EXPECT_TRUE(heads[1].starts_with("GET /packed HTTP/1.1\r\nHost: " + host.toStdString() + "\r\nAccept: */*\r\n"));
+}
+
+// A kept connection that the peer closes as the next request arrives costs a GET nothing: it goes once more, on a new
+// connection.
+TEST(Http, AGetWhoseKeptConnectionWasClosedGoesOnceMore)
+{
+    RawServer server([](const std::string&, int number) -> std::optional<std::string> {
+        if (number > 1)
+            return std::nullopt;
+        return Answer("fresh");
+    });
+    const Serving serving(server);
+
+    EXPECT_EQ(Fetch({.url = serving.Url("/")}).body, "fresh");
+    const auto again = Fetch({.url = serving.Url("/")});
+    EXPECT_TRUE(again.Succeeded());
+    EXPECT_EQ(again.body, "fresh");
+    EXPECT_EQ(server.connections, 2);
+    EXPECT_EQ(server.Heads().size(), 3u);
+}
 
 // The transport stays out of a program until it sends, and brings no HTTP library of its own; a shut-down client
 // starts again.
