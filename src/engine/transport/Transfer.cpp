@@ -14,6 +14,12 @@ constexpr qsizetype kMaxReadPerStep = 1 << 20;
 /// What the answers of all transfers hold now.
 qsizetype bytesInFlight = 0;
 
+/// 0 or less stands for no limit.
+std::chrono::seconds Limit(int seconds)
+{
+    return seconds > 0 ? std::chrono::seconds(seconds) : std::chrono::hours(24 * 365);
+}
+
 bool IsCredential(const QString& header)
 {
     for (const char* name : {"Authorization", "Proxy-Authorization", "Cookie"}) {
@@ -27,12 +33,12 @@ bool IsCredential(const QString& header)
 
 Transfer::Transfer(Services& services, Request request, int silenceLimit, const QString& extraCaFile)
     : m_services(services), m_request(std::move(request)), m_extraCaFile(extraCaFile),
-      m_patience(m_request.inactivitySeconds > 0 ? m_request.inactivitySeconds : silenceLimit)
+      m_patience(Limit(m_request.inactivitySeconds > 0 ? m_request.inactivitySeconds : silenceLimit))
 {
     const Clock::time_point now = Clock::now();
     m_connectBy = now + m_patience;
     // A byte now and then keeps the silence check quiet; this ends the exchange all the same.
-    m_endBy = now + std::chrono::seconds(m_request.totalSeconds);
+    m_endBy = now + Limit(m_request.totalSeconds);
     m_target = ParseTarget(m_request.url, m_fault);
     if (m_fault == Fault::None)
         m_text = WriteRequest(m_request, m_target);
@@ -86,8 +92,12 @@ bool Transfer::Step()
                 }
                 continue;
             case Connection::Io::Again:
-                if (now >= m_connectBy)
+                if (now >= m_connectBy) {
                     Fail(Fault::Timeout);
+                } else if (now >= m_attemptBy && m_nextAddress < m_addresses.size()) {
+                    ConnectNext();
+                    continue;
+                }
                 return m_stage == Stage::Finished;
             default:
                 ConnectNext();
@@ -157,7 +167,11 @@ void Transfer::Begin(bool mayReuse)
 
 void Transfer::ConnectNext()
 {
-    // The addresses are tried in the order that they came in.
+    // The addresses are tried in the order that they came in, each given its share of the time left, so that one
+    // that never answers leaves time for the others.
+    const Clock::time_point now = Clock::now();
+    const auto left = static_cast<Clock::rep>(m_addresses.size() - m_nextAddress);
+    m_attemptBy = now + (m_connectBy - now) / std::max<Clock::rep>(1, left);
     while (m_nextAddress < m_addresses.size()) {
         m_connection = std::make_unique<Connection>(m_addresses[m_nextAddress++]);
         if (m_connection->Fd() >= 0) {
@@ -246,6 +260,9 @@ void Transfer::Watch(std::vector<pollfd>& sockets, Clock::time_point& deadline) 
         deadline = std::min({deadline, m_connectBy, m_endBy});
         return;
     case Stage::Connecting:
+        sockets.push_back({m_connection->Fd(), m_connection->Events(), 0});
+        deadline = std::min({deadline, m_attemptBy, m_endBy});
+        return;
     case Stage::Handshaking:
         sockets.push_back({m_connection->Fd(), m_connection->Events(), 0});
         deadline = std::min({deadline, m_connectBy, m_endBy});

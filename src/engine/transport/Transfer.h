@@ -70,6 +70,7 @@ private:
     Fault m_fault = Fault::None;
     std::chrono::seconds m_patience;
     Clock::time_point m_connectBy;
+    Clock::time_point m_attemptBy;
     Clock::time_point m_endBy;
     Clock::time_point m_lastActivity;
     std::shared_ptr<const Lookup> m_lookup;
