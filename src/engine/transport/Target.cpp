@@ -37,6 +37,9 @@ Target ParseTarget(const QString& url, Fault& fault)
 {
     fault = Fault::BadAddress;
     Target target;
+    // A line break would end the request line early, and let an address, or a redirect's target, write headers.
+    if (std::ranges::any_of(url, [](QChar each) { return each.unicode() < 0x20 || each.unicode() == 0x7f; }))
+        return target;
     QByteArray bytes = url.toUtf8().replace(' ', "%20");
     const qsizetype schemeEnd = bytes.indexOf("://");
     if (schemeEnd <= 0)

@@ -87,11 +87,13 @@ TEST(Http, TellsSuccessFromEachKindOfFailure)
     EXPECT_TRUE(captured.Succeeded());
     EXPECT_EQ(captured.finalUrl, "app://host/done?code=1");
 
-    const std::pair<QString, Result> failures[] = {{serving.Url("/missing?secret"), Result::ProtocolError},
-                                                   {serving.Url("/loop?secret"), Result::ProtocolError},
-                                                   {serving.Url("/garbled"), Result::DataProcessingError},
-                                                   {serving.Url("/local"), Result::ProtocolError},
-                                                   {"http://127.0.0.1:1/secret", Result::ConnectionError}};
+    const std::pair<QString, Result> failures[] = {
+        {serving.Url("/missing?secret"), Result::ProtocolError},
+        {serving.Url("/loop?secret"), Result::ProtocolError},
+        {serving.Url("/garbled"), Result::DataProcessingError},
+        {serving.Url("/local"), Result::ProtocolError},
+        {serving.Url("/missing\r\nX-Injected: secret"), Result::ConnectionError},
+        {"http://127.0.0.1:1/secret", Result::ConnectionError}};
     for (const auto& [url, expected] : failures) {
         const auto response = Fetch({.url = url});
         EXPECT_EQ(response.result, expected) << url.toStdString();
@@ -174,6 +176,12 @@ std::string Answer(const std::string& body, const std::string& headers = {})
 TEST(Http, SendsTheRequestAsWrittenAndKeepsItsConnection)
 {
     RawServer server([](const std::string& head, int) {
+        if (head.starts_with("GET /smuggle")) {
+            // To the same host, which a request without credentials follows.
+            const std::size_t host = head.find("Host: ") + 6;
+            return "HTTP/1.1 302 Found\r\nLocation: http://" + head.substr(host, head.find('\r', host) - host) +
+                   "/landed\rX-Injected: 1\r\nContent-Length: 0\r\n\r\n";
+        }
         return head.starts_with("GET /packed") ? Answer(Compressed("unpacked", 31), "Content-Encoding: gzip\r\n")
                                                : Answer("plain");
     });
@@ -193,6 +201,10 @@ TEST(Http, SendsTheRequestAsWrittenAndKeepsItsConnection)
                             "\r\nX-Second: 2\r\naccept: text/plain\r\nX-Empty:\r\nX-First: 1\r\n"
                             "Accept-Encoding: gzip, deflate\r\n\r\n");
     EXPECT_TRUE(heads[1].starts_with("GET /packed HTTP/1.1\r\nHost: " + host.toStdString() + "\r\nAccept: */*\r\n"));
+
+    // A target that carries a line break writes nothing of it.
+    EXPECT_EQ(Fetch({.url = serving.Url("/smuggle")}).result, Result::ConnectionError);
+    EXPECT_EQ(server.Heads().size(), 3u);
 }
 
 // A kept connection that the peer closes as the next request arrives costs a GET nothing: it goes once more, on a new
