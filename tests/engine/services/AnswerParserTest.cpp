@@ -166,4 +166,14 @@ TEST(AnswerParser, RefusesAStatedLengthOverTheCapBeforeKeepingAByte)
     EXPECT_EQ(parser.Body().capacity(), 0);
 }
 
+// A peer may send a status line that stops anywhere; it is refused, never read past its end.
+TEST(AnswerParser, RefusesAStatusLineCutShort)
+{
+    for (const char* answer : {"HTTP/1.\r\n\r\n", "HTTP/1.1\r\n\r\n", "HTTP/1.1 \r\n\r\n", "HTTP/1.1 20\r\n\r\n"}) {
+        AnswerParser parser(1000, true);
+        parser.Feed(answer);
+        EXPECT_EQ(parser.Failure(), Fault::WeirdReply) << answer;
+    }
+}
+
 } // namespace
