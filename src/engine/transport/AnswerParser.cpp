@@ -172,7 +172,7 @@ void AnswerParser::ReadHead()
     const QByteArray statusLine = lines.front().trimmed();
     // "HTTP/1.1 200 OK", the reason being optional.
     const std::optional<int> status = statusLine.size() >= 12 ? ParseNumber<int>(statusLine.mid(9, 3)) : std::nullopt;
-    if (!statusLine.startsWith("HTTP/1.") || statusLine[8] != ' ' || !status || *status < 100 ||
+    if (!status || !statusLine.startsWith("HTTP/1.") || statusLine[8] != ' ' || *status < 100 ||
         (statusLine.size() > 12 && statusLine[12] != ' '))
         return Fail(Fault::WeirdReply);
     if (*status / 100 == 1) {

@@ -67,8 +67,9 @@ Target ParseTarget(const QString& url, Fault& fault)
         target.host = authority.mid(1, close - 1).toLower().toStdString();
         port = authority.mid(close + 2);
     } else {
+        // Most addresses name no port; `left` of a negative length would give no host at all.
         const qsizetype colon = authority.indexOf(':');
-        target.host = authority.left(colon).toLower().toStdString();
+        target.host = (colon < 0 ? authority : authority.left(colon)).toLower().toStdString();
         if (colon >= 0)
             port = authority.mid(colon + 1);
     }
