@@ -176,4 +176,24 @@ TEST(AnswerParser, RefusesAStatusLineCutShort)
     }
 }
 
+// A compressed stream of empty blocks decodes to nothing however long it runs: what was sent still counts against
+// the cap, and is not kept on the way.
+TEST(AnswerParser, RefusesACompressedBodySentLongerThanTheCap)
+{
+    std::string emptyBlocks;
+    for (int block = 0; block < 1000; ++block)
+        emptyBlocks += std::string("\x00\x00\x00\xff\xff", 5);
+    const std::pair<const char*, std::string> streams[] = {
+        {"deflate", "\x78\x01"},
+        {"gzip", std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10)},
+    };
+    for (const auto& [encoding, start] : streams) {
+        AnswerParser parser(1000, true);
+        parser.Feed("HTTP/1.1 200 OK\r\nContent-Encoding: " + std::string(encoding) + "\r\n\r\n" + start);
+        for (int each = 0; each < 10 && parser.Failure() == Fault::None; ++each)
+            parser.Feed(emptyBlocks);
+        EXPECT_EQ(parser.Failure(), Fault::Oversize) << encoding;
+    }
+}
+
 } // namespace
