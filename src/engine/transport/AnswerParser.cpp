@@ -222,7 +222,9 @@ void AnswerParser::ReadHead()
             m_location = value;
         }
     }
-    m_keepsAlive = !asksToClose && (statusLine[7] != '0' || asksToKeep);
+    // Both a length and chunks may be an answer smuggled into the next: it is read by its chunks, and the
+    // connection goes with it.
+    m_keepsAlive = !asksToClose && (statusLine[7] != '0' || asksToKeep) && !(isChunked && length);
 
     if (m_status == 204 || m_status == 304)
         return Finish();
@@ -279,6 +281,10 @@ void AnswerParser::Finish()
 
 void AnswerParser::TakeBody(QByteArrayView bytes)
 {
+    // Held to the cap as sent too: a compressed body that decodes to little or nothing, or is kept to be read again
+    // as raw deflate, must not take the peer's whole stream.
+    if ((m_sentBodyBytes += bytes.size()) > m_maxBodyBytes)
+        return Fail(Fault::Oversize);
     if (m_decoder)
         Inflate(bytes);
     else

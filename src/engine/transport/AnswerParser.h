@@ -63,6 +63,7 @@ private:
     QByteArray m_head;
     QByteArray m_line;
     qsizetype m_left = 0;
+    qsizetype m_sentBodyBytes = 0;
     std::unique_ptr<Decoder> m_decoder;
     QByteArray m_body;
 };
