@@ -88,6 +88,9 @@ using trelm::devtools::KivoAuthNFFExample;
 
 TEST_F(DevScreenTest, TheAppsBrowserSampleSignsInAndOutOnRequestAndNeverQuits)
 {
+    // The guest sign-in that comes before the service's start waits until the refusals are seen, however fast the
+    // native side runs.
+    server->Hold("account-token");
     Open("app-browser-signin");
     auto* sample = engine::scenes::FindObjectOfType<KivoAuthNFFExample>();
     ASSERT_NE(sample, nullptr);
@@ -95,6 +98,7 @@ TEST_F(DevScreenTest, TheAppsBrowserSampleSignsInAndOutOnRequestAndNeverQuits)
     EXPECT_TRUE(Log().contains("[KivoAuthNFFExample] Cannot logout, not logged in."));
     sample->Login();
     EXPECT_TRUE(Log().contains("[KivoAuthNFFExample] Cannot login, KivoAuthService is not initialized."));
+    server->Release("account-token");
 
     ASSERT_TRUE(StepUntil([&] { return sample->_authExampleState == KivoAuthNFFExample::KivoState::INIT_COMPLETE; }))
         << Log().toStdString();
