@@ -72,7 +72,7 @@ protected:
         std::vector<quint64> teams;
         for (const auto& club : league.clubs)
             teams.push_back(quint64(club.id));
-        return {std::make_shared<WeeklyStatsExport>(league.id, kStage, kWeek),
+        return {std::make_shared<WeeklyStatsExport>(league.id, kStage, kWeek, std::vector<AvailableWeekInfoList>{}),
                 std::make_shared<LeagueInfoExport>(league.id), std::make_shared<RostersExport>(league.id, teams)};
     }
 
@@ -277,7 +277,7 @@ TEST_F(ExportRun, ASetWithNothingFetchedFailsItsUploadInsteadOfPassing)
     const std::vector<std::shared_ptr<ExportDataSet>> sets = {
         std::make_shared<LeagueInfoExport>(league.id),
         std::make_shared<RostersExport>(league.id, std::vector<quint64>{}),
-        std::make_shared<WeeklyStatsExport>(league.id, kStage, kWeek)};
+        std::make_shared<WeeklyStatsExport>(league.id, kStage, kWeek, std::vector<AvailableWeekInfoList>{})};
     for (const auto& set : sets) {
         std::optional<ExportOutcome> outcome;
         set->Export(QString::fromStdString(server->ExportAddress()), "dev",
