@@ -223,23 +223,22 @@ TEST_F(FranchiseJourney, AnAdvancedLeagueReadsItsNewWeekInTheHeaderTheListAndWhe
     app->Tap("forceAdvanceButton");
     Confirm();
     app->Expect("\"The league has advanced.\"");
-    const QString season = QString::fromStdString(World(kOwned).SeasonText());
-    ASSERT_TRUE(season.endsWith("Week 8")) << season.toStdString();
-    EXPECT_EQ(CardTexts(kOwned).value(0), season) << "the header";
+    const std::string season = World(kOwned).SeasonText();
+    ASSERT_TRUE(season.ends_with("Week 8")) << season;
+    EXPECT_EQ(CardTexts(kOwned).value(0).toStdString(), season) << "the header";
 
     app->Back();
     app->Expect("leagueList");
     app->Wait(1);
     const QStringList listed = CardTexts(kOwned);
-    EXPECT_EQ(listed.value(0), season) << "the list's card";
-    EXPECT_NE(listed.value(1), stale.value(1)) << "advanced just now";
-    EXPECT_EQ(CardTexts("Old Friends League").value(0),
-              QString::fromStdString(World("Old Friends League").SeasonText()));
+    EXPECT_EQ(listed.value(0).toStdString(), season) << "the list's card";
+    EXPECT_NE(listed.value(1).toStdString(), stale.value(1).toStdString()) << "advanced just now";
+    EXPECT_EQ(CardTexts("Old Friends League").value(0).toStdString(), World("Old Friends League").SeasonText());
 
     app->Tap(LeagueCard(kOwned));
     app->Expect("toDoCard", 30);
     app->Wait(1);
-    EXPECT_EQ(CardTexts(kOwned).value(0), season) << "opened again";
+    EXPECT_EQ(CardTexts(kOwned).value(0).toStdString(), season) << "opened again";
 }
 
 TEST_F(FranchiseJourney, EachMemberActionSendsItsBodyAndTheListShowsTheChangedLeague)
