@@ -62,8 +62,25 @@ void AuctionCard::OnSelected()
 {
     if (!m_auction || !m_auction->Card)
         return;
+    engine::log::Info("Auction Card Clicked");
     auto entry = std::make_shared<PlayerDetailEntry>(PlayerDetailEntry{m_index, m_auction, this});
-    cardteam::SwitchState(EStateKey::PlayerDetail, StateAdditionalData(cardteam::CurrentStateKey(), entry));
+    cardteam::SwitchState(EStateKey::PlayerDetail, StateAdditionalData(GetBackState(), entry));
+}
+
+EStateKey AuctionCard::GetBackState() const
+{
+    if (!m_auction)
+        return EStateKey::AuctionHubBrowse;
+    // Only the auction lists are returned to; from anywhere else the detail goes back to the auction house.
+    switch (const EStateKey current = cardteam::CurrentStateKey()) {
+    case EStateKey::AuctionHubBrowse:
+    case EStateKey::MyAuction:
+    case EStateKey::MyBid:
+    case EStateKey::SetsAuctionViewState:
+        return current;
+    default:
+        return EStateKey::AuctionHubBrowse;
+    }
 }
 
 void AuctionCard::ShowStanding()

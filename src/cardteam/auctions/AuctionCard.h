@@ -2,6 +2,7 @@
 
 #include "cardteam/card/UICard.h"
 #include "gateway/records/cardteam/Auctions.h"
+#include "shell/EStateKey.h"
 
 #include "engine/widgets/Label.h"
 
@@ -36,6 +37,8 @@ public:
     const std::shared_ptr<AuctionDetail>& auctionDetail() const { return m_auction; }
     /// Opens the auction's detail, returning to the list it came from.
     void OnSelected() override;
+    /// The list that the detail returns to: the auction list that the tile stands in, else the auction house.
+    EStateKey GetBackState() const;
     int Index() const { return m_index; }
     /// The selected persona's id, or empty; the tile asks for it when it needs to know who is winning.
     using PersonaLookup = std::function<QString()>;

@@ -6,7 +6,6 @@
 #include "shell/utility/BidSteps.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Numbers.h"
 
 #include <algorithm>
 #include <limits>
@@ -93,9 +92,9 @@ void PostAuctionPopup::Initialize(const PostAuction_PostBody& body, OnPosted onA
     m_onAuctionPosted = std::move(onAuctionPosted);
     m_body = body;
     m_durations = config.AuctionDurationList;
-    // The range is read, not edited: its thousands are grouped, as every other price the app shows.
-    minPriceText()->SetText(" " + engine::FormatN0(double(config.MinPrice)));
-    maxPriceText()->SetText(" " + engine::FormatN0(double(config.MaxPrice)));
+    // The range is only shown, as configured, after one blank.
+    minPriceText()->SetText(" " + QString::number(config.MinPrice));
+    maxPriceText()->SetText(" " + QString::number(config.MaxPrice));
     SetStartBidInvalid(false);
     SetBuyNowInvalid(false);
     // A body that was posted and refused comes back as the player filled it in, to be mended rather than redone.

@@ -109,6 +109,7 @@ void UICard::OnSelected()
 {
     if (!m_playerCard || m_playerCard->playerCardActionType != PlayerCardActionType::PlayerDetail)
         return;
+    engine::log::Info("Auction Card Clicked");
     cardteam::SwitchState(EStateKey::PlayerDetail, StateAdditionalData(cardteam::CurrentStateKey(),
                                                                        PlayerDetailEntry::OfCard(m_playerCard, this)));
 }

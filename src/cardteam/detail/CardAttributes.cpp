@@ -3,7 +3,6 @@
 #include "gateway/records/cardteam/PlayerCard.h"
 #include "gateway/records/cardteam/StaticInfo.h"
 
-#include "engine/core/Numbers.h"
 #include "engine/json/Enum.h"
 
 #include <QRegularExpression>
@@ -211,9 +210,9 @@ QString GetStatsValueText(int valueTimesHundred)
 {
     if (valueTimesHundred == 0)
         return "0";
-    // Whole hundreds read as a whole number; thousands are grouped, as every other figure of the app is.
+    // Whole hundreds read as a whole number, with no grouping of thousands; a fraction keeps at most two decimals.
     const int wholeHundreds = valueTimesHundred / 100; // toward zero: the sign of a fraction alone is added below
-    QString whole = engine::FormatN0(wholeHundreds);
+    const QString whole = QString::number(wholeHundreds);
     if (valueTimesHundred % 100 == 0)
         return whole;
     const QString sign = valueTimesHundred < 0 && wholeHundreds == 0 ? "-" : "";

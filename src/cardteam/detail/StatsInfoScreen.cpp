@@ -118,6 +118,11 @@ void StatsInfoScreen::ShowDimensions()
     SetUserDimensionText(TextOf(ItemStats::StatDimensionToStringMap, Chosen().user));
 }
 
+void StatsInfoScreen::Awake()
+{
+    ShowDimensions();
+}
+
 void StatsInfoScreen::OnDisable()
 {
     if (!scrollRect())

@@ -36,6 +36,8 @@ public:
     UserDimension CurrentUserDimension() const;
 
 protected:
+    /// The two choices read the current dimensions from the start, also for a card that has no statistics.
+    void Awake() override;
     /// A hidden tab comes back at the top of its list.
     void OnDisable() override;
 

@@ -16,12 +16,18 @@ std::optional<AddItemsToCardSet_PostBody> AddToSetBody(const SetDetailData& set,
     });
     if (free == positions.end())
         return std::nullopt;
+    // The position picked on the set lends its own flags; the first free one only stands in when none was picked or
+    // the slot does not list it.
+    const auto picked = slotPosition == -1
+                            ? positions.end()
+                            : std::ranges::find(positions, slotPosition, &CardSetSlotPosition::SlotPosition);
+    const CardSetSlotPosition& target = picked != positions.end() ? *picked : *free;
     CardSetSlotPosition position;
     position.CardInstanceId = card.CardInstanceId;
     position.SlotId = chosen.SlotId;
     position.SlotPosition = slotPosition != -1 ? slotPosition : free->SlotPosition;
-    position.IsEligibleForOtherSets = free->IsEligibleForOtherSets;
-    position.IsEligibleForWildCardInOtherSets = free->IsEligibleForWildCardInOtherSets;
+    position.IsEligibleForOtherSets = target.IsEligibleForOtherSets;
+    position.IsEligibleForWildCardInOtherSets = target.IsEligibleForWildCardInOtherSets;
     position.IsSuggestion = false;
     CardPostData items;
     items.SlotId = slot->SlotId;

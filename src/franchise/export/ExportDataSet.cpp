@@ -115,13 +115,15 @@ void ExportDataSet::FetchAll(std::vector<Piece> pieces, const QString& startLine
         auto& piece = pieces[slot];
         const QString label = piece.label;
         // A reply that came parsed is a success of the command, but it holds no text to post: the piece fails
-        // rather than waits for a text that will not come.
+        // rather than waits for a text that will not come, and says that the server did answer, only not with the
+        // export.
         auto onRecord = [weak, end, slot, label] {
             if (const auto self = weak.lock()) {
                 self->Info("Success: Fetched " + label);
-                self->Error("Error fetching " + label + ": the reply held no export text");
+                self->Error("Error fetching " + label +
+                            ": the reply came wrapped as an ordinary reply, with no export text");
             }
-            end(slot, std::nullopt, "L_NO_RESPONSE_DESC");
+            end(slot, std::nullopt, "L_Export_Reply_Not_Export");
         };
         auto onError = [weak, end, slot, label](const NetworkError& error) {
             const QString message = error.ErrorMessage.value_or("L_NO_RESPONSE_DESC");

@@ -62,18 +62,22 @@ void LeagueExportScreen::UpdateCalculatedSize()
                                                        weeklyStats(), leagueInfo(), rosters());
     engine::log::Info("[LeagueExportScreen] Export estimations - Button: {0}, Size: {1}",
                       m_estimations.ExportButtonText, m_estimations.ExportableDataSize);
+    for (const ExportType type : {ExportType::LeagueInfo, ExportType::Rosters, ExportType::WeeklyStats})
+        engine::log::Info("[LeagueExportScreen] {0}", SizeText(type));
+}
+
+QString LeagueExportScreen::SizeText(ExportType type) const
+{
+    const auto found = m_estimations.LabelsText.find(type);
+    return found == m_estimations.LabelsText.end() ? QString() : found->second;
 }
 
 void LeagueExportScreen::RefreshUI()
 {
     urlInputField()->SetText(m_url);
-    const auto text = [this](ExportType type) {
-        const auto found = m_estimations.LabelsText.find(type);
-        return found == m_estimations.LabelsText.end() ? QString() : found->second;
-    };
-    SetLeagueInfoSize(text(ExportType::LeagueInfo));
-    SetRostersSize(text(ExportType::Rosters));
-    SetWeeklyStatsSize(text(ExportType::WeeklyStats));
+    SetLeagueInfoSize(SizeText(ExportType::LeagueInfo));
+    SetRostersSize(SizeText(ExportType::Rosters));
+    SetWeeklyStatsSize(SizeText(ExportType::WeeklyStats));
     SetTotalSize(m_estimations.ExportButtonText);
     SetWeekChosen(isWeekIndexValid());
     SetWeekLabel(isWeekIndexValid() ? m_availableWeekInfoLists[m_selectedWeekIndex].WeekTitle
@@ -207,7 +211,8 @@ std::vector<std::shared_ptr<IExportInterface>> LeagueExportScreen::GetSelectedEx
     }
     if (weeklyStats()) {
         const auto& week = m_availableWeekInfoLists[m_selectedWeekIndex];
-        sets.push_back(std::make_shared<WeeklyStatsExport>(league->LeagueId, week.StageIndex, week.WeekIndex));
+        sets.push_back(std::make_shared<WeeklyStatsExport>(league->LeagueId, week.StageIndex, week.WeekIndex,
+                                                           m_availableWeekInfoLists));
     }
     return sets;
 }

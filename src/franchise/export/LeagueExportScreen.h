@@ -59,6 +59,8 @@ Q_SIGNALS:
 
 private:
     bool isWeekIndexValid() const;
+    /// The estimate's text of one data set; empty when it has none.
+    QString SizeText(ExportType type) const;
     void ConfirmWeekSelection(int index);
     void RefreshUI();
     void Validate();

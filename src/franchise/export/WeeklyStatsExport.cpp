@@ -25,9 +25,10 @@ const std::vector<WeeklyStatsExport::WeeklyExportRequest>& WeeklyStatsExport::Re
     return requests;
 }
 
-WeeklyStatsExport::WeeklyStatsExport(quint64 leagueId, int stageIndex, int weekIndex)
+WeeklyStatsExport::WeeklyStatsExport(quint64 leagueId, int stageIndex, int weekIndex,
+                                     std::vector<AvailableWeekInfoList> availableWeekInfoList)
     : ExportDataSet(ExportType::WeeklyStats, 4, "L_Weekly_Stats_CTA", "[WeeklyStatsExport] "), m_leagueId(leagueId),
-      m_stageIndex(stageIndex), m_weekIndex(weekIndex)
+      m_stageIndex(stageIndex), m_weekIndex(weekIndex), m_availableWeekInfoList(std::move(availableWeekInfoList))
 {
 }
 

@@ -2,6 +2,8 @@
 
 #include "ExportDataSet.h"
 
+#include "gateway/records/franchise/LeagueHub.h"
+
 #include <utility>
 
 namespace trelm {
@@ -17,12 +19,17 @@ public:
     /// In the order in which they are requested.
     static const std::vector<WeeklyExportRequest>& Requests();
 
-    WeeklyStatsExport(quint64 leagueId, int stageIndex, int weekIndex);
+    /// `availableWeekInfoList` is every week that the screen offered, "All Weeks" last.
+    WeeklyStatsExport(quint64 leagueId, int stageIndex, int weekIndex,
+                      std::vector<AvailableWeekInfoList> availableWeekInfoList);
 
     void Setup(const QString& url, const QString& device) override;
     void DoServerCall(ExportFinished done) override;
     void Export(const QString& url, const QString& device, ExportFinished done) override;
 
+    int stageIndex() const { return m_stageIndex; }
+    int weekIndex() const { return m_weekIndex; }
+    const std::vector<AvailableWeekInfoList>& availableWeekInfoList() const { return m_availableWeekInfoList; }
     /// Piece paths and texts, in the order in which the replies came.
     const std::vector<std::pair<QString, QString>>& weeklyData() const { return m_weeklyData; }
 
@@ -30,6 +37,7 @@ private:
     quint64 m_leagueId;
     int m_stageIndex;
     int m_weekIndex;
+    std::vector<AvailableWeekInfoList> m_availableWeekInfoList;
     std::vector<std::pair<QString, QString>> m_weeklyData;
 };
 

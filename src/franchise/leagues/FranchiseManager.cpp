@@ -213,7 +213,6 @@ void FranchiseManager::DoRefreshLeagueDataRPC(std::function<void()> onSuccess)
             if (!reply->Message.isEmpty())
                 return PopToMainMenu({reply->Message, {}, 0, NetworkConfig::NetworkAPIs::getMyLeagues});
             engine::log::Info("Success: Fetched My Leagues");
-            // Only the open league is taken from the fresh list; the stored list stays as the home screen gave it.
             std::shared_ptr<League> found;
             for (const auto& league : reply->Leagues.value_or(std::vector<std::shared_ptr<League>>{}))
                 if (league && league->LeagueId == CurrentLeagueId()) {
@@ -223,9 +222,23 @@ void FranchiseManager::DoRefreshLeagueDataRPC(std::function<void()> onSuccess)
             if (!found)
                 return PopToMainMenu({"L_League_Not_Found", {}, 0, NetworkConfig::NetworkAPIs::getMyLeagues});
             SetCurrentLeague(found);
+            ReplaceStoredLeague(found);
             DoRefreshLeagueHubRPC(onSuccess);
         },
         [](const NetworkError& error) { PopToMainMenu(error); });
+}
+
+void FranchiseManager::ReplaceStoredLeague(const std::shared_ptr<League>& league)
+{
+    // The list keeps its order and its other leagues: only the refreshed one changes, so that going back to the
+    // list, and opening the league from it again, shows it as it is now.
+    if (!s_currentLeagueResponse || !s_currentLeagueResponse->Leagues)
+        return;
+    for (auto& stored : *s_currentLeagueResponse->Leagues)
+        if (stored && stored->LeagueId == league->LeagueId) {
+            stored = league;
+            return;
+        }
 }
 
 void FranchiseManager::DoRefreshLeagueHubRPC(std::function<void()> onSuccess)

@@ -107,6 +107,8 @@ public:
 
 private:
     static void PopToMainMenu(const NetworkError& error);
+    /// Puts the league in place of the stored list's entry with its id.
+    static void ReplaceStoredLeague(const std::shared_ptr<League>& league);
     static quint64 CurrentLeagueId();
 
     static inline std::shared_ptr<LeagueResponse> s_currentLeagueResponse;

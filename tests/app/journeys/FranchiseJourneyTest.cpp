@@ -57,6 +57,19 @@ protected:
         app->Wait(settle);
     }
 
+    /// The season and last-advance texts of the shown card of that league.
+    QStringList CardTexts(const char* name) const
+    {
+        for (QQuickItem* label : application->Canvas().findChildren<QQuickItem*>("leagueName"))
+            if (label->isVisible() && label->property("text").toString() == name) {
+                const QQuickItem* card = label->parentItem();
+                return {card->findChild<QQuickItem*>("leagueSeason")->property("text").toString(),
+                        card->findChild<QQuickItem*>("lastAdvance")->property("text").toString()};
+            }
+        ADD_FAILURE() << "no card for " << name;
+        return {};
+    }
+
     League World(const char* name)
     {
         return server.With<sandbox::Leagues>(
@@ -201,6 +214,31 @@ TEST_F(FranchiseJourney, ReadyAutoPilotAndForceAdvanceSendTheirBodiesAndShowTheC
               (Json{{"leagueId", before.id}, {"requestId", before.RequestId()}, {"responseKey", 13}}));
     EXPECT_EQ(World(kOwned).week, before.week + 1);
     app->Expect("\"The league has advanced.\"");
+}
+
+TEST_F(FranchiseJourney, AnAdvancedLeagueReadsItsNewWeekInTheHeaderTheListAndWhenOpenedAgain)
+{
+    OpenLeague(kOwned);
+    const QStringList stale = CardTexts(kOwned);
+    app->Tap("forceAdvanceButton");
+    Confirm();
+    app->Expect("\"The league has advanced.\"");
+    const std::string season = World(kOwned).SeasonText();
+    ASSERT_TRUE(season.ends_with("Week 8")) << season;
+    EXPECT_EQ(CardTexts(kOwned).value(0).toStdString(), season) << "the header";
+
+    app->Back();
+    app->Expect("leagueList");
+    app->Wait(1);
+    const QStringList listed = CardTexts(kOwned);
+    EXPECT_EQ(listed.value(0).toStdString(), season) << "the list's card";
+    EXPECT_NE(listed.value(1).toStdString(), stale.value(1).toStdString()) << "advanced just now";
+    EXPECT_EQ(CardTexts("Old Friends League").value(0).toStdString(), World("Old Friends League").SeasonText());
+
+    app->Tap(LeagueCard(kOwned));
+    app->Expect("toDoCard", 30);
+    app->Wait(1);
+    EXPECT_EQ(CardTexts(kOwned).value(0).toStdString(), season) << "opened again";
 }
 
 TEST_F(FranchiseJourney, EachMemberActionSendsItsBodyAndTheListShowsTheChangedLeague)

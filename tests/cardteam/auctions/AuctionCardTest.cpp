@@ -2,7 +2,10 @@
 
 #include "app/GameManager.h"
 #include "cardteam/auctions/AuctionCard.h"
+#include "shell/ShellHooks.h"
 #include "ui/list/DynamicScroll.h"
+
+#include "engine/core/Log.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/widgets/Label.h"
@@ -100,6 +103,41 @@ TEST_F(AuctionCardTest, OnlyTheListOfBidsSaysWhoIsWinning)
     row->UpdateTuple(nullptr, 1);
     row->UpdateTuple(std::make_shared<AuctionDetail>(), 2);
     EXPECT_EQ(row->auctionDetail(), kept) << "an auction without a card changes nothing";
+}
+
+TEST_F(AuctionCardTest, ATapOpensTheDetailReturningToTheAuctionListItCameFrom)
+{
+    const std::pair<EStateKey, EStateKey> cases[] = {
+        {EStateKey::AuctionHubBrowse, EStateKey::AuctionHubBrowse},
+        {EStateKey::MyAuction, EStateKey::MyAuction},
+        {EStateKey::MyBid, EStateKey::MyBid},
+        {EStateKey::SetsAuctionViewState, EStateKey::SetsAuctionViewState},
+        {EStateKey::Auction, EStateKey::AuctionHubBrowse},
+        {EStateKey::Binder, EStateKey::AuctionHubBrowse},
+        {EStateKey::None, EStateKey::AuctionHubBrowse},
+    };
+    QStringList logged;
+    const bool wasLogging = engine::log::IsEnabled();
+    engine::log::SetEnabled(true);
+    engine::log::SetSink([&](engine::log::Level, const QString& line) { logged << line; });
+    AuctionCard* row = OpenRow();
+    EXPECT_EQ(row->GetBackState(), EStateKey::AuctionHubBrowse) << "no auction yet";
+    row->UpdateTuple(Auction(AuctionType::Browse, 600), 3);
+    for (const auto& [current, back] : cases) {
+        SCOPED_TRACE(int(current));
+        Hooks().currentStateKey = [current = current] { return current; };
+        std::vector<std::pair<EStateKey, StateAdditionalData>> switches;
+        Hooks().switchState = [&](EStateKey key, const StateAdditionalData& data) { switches.emplace_back(key, data); };
+        logged.clear();
+        row->OnSelected();
+        ASSERT_EQ(switches.size(), 1u);
+        EXPECT_EQ(switches[0].first, EStateKey::PlayerDetail);
+        EXPECT_EQ(switches[0].second.Key, back);
+        EXPECT_TRUE(logged.contains("Auction Card Clicked"));
+    }
+    engine::log::SetSink({});
+    engine::log::SetEnabled(wasLogging);
+    engine::Destroy(row);
 }
 
 TEST_F(AuctionCardTest, TheAuctionHouseListsTheSandboxsAuctions)

@@ -26,10 +26,11 @@ TEST(DetailRows, StatisticsShowAtMostTwoDecimalsAndHeightsInFeetAndInches)
                                                   {1205, "12.05"},
                                                   {1234, "12.34"},
                                                   {-750, "-7.5"},
-                                                  {1158400, "11,584"},
-                                                  {123456789, "1,234,567.89"},
+                                                  {1158400, "11584"},
+                                                  {123456789, "1234567.89"},
                                                   {-40, "-0.4"},
-                                                  {-123450, "-1,234.5"}};
+                                                  {-123450, "-1234.5"},
+                                                  {-214748364, "-2147483.64"}};
     for (const auto& value : values)
         EXPECT_EQ(GetStatsValueText(value.first), value.second) << value.first;
     EXPECT_EQ(ToFeetInches(74), "6' 2\"");

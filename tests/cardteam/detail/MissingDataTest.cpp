@@ -97,6 +97,20 @@ TEST_P(MissingDataTest, EveryTabOpensAndNothingIsAskedForWithAMadeUpValue)
             continue;
         (screen->*tab.second)();
         driver->Settle(0.5);
+        if (tab.second == &PlayerDetailScreen::OnClick_StatsInfo) {
+            // With or without statistics, both choices say what they are set to.
+            const auto* stats = screen->statsInfoScreen();
+            const std::pair<const char*, QString> choices[] = {{"modeDimensionButton", stats->modeDimensionText()},
+                                                               {"userDimensionButton", stats->userDimensionText()}};
+            for (const auto& [button, text] : choices) {
+                const auto* item = stats->findChild<QQuickItem*>(button);
+                ASSERT_NE(item, nullptr) << button;
+                const auto* label = item->property("label").value<QObject*>();
+                ASSERT_NE(label, nullptr) << button;
+                EXPECT_FALSE(text.isEmpty()) << button;
+                EXPECT_EQ(label->property("text").toString(), text) << button;
+            }
+        }
     }
     // Whatever the tabs asked for carries the card's own values.
     for (const Held& request : held) {

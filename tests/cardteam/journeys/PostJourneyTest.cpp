@@ -78,7 +78,7 @@ TEST_F(PostJourney, APostedCardGoesUpWithItsExactBodyAndJoinsThePlayersAuctions)
     EXPECT_EQ(Shown("startingBidText"), " 1000");
     EXPECT_EQ(Shown("buyNowText"), "2000");
     EXPECT_EQ(Shown("minPriceText"), " 100");
-    EXPECT_EQ(Shown("maxPriceText"), " 5,000,000");
+    EXPECT_EQ(Shown("maxPriceText"), " 5000000");
     ShotBoth("37-cards-post-auction");
 
     Press("decreaseDurationButton");
@@ -170,6 +170,27 @@ TEST_F(PostJourney, AnEmptyOrUnreadablePriceIsAskedForAgainAndAPriceSetByTheShee
     EXPECT_EQ(bodies, std::vector<std::string>{R"({"itemInstanceId":9007199254740993,"auctionMinutes":60,)"
                                                R"("startBid":10004999,"buyout":10004999})"});
     EXPECT_TRUE(server.Requests("Mobile_PostAuction").size() == 1u);
+}
+
+TEST_F(PostJourney, TheAllowedRangeIsShownAsConfiguredAfterOneBlank)
+{
+    const struct {
+        int min, max;
+        const char* shownMin;
+        const char* shownMax;
+    } cases[] = {{100, 5000000, " 100", " 5000000"}, {0, 999, " 0", " 999"}, {1500, 12345678, " 1500", " 12345678"}};
+    auto& config = trelm::CardTeamData::Current()->staticInfo->auctionConfigDef;
+    for (const auto& [min, max, shownMin, shownMax] : cases) {
+        SCOPED_TRACE(max);
+        config.MinPrice = min;
+        config.MaxPrice = max;
+        OpenSheet();
+        EXPECT_EQ(Shown("minPriceText"), shownMin);
+        EXPECT_EQ(Shown("maxPriceText"), shownMax);
+        Press("closeButton");
+        app->Absent("postAuctionButton");
+        app->Wait(1);
+    }
 }
 
 TEST_F(PostJourney, APriceTooLargeForSixtyFourBitsBecomesTenMillionAndIsLogged)

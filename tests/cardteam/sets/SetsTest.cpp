@@ -1,6 +1,7 @@
 #include "cardteam/packs/CardTeamExchange.h"
 
 #include "cardteam/reward/RewardScreen.h"
+#include "cardteam/sets/SetAddition.h"
 #include "cardteam/sets/SetCardGroup.h"
 #include "cardteam/sets/SetDetailLoader.h"
 #include "cardteam/sets/SetProgress.h"
@@ -147,6 +148,61 @@ TEST(SetSlots, FollowTheSetsOwnSlotOrderAndCarryOnlyTheCardAndItsSlot)
     EXPECT_EQ(summary->Description, "Gold rush");
 }
 
+TEST(SetAddition, APickedPositionGoesOutWithItsOwnFlags)
+{
+    // Slot 4: position 0 empty, 1 suggested and known elsewhere, 2 empty and a wildcard elsewhere, 3 taken.
+    SetDetailData set;
+    set.cardSetData = std::make_shared<CardSetData>();
+    Slot slot;
+    slot.SlotId = 4;
+    slot.CardSetSlotPositions = {
+        {.CardInstanceId = 0, .SlotId = 4, .SlotPosition = 0},
+        {.CardInstanceId = 41, .SlotId = 4, .IsEligibleForOtherSets = true, .SlotPosition = 1, .IsSuggestion = true},
+        {.CardInstanceId = 0, .SlotId = 4, .SlotPosition = 2, .IsEligibleForWildCardInOtherSets = true},
+        {.CardInstanceId = 43,
+         .SlotId = 4,
+         .IsEligibleForOtherSets = true,
+         .SlotPosition = 3,
+         .IsEligibleForWildCardInOtherSets = true},
+    };
+    set.cardSetData->Slots = {{"4", slot}};
+    PlayerCard card;
+    card.CardInstanceId = 900;
+    const EligibleCardSet chosen{.CardSetId = 12, .CardSetName = "Rising Star", .SlotId = 4};
+
+    const struct {
+        int picked;
+        int position;
+        bool otherSets, wildcard;
+    } cases[] = {
+        {-1, 0, false, false}, // none picked: the first free position
+        {1, 1, true, false},   {2, 2, false, true},
+        {0, 0, false, false},  {7, 7, false, false}, // a position the slot does not list: the first free one's flags
+    };
+    for (const auto& [picked, at, otherSets, wildcard] : cases) {
+        SCOPED_TRACE(picked);
+        const auto body = AddToSetBody(set, card, chosen, picked);
+        ASSERT_TRUE(body);
+        EXPECT_EQ(body->CardSetId, 12);
+        const auto* items = body->ItemsToAdd.Find("4");
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->CardSetSlotPositions.size(), 1u);
+        const CardSetSlotPosition& sent = items->CardSetSlotPositions[0];
+        EXPECT_EQ(sent.CardInstanceId, 900);
+        EXPECT_EQ(sent.SlotPosition, at);
+        EXPECT_EQ(sent.IsEligibleForOtherSets, otherSets);
+        EXPECT_EQ(sent.IsEligibleForWildCardInOtherSets, wildcard);
+        EXPECT_FALSE(sent.IsSuggestion);
+    }
+
+    // A slot with no free position takes nothing.
+    for (auto& position : set.cardSetData->Slots.Find("4")->CardSetSlotPositions) {
+        position.CardInstanceId = 50 + position.SlotPosition;
+        position.IsSuggestion = false;
+    }
+    EXPECT_FALSE(AddToSetBody(set, card, chosen, 1));
+}
+
 TEST_F(SetsTest, ASetIsFilledFromTheBinderAndHasACardTakenOut)
 {
     OpenSets();
@@ -157,6 +213,8 @@ TEST_F(SetsTest, ASetIsFilledFromTheBinderAndHasACardTakenOut)
     ASSERT_NE(suggested, tiles.end());
     const int slot = (*suggested)->slotId;
     const int position = (*suggested)->slotPosition;
+    const bool otherSets = (*suggested)->usedInAnotherSet.value_or(false);
+    const bool wildcard = (*suggested)->isWildCard.value_or(false);
 
     driver->Tap("setPositionSuggested");
     Confirm("button1");
@@ -178,6 +236,8 @@ TEST_F(SetsTest, ASetIsFilledFromTheBinderAndHasACardTakenOut)
     EXPECT_EQ(positions[0]["SlotId"].get<int>(), slot);
     EXPECT_EQ(positions[0]["SlotPosition"].get<int>(), position) << "the tile's own place within its slot";
     EXPECT_FALSE(positions[0]["IsSuggestion"].get<bool>());
+    EXPECT_EQ(positions[0]["IsEligibleForOtherSets"].get<bool>(), otherSets) << "the tapped position's own flags";
+    EXPECT_EQ(positions[0]["IsEligibleForWildCardInOtherSets"].get<bool>(), wildcard);
     EXPECT_EQ(sets->setDetailLoader()->CurrentAddToSetSlotIndex, -1);
     EXPECT_EQ(states.back(), EStateKey::SetDetail) << "back to the set, past the binder view";
     driver->Expect("\"Card added to the set\"");

@@ -72,7 +72,7 @@ protected:
         std::vector<quint64> teams;
         for (const auto& club : league.clubs)
             teams.push_back(quint64(club.id));
-        return {std::make_shared<WeeklyStatsExport>(league.id, kStage, kWeek),
+        return {std::make_shared<WeeklyStatsExport>(league.id, kStage, kWeek, std::vector<AvailableWeekInfoList>{}),
                 std::make_shared<LeagueInfoExport>(league.id), std::make_shared<RostersExport>(league.id, teams)};
     }
 
@@ -198,9 +198,11 @@ TEST_F(ExportRun, AFailedFetchPostsNothingAndStopsTheOtherRows)
     } faults[] = {
         {"CareerMode_GetTeamRostersExport", "refuse", "That team does not play in this league.",
          "That team does not play in this league."},
-        // A reply that came wrapped is no export.
+        // A reply that came wrapped is no export, though the server did answer.
         {"CareerMode_GetTeamRostersExport", "reply", R"({"responseInfo":{"value":{}}})",
-         "The server did not answer. Check your connection and try again."},
+         "The server answered with an ordinary reply, which holds none of the league's data."},
+        {"CareerMode_GetTeamRostersExport", "norecord", "",
+         "The server answered with an ordinary reply, which holds none of the league's data."},
         {"CareerMode_GetTeamRostersExport", "status", "503", "The server could not complete the request."},
     };
     for (const auto& [command, kind, value, shown] : faults) {
@@ -215,7 +217,7 @@ TEST_F(ExportRun, AFailedFetchPostsNothingAndStopsTheOtherRows)
         for (const auto* other : {"League info", "Weekly stats"})
             EXPECT_EQ(Row(other)->look(), LeagueExportTupple::ExportStatusTypes::Stopped) << other;
         EXPECT_TRUE(engine::input::IsEnabled());
-        if (std::string_view(kind) == "reply") {
+        if (std::string_view(kind) == "reply" || std::string_view(kind) == "norecord") {
             EXPECT_THAT(Log(), ::testing::HasSubstr("[RostersExport] Success: Fetched Team Rosters Export Data"));
         }
 
@@ -275,7 +277,7 @@ TEST_F(ExportRun, ASetWithNothingFetchedFailsItsUploadInsteadOfPassing)
     const std::vector<std::shared_ptr<ExportDataSet>> sets = {
         std::make_shared<LeagueInfoExport>(league.id),
         std::make_shared<RostersExport>(league.id, std::vector<quint64>{}),
-        std::make_shared<WeeklyStatsExport>(league.id, kStage, kWeek)};
+        std::make_shared<WeeklyStatsExport>(league.id, kStage, kWeek, std::vector<AvailableWeekInfoList>{})};
     for (const auto& set : sets) {
         std::optional<ExportOutcome> outcome;
         set->Export(QString::fromStdString(server->ExportAddress()), "dev",

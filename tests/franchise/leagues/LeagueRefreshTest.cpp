@@ -61,12 +61,28 @@ TEST_F(LeagueRefresh, AForcedAdvanceMovesTheWeekAndTheRefreshShowsIt)
     EXPECT_EQ(sent.at("requestId"), World().RequestId() - 1);
     EXPECT_EQ(World().week, week + 1);
 
-    const auto staleList = FranchiseManager::CurrentLeagueResponse();
+    const auto storedList = FranchiseManager::CurrentLeagueResponse();
+    ASSERT_TRUE(storedList && storedList->Leagues);
+    const auto before = *storedList->Leagues;
     bool refreshed = false;
     FranchiseManager::DoRefreshLeagueDataRPC([&] { refreshed = true; });
     ASSERT_TRUE(RunUntil([&] { return refreshed; }));
-    EXPECT_EQ(FranchiseManager::CurrentLeagueResponse(), staleList) << "a refresh takes the open league alone";
-    EXPECT_EQ(FranchiseManager::CurrentLeague()->SeasonText, QString::fromStdString(World().SeasonText()));
+    const auto& refreshedLeague = FranchiseManager::CurrentLeague();
+    EXPECT_EQ(refreshedLeague->SeasonText, QString::fromStdString(World().SeasonText()));
+    // The stored list holds the refreshed league in its old place, and every other league as it was.
+    ASSERT_EQ(FranchiseManager::CurrentLeagueResponse(), storedList);
+    const auto& after = *storedList->Leagues;
+    ASSERT_EQ(after.size(), before.size());
+    int replaced = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (before[i]->LeagueId == refreshedLeague->LeagueId) {
+            EXPECT_EQ(after[i], refreshedLeague);
+            ++replaced;
+        } else {
+            EXPECT_EQ(after[i], before[i]) << i;
+        }
+    }
+    EXPECT_EQ(replaced, 1);
     EXPECT_EQ(FranchiseManager::CurrentLeagueHubData()->CareerHubInfo.RequestInfoList.at(0).RequestId,
               World().RequestId());
 }
