@@ -8,6 +8,8 @@
 
 #include "shell/utility/Utility.h"
 
+#include "engine/scene/Kept.h"
+
 namespace trelm {
 namespace {
 
@@ -32,6 +34,12 @@ void ServeGestures(const QList<BaseGesture*>& popups, const QList<BaseGesture*>&
             serve(gesture);
     }
 }
+
+/// Whether a switch of tab has folded the bid panel away yet. Once in a run of the app, not once per visit: the
+/// screen is made anew with every card it shows.
+struct AuctionPanelFolded {
+    bool isDisabledOnce = false;
+};
 
 } // namespace
 
@@ -126,8 +134,9 @@ void PlayerDetailScreen::GetNimbButtonHandler(int tabIndex)
 
 void PlayerDetailScreen::DisableAuctionPanel()
 {
-    if (!m_isDisabledOnce && playerInfoScreen()->IsAuctionPanelActive()) {
-        m_isDisabledOnce = true;
+    bool& isDisabledOnce = engine::Kept<AuctionPanelFolded>().isDisabledOnce;
+    if (!isDisabledOnce && playerInfoScreen()->IsAuctionPanelActive()) {
+        isDisabledOnce = true;
         playerInfoScreen()->HideAuctionPanel();
     }
 }

@@ -91,7 +91,6 @@ private:
     std::shared_ptr<PlayerCard> m_starterCard;
     std::shared_ptr<ItemAuctionSale> m_sales;
     std::optional<PlayerStatsList> m_playerStatsLookup;
-    bool m_isDisabledOnce = false;
     bool m_isCountingDown = false;
     /// One comparison at a time: a second tap while the statistics come would open it twice.
     bool m_isComparing = false;

@@ -78,7 +78,9 @@ public:
 
     void HideAuctionPanel();
     void HideBottomPanels();
-    bool IsAuctionPanelActive() const { return m_showBidPanel && IsActiveInHierarchy(); }
+    /// Whether the bid panel is part of the tab, folded or not. The tab itself may be hidden already: the tab bar
+    /// hides it before the next tab's handler asks.
+    bool IsAuctionPanelActive() const { return m_showBidPanel; }
     bool isCardBought() const { return m_isCardBought; }
     const std::shared_ptr<AuctionDetail>& currentAuctionDetail() const { return m_currentAuctionDetail; }
 

@@ -89,7 +89,8 @@ void FilterUIBuilder::Init(FilterContainer* filterContainer, EStateKey eStateKey
     m_currentStateKey = eStateKey;
     m_filterContainer = filterContainer;
     m_recentFilters.emplace(engine::EnumName(eStateKey));
-    SetIsNameSearchOffered(eStateKey != EStateKey::BinderBrowse);
+    // The binder's and the sets' requests carry no item name: their sheet offers no search to ignore.
+    SetIsNameSearchOffered(!UsesBinderFilterData(eStateKey));
     SetHasRecentFilters(!m_recentFilters->Entries().empty());
     HideRecentFilters();
     if (!UsesBinderFilterData(eStateKey) || BinderFilterData())

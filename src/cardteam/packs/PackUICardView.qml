@@ -4,7 +4,8 @@ import Trelm.Ui
 import Trelm.CardTeam
 
 // A card won: its face, or a pack inside the pack. A draft card lies face down until its reveal turns it over in
-// a flash of light; a picked one wears a check. The round button turns the card to its back and again.
+// a flash of light; a picked one wears a check on its top edge. The round button turns the card to its back and
+// again.
 PackUICard {
     id: tile
     width: 300
@@ -179,13 +180,14 @@ PackUICard {
         }
     }
 
-    // The pick mark.
+    // The pick mark, astride the card's top edge between its rating and its stamp: lower down it would hide the
+    // name.
     RoundedRect {
         objectName: "rewardCardPicked"
         visible: tile.currentState
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: -height / 3
+        anchors.top: parent.top
+        anchors.topMargin: -height * 2 / 3
         width: 84
         height: width
         radius: width / 2

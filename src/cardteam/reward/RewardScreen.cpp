@@ -5,6 +5,7 @@
 #include "cardteam/packs/PackUICard.h"
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
+#include "cardteam/shell/Refusal.h"
 #include "gateway/records/cardteam/CardBodies.h"
 
 #include "engine/core/Log.h"
@@ -71,7 +72,9 @@ void RewardScreen::Awake()
     confirmButton()->AddClickListener(this, [this] { OnConfirmButtonPressed(); });
     nextRoundButton()->AddClickListener(this, [this] { OnClick_NextRound(); });
     if (selectionSlider())
-        selectionSlider()->onDragComplete.Add(this, [this] { OnSliderComplete(); });
+        selectionSlider()->onDragComplete.Add(this, [this] { OnRightSwipe(); });
+    if (deSelectionSlider())
+        deSelectionSlider()->onDragComplete.Add(this, [this] { OnLeftSwipe(); });
 }
 
 void RewardScreen::OnDestroy()
@@ -136,6 +139,7 @@ void RewardScreen::OnExit()
     m_openPackResponse.reset();
     m_isWaitingForData = false;
     m_isPicking = false;
+    m_focusedCard.reset();
     m_wait.Stop();
 }
 
@@ -194,13 +198,31 @@ void RewardScreen::ShowPicks()
     nextRoundButtonParent()->setVisible(allowed > 0 && picks >= allowed);
     const bool isLast = m_roundInfo && m_roundInfo->currentRound >= m_roundInfo->maxRounds;
     nextRoundButtonText()->SetKey(isLast ? "L_complete_CTA" : "L_next_Round_CTA");
+    ShowSliders();
+}
+
+void RewardScreen::ShowSliders()
+{
+    const bool isPicked =
+        m_focusedCard && std::ranges::any_of(m_roundSelectedCards, [this](const std::shared_ptr<PlayerCard>& each) {
+            return SameCard(each, m_focusedCard);
+        });
+    const bool isComplete = m_roundInfo && int(m_roundSelectedCards.size()) >= m_roundInfo->numUserPicksAllowed;
+    SetIsFocusedCardPicked(isPicked);
+    SetArePicksComplete(isComplete);
+    // A full round takes no more picks: a slider that would pick one more does nothing, so it is not offered as
+    // live. Giving a pick back is always possible.
+    if (selectionSlider())
+        selectionSlider()->setEnabled(!isComplete);
+    if (deSelectionSlider())
+        deSelectionSlider()->setEnabled(true);
 }
 
 void RewardScreen::OnPlayerCardFocused(const std::shared_ptr<PlayerCard>& card, PackUICard* /*tile*/)
 {
-    // Nothing follows from focus but the reveal, which the tile runs itself.
-    (void)std::ranges::count_if(m_roundSelectedCards,
-                                [&](const std::shared_ptr<PlayerCard>& each) { return SameCard(each, card); });
+    // The slider under the carousel speaks of the card in front: a picked one is given back, another one picked.
+    m_focusedCard = card;
+    ShowSliders();
 }
 
 void RewardScreen::PlayArrowAnimation()
@@ -208,16 +230,28 @@ void RewardScreen::PlayArrowAnimation()
     SetArrowPlays(arrowPlays() + 1);
 }
 
-void RewardScreen::OnSliderComplete()
+void RewardScreen::OnRightSwipe()
 {
     engine::log::Info("Right Swipe Detected");
+    SlideFocusedCard();
+}
+
+void RewardScreen::OnLeftSwipe()
+{
+    engine::log::Info("Left Swipe Detected");
+    SlideFocusedCard();
+}
+
+void RewardScreen::SlideFocusedCard()
+{
     fantasyPackRewardScroll()->OnCardSelected();
-    // The slider confirms one card at a time: it is ready for the next one once it has finished with this one.
+    // A slider confirms one card at a time: it is ready for the next one once it has finished with this one.
     engine::After(this, 0, [this] {
-        if (CustomSlider* slider = selectionSlider()) {
-            slider->SetValue(slider->property("minimum").toDouble());
-            slider->setEnabled(true);
+        for (CustomSlider* slider : {selectionSlider(), deSelectionSlider()}) {
+            if (slider)
+                slider->SetValue(slider->property("minimum").toDouble());
         }
+        ShowSliders();
     });
 }
 
@@ -251,20 +285,21 @@ void RewardScreen::SendRoundCompleteRPC()
 void RewardScreen::OnDraftPackPickResponse(const std::shared_ptr<DraftPackPickResponse>& reply)
 {
     m_isPicking = false;
-    // A refused round keeps its offer and its picks, so that the player can change them and try again.
-    if (reply && !reply->responseData.message.isEmpty()) {
-        ShowBusyOverlay(false);
-        cardteam::ShowServerError(
-            {reply->responseData.message, {}, 200, NetworkConfig::NetworkAPIs::makeDraftPackPicks});
-        return;
-    }
+    // Every answer ends the round's picks, a refusal too: the round it brings back is picked afresh.
+    ClearPicks();
+    // A refusal says why, or at least that it was one when its code alone refuses.
+    if (const QString refusal = reply ? cardteam::RefusalOf(reply->responseData) : QString(); !refusal.isEmpty())
+        cardteam::ShowRefusal(refusal, NetworkConfig::NetworkAPIs::makeDraftPackPicks);
     if (!reply || !reply->nextRound) {
-        ClearPicks();
         ShowBusyOverlay(false);
         return;
     }
-    m_roundSelectedCards.clear();
     if (reply->nextRound->stateEnum != DraftPackStatus::DRAFTPACKSTATE_COMPLETED) {
+        // A round that offers nothing would leave an empty carousel: the round on screen stays.
+        if (reply->nextRound->availableCards.empty()) {
+            ShowBusyOverlay(false);
+            return;
+        }
         SetupFantasyPackRewardScroll(reply->nextRound);
         return;
     }

@@ -25,7 +25,10 @@ class RewardScreen : public engine::Component {
     SCENE_REF(trelm::NimbButtonHandler, confirmButton)
     SCENE_REF(QQuickItem, packRewardFantasyDisplay)
     SCENE_REF(trelm::ArcScroller, fantasyPackRewardScroll)
+    /// Slides to pick the card in focus; once the round's picks are made it is no longer live.
     SCENE_OPTIONAL_REF(trelm::CustomSlider, selectionSlider)
+    /// Slides to give back the card in focus, shown in the other's place while that card is picked.
+    SCENE_OPTIONAL_REF(trelm::CustomSlider, deSelectionSlider)
     SCENE_REF(trelm::NimbButtonHandler, nextRoundButton)
     /// Shown only while the round's picks are complete.
     SCENE_REF(QQuickItem, nextRoundButtonParent)
@@ -36,6 +39,9 @@ class RewardScreen : public engine::Component {
     SCENE_REF(QQuickItem, packDisplay)
     SCENE_REF(engine::Label, packDisplayText)
     SCENE_REF(engine::Label, totalCardsRecived)
+    /// Whether the card in focus is one of the round's picks, and whether the round's picks are all made.
+    SCENE_STATE(bool, isFocusedCardPicked, SetIsFocusedCardPicked, false)
+    SCENE_STATE(bool, arePicksComplete, SetArePicksComplete, false)
     /// Counts the plays of the swipe hint arrows.
     SCENE_STATE(int, arrowPlays, SetArrowPlays, 0)
 
@@ -56,7 +62,9 @@ public:
     bool OnPlayerCardSelected(const std::shared_ptr<PlayerCard>& card);
     void OnPlayerCardFocused(const std::shared_ptr<PlayerCard>& card, PackUICard* tile);
     void PlayArrowAnimation();
-    void OnSliderComplete();
+    /// A slider let go at its end: picks or gives back the card in focus.
+    void OnRightSwipe();
+    void OnLeftSwipe();
 
     void OnConfirmButtonPressed();
     void OnClick_NextRound();
@@ -75,13 +83,16 @@ private:
     void SendRoundCompleteRPC();
     void OnDraftPackPickResponse(const std::shared_ptr<DraftPackPickResponse>& reply);
     void OnDraftPickError(const NetworkError& error);
-    /// The marks on the carousel, the counter and the round button follow the picks.
+    /// The marks on the carousel, the counter, the round button and the sliders follow the picks.
     void ShowPicks();
+    void ShowSliders();
+    void SlideFocusedCard();
     void ClearPicks();
 
     std::vector<std::shared_ptr<PlayerCard>> m_rewardCards;
     std::vector<std::shared_ptr<PlayerCard>> m_roundSelectedCards;
     std::shared_ptr<DraftPackInfo> m_roundInfo;
+    std::shared_ptr<PlayerCard> m_focusedCard;
     std::shared_ptr<OpenPackResponse> m_openPackResponse;
     EStateKey m_eStateKey = EStateKey::None;
     bool m_isWaitingForData = false;

@@ -13,6 +13,7 @@ RewardScreen {
     packRewardFantasyDisplay: draft
     fantasyPackRewardScroll: carousel
     selectionSlider: slider
+    deSelectionSlider: unpickSlider
     nextRoundButton: nextRound.handler
     nextRoundButtonParent: nextRoundHolder
     rounds: roundRing
@@ -254,11 +255,24 @@ RewardScreen {
             anchors.margins: Theme.margin
             spacing: Theme.gap * 2
 
-            SlideToConfirm {
-                id: slider
-                objectName: "rewardPickSlider"
+            // One slider in one place: the pick of the card in front, or its return once it is picked.
+            Item {
                 width: parent.width
-                key: "L_slide_to_pick"
+                height: Theme.touch
+                SlideToConfirm {
+                    id: slider
+                    objectName: "rewardPickSlider"
+                    anchors.fill: parent
+                    visible: !screen.isFocusedCardPicked
+                    key: screen.arePicksComplete ? "L_draft_all_picked" : "L_slide_to_pick"
+                }
+                SlideToConfirm {
+                    id: unpickSlider
+                    objectName: "rewardUnpickSlider"
+                    anchors.fill: parent
+                    visible: screen.isFocusedCardPicked
+                    key: "L_slide_to_unpick"
+                }
             }
             Item {
                 id: nextRoundHolder

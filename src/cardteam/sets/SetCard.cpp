@@ -19,6 +19,7 @@ void SetCard::UpdateTuple(const std::shared_ptr<SetDetailsScreenData>& data, int
     description()->SetText(data->SlotData->SlotData ? data->SlotData->SlotData->Description : data->Set->Description);
     required()->SetText(QString("%1/%2").arg(filled).arg(total));
     SetRequiredProgress(ProgressRatio(filled, total));
+    SetPlacedProgress(ProgressRatio(filled - CountOfSuggestions(*data), total));
 
     SetShowMultipleSets(!set.Conflicts.empty());
     SetShowRepeatable(set.StaticData.MaxCompletionsAllowed == 0);

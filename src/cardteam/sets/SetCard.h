@@ -20,6 +20,8 @@ class SetCard : public trelm::DynamicScrollTupleBase {
     SCENE_REF(engine::Label, progressTitle)
     SCENE_REF(trelm::NimbButtonHandler, onClickBtn)
     SCENE_STATE(double, requiredProgress, SetRequiredProgress, 0)
+    /// The share of the positions that hold a placed card, suggestions left out.
+    SCENE_STATE(double, placedProgress, SetPlacedProgress, 0)
     SCENE_STATE(bool, isPack, SetIsPack, false)
     /// The ready-to-redeem look, in place of the in-progress one.
     SCENE_STATE(bool, isComplete, SetIsComplete, false)

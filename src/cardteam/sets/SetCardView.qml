@@ -123,8 +123,17 @@ SetCard {
                 height: Theme.gap
                 radius: height / 2
                 color: Theme.divider
+                // The positions filled, the suggested ones pale under the placed ones.
                 RoundedRect {
                     width: parent.width * tile.requiredProgress
+                    height: parent.height
+                    radius: height / 2
+                    color: tile.isComplete ? Theme.gold : Theme.accent
+                    opacity: 0.4
+                }
+                RoundedRect {
+                    objectName: "setPlacedBar"
+                    width: parent.width * tile.placedProgress
                     height: parent.height
                     radius: height / 2
                     color: tile.isComplete ? Theme.gold : Theme.accent

@@ -49,6 +49,15 @@ void SetDetailLoader::LoadSetData(const std::shared_ptr<SetDetailsScreenData>& s
     description()->SetText(setDetail->SlotData->cardSetData->StaticData.Description);
     progress()->SetText(QString("%1/%2").arg(filled).arg(total));
     SetRequiredProgress(ProgressRatio(filled, total));
+    // The count takes a suggested card as filling its position, so placing that very card changes nothing in it:
+    // what is placed and what is only suggested are told apart beside it.
+    const int suggested = CountOfSuggestions(*setDetail);
+    SetPlacedProgress(ProgressRatio(filled - suggested, total));
+    if (placedSummary()) {
+        placedSummary()->setVisible(suggested > 0);
+        placedSummary()->SetKey("L_set_placed_suggested",
+                                {QString::number(filled - suggested), QString::number(suggested)});
+    }
 
     const Set& setCard = *setDetail->Set;
     SetIsPack(setCard.Type == ECardType::CARDTYPE_CARDPACK);

@@ -40,7 +40,12 @@ class SetDetailLoader : public engine::Component {
     SCENE_REF(trelm::DynamicScroll, setScroll)
     SCENE_OPTIONAL_REF(QQuickItem, legendPanel)
     SCENE_OPTIONAL_REF(trelm::NimbButtonHandler, legendToggleButton)
+    /// Says how many of the positions counted hold a placed card and how many only a suggested one; hidden when
+    /// none is suggested.
+    SCENE_OPTIONAL_REF(engine::Label, placedSummary)
     SCENE_STATE(double, requiredProgress, SetRequiredProgress, 0)
+    /// The share of the positions that hold a placed card, suggestions left out.
+    SCENE_STATE(double, placedProgress, SetPlacedProgress, 0)
     SCENE_STATE(bool, isComplete, SetIsComplete, false)
     SCENE_STATE(bool, isPack, SetIsPack, false)
     /// The set's own name: the top bar names only the sets area.

@@ -10,6 +10,7 @@ SetDetailLoader {
     description: descriptionLabel
     progressText: caption
     progress: count
+    placedSummary: placed
     redeemBtn: redeem.handler
     cardTemplate: face
     packCardImage: packPicture
@@ -25,7 +26,8 @@ SetDetailLoader {
         id: head
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 340
+        // The set card's height, or more when the set's texts need it.
+        height: Math.max(340, info.height + 2 * Theme.margin)
         color: Theme.surface
 
         UICardView {
@@ -58,6 +60,7 @@ SetDetailLoader {
             icon: "icons/info.svg"
         }
         Column {
+            id: info
             anchors.left: face.right
             anchors.leftMargin: Theme.margin
             anchors.right: legendButton.left
@@ -103,12 +106,29 @@ SetDetailLoader {
                 height: Theme.gap
                 radius: height / 2
                 color: Theme.divider
+                // The positions filled, the suggested ones pale under the placed ones.
                 RoundedRect {
                     width: parent.width * detail.requiredProgress
                     height: parent.height
                     radius: height / 2
                     color: detail.isComplete ? Theme.gold : Theme.accent
+                    opacity: 0.4
                 }
+                RoundedRect {
+                    objectName: "setDetailPlacedBar"
+                    width: parent.width * detail.placedProgress
+                    height: parent.height
+                    radius: height / 2
+                    color: detail.isComplete ? Theme.gold : Theme.accent
+                }
+            }
+            Label {
+                id: placed
+                objectName: "setDetailPlaced"
+                width: parent.width
+                elide: Text.ElideRight
+                font: Theme.caption
+                color: Theme.textMuted
             }
         }
     }

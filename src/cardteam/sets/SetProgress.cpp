@@ -28,6 +28,13 @@ int CountOfNonZeroCardInstanceIds(const SetDetailsScreenData& set)
                           [](const CardSetSlotPosition& position) { return position.CardInstanceId != 0; });
 }
 
+int CountOfSuggestions(const SetDetailsScreenData& set)
+{
+    return CountPositions(
+        set, "Invalid set data for counting suggested cards",
+        [](const CardSetSlotPosition& position) { return position.CardInstanceId != 0 && position.IsSuggestion; });
+}
+
 int CountOfCardSetSlotPositions(const SetDetailsScreenData& set)
 {
     return CountPositions(set, "Invalid set data for counting card set slot positions",

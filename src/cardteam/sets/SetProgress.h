@@ -6,6 +6,8 @@ namespace trelm {
 
 /// Positions over all slots of the set that hold a card instance, suggestions included.
 int CountOfNonZeroCardInstanceIds(const SetDetailsScreenData& set);
+/// Of those, the positions whose card is only suggested: the player's own card that would fit, not yet placed.
+int CountOfSuggestions(const SetDetailsScreenData& set);
 /// All positions over all slots of the set.
 int CountOfCardSetSlotPositions(const SetDetailsScreenData& set);
 /// Filled over total; a set without positions has no progress.

@@ -3,7 +3,8 @@ import Trelm.Engine
 import Trelm.Ui
 
 // A track with a thumb to slide all the way across to confirm; let go short of the end and it springs back. Only
-// the thumb is taken: a press on the bare track does nothing.
+// the thumb is taken: a press on the bare track does nothing. Disabled at its end it reads as done; disabled at its
+// start, as not on offer.
 CustomSlider {
     id: slider
     property alias label: hint.text
@@ -16,7 +17,7 @@ CustomSlider {
     RoundedRect {
         anchors.fill: parent
         radius: height / 2
-        color: slider.enabled ? Theme.surface : Theme.success
+        color: !slider.enabled && slider.position >= 1 ? Theme.success : Theme.surface
         border.width: 2
         border.color: Theme.divider
     }
@@ -35,6 +36,7 @@ CustomSlider {
         height: slider.height
         radius: height / 2
         color: slider.pressed ? Theme.accentPressed : Theme.accent
+        opacity: slider.enabled || slider.position >= 1 ? 1 : 0.35
 
         Repeater {
             model: [45, -45]

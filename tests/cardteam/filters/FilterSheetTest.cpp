@@ -138,7 +138,7 @@ TEST_F(FilterSheetTest, ARecentFilterIsChosenFromThePanelAndRemovedByItsRow)
 
 TEST_F(FilterSheetTest, TheRecentPanelClosesByItsButtonEndingTheNameEdit)
 {
-    OpenSheet(EStateKey::SetsBrowse);
+    OpenSheet(EStateKey::AuctionHubBrowse);
     EXPECT_FALSE(driver->Shows("filterRecentOpen")) << "a list that searches by name opens its recent filters so";
     for (const QString target : {"\"Coach\"", "filterApply"}) {
         driver->Tap(target);

@@ -1,14 +1,19 @@
 #include "cardteam/journeys/AuctionJourney.h"
 
+#include "cardteam/sets/SetsLoader.h"
+
 #include <QRegularExpression>
 
 namespace {
 
-/// A player card picked in a set's binder view: the window that confirms the addition shows the card's pages.
+using sandbox::Json;
+
+/// A player card picked in a set's binder view: the window that confirms the addition shows the card's pages, and
+/// the set shows the card placed.
 class AddToSetPagesJourney : public AuctionJourney {
 protected:
-    /// From the sets, the first set's suggested position, in the binder view that offers its cards.
-    void OpenSetBinderView()
+    /// From the sets, the first set's detail.
+    void OpenSet()
     {
         app->Tap("setsTab");
         app->Expect("setsGrid");
@@ -16,6 +21,13 @@ protected:
         app->Tap("\"Rising Star\"");
         app->Expect("setDetailGrid");
         app->Wait(2);
+    }
+
+    /// Its suggested position, in the binder view that offers its cards.
+    void OpenSetBinderView()
+    {
+        if (!app->Shows("setDetailGrid"))
+            OpenSet();
         app->Tap("setPositionSuggested");
         app->Wait(1);
         app->Tap("button1");
@@ -23,6 +35,7 @@ protected:
         app->Wait(2);
     }
 
+    QString Progress() { return app->Find("setDetailProgress")->property("text").toString(); }
     double PageOffset() { return app->Find("addToSetPager")->property("contentX").toDouble(); }
     double PageWidth() { return app->Find("addToSetPager")->width(); }
 };
@@ -120,6 +133,40 @@ TEST_F(AddToSetPagesJourney, ARedeemedSetsPopupStandsOverTheOverlayWhichStaysUnt
     app->Tap("button1"); // the popup's own button, above the overlay
     app->Expect("rewardGridPanel");
     app->Absent("loader");
+}
+
+TEST_F(AddToSetPagesJourney, ACardPlacedWhereOneWasSuggestedKeepsTheCountAndTurnsASuggestionIntoAPlacedCard)
+{
+    OpenSet();
+    // Suggested cards count as filling their positions, so the count alone would not move.
+    EXPECT_EQ(Progress(), "3/4");
+    EXPECT_TRUE(app->Shows("\"1 placed · 2 suggested\""));
+    const auto& set = trelm::SetsLoader::Active()->currentSetDetailsScreenData()->SlotData->cardSetData;
+    const int setId = set->StaticData.CardSetId;
+
+    server.ClearRequests();
+    OpenSetBinderView();
+    app->Tap("setBinderCard");
+    app->Expect("addToSetPager");
+    app->Wait(1);
+    app->Tap("confirmBidButton");
+    app->Expect("\"Card added to the set\"");
+    app->Expect("setDetailGrid");
+    app->Wait(3);
+
+    const std::vector<std::string> added = Bodies("AddItemsToCardSet");
+    ASSERT_EQ(added.size(), 1u);
+    const Json position = Json::parse(added[0])["itemsToAdd"].begin().value()["cardSetSlotPositions"][0];
+    const Json placed = Send("GetCardSetData", {{"cardSetId", setId}})["cardSetData"]["slots"];
+    const bool isPlaced = std::ranges::any_of(placed.items(), [&](const auto& slot) {
+        return std::ranges::any_of(slot.value()["cardSetSlotPositions"], [&](const Json& each) {
+            return each["cardInstanceId"] == position["CardInstanceId"] && !each["isSuggestion"].get<bool>();
+        });
+    });
+    EXPECT_TRUE(isPlaced) << "the card is in the set";
+    EXPECT_EQ(Progress(), "3/4");
+    EXPECT_TRUE(app->Shows("\"2 placed · 1 suggested\""));
+    ShotBoth("54c-packs-set-detail-placed");
 }
 
 } // namespace

@@ -209,6 +209,41 @@ TEST_F(DetailActionJourney, ADragAlongTheDetailsTabStripScrollsItAndASwipeOverAP
     EXPECT_NE(tabs->property("currentIndex").toInt(), first);
 }
 
+TEST_F(DetailActionJourney, TheFirstSwitchOfTabInARunFoldsTheBidPanelAndLaterOnesLeaveItOpen)
+{
+    const auto switchAndComeBack = [this] {
+        app->Tap("recentSalesTab");
+        app->Expect("recentSalesScreen");
+        app->Wait(1);
+        app->Tap("infoTab");
+        app->Expect("bidPanel");
+        app->Wait(1); // the panel's fold
+    };
+    app->Tap("auctionBid[1]");
+    app->Expect("detailCard");
+    app->Wait(1);
+    ASSERT_TRUE(app->Shows("placeBidButton")) << "the bid panel opens with the detail";
+    switchAndComeBack();
+    EXPECT_FALSE(app->Shows("placeBidButton")) << "folded by the first switch";
+    ShotBoth("40b-detail-bid-panel-folded");
+    app->Tap("bidPanelToggle");
+    app->Wait(1);
+    EXPECT_TRUE(app->Shows("placeBidButton")) << "and opened again by its handle";
+    switchAndComeBack();
+    EXPECT_TRUE(app->Shows("placeBidButton")) << "a later switch leaves it";
+
+    // The next visit makes the detail anew; the fold happened once in the run, not once a visit.
+    app->Back();
+    app->Expect("browseList");
+    app->Wait(2);
+    app->Tap("auctionBid[1]");
+    app->Expect("detailCard");
+    app->Wait(1);
+    ASSERT_TRUE(app->Shows("placeBidButton"));
+    switchAndComeBack();
+    EXPECT_TRUE(app->Shows("placeBidButton"));
+}
+
 /// The start-up's chemistry answer still on its way when the market opens.
 class ChemistryLateJourney : public AuctionJourney {
 protected:

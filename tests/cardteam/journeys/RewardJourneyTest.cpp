@@ -5,6 +5,8 @@
 #include "cardteam/reward/RewardScreen.h"
 #include "cardteam/shell/CardTeamShell.h"
 
+#include "engine/input/Input.h"
+
 #include <QPointer>
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 /// The cards won, from a pack or a set, as the player meets them after the opening.
 class RewardJourney : public AuctionJourney {
 protected:
-    void OpenPack(const QString& name)
+    void TapPack(const QString& name)
     {
         app->Tap("packsTab");
         app->Expect("packsGrid");
@@ -21,6 +23,11 @@ protected:
         auto* pack = trelm::cardteam::FindAncestor<trelm::PackCardTupple>(app->Find("\"" + name + "\""));
         ASSERT_TRUE(pack) << name.toStdString();
         app->Tap(pack->findChild<QQuickItem*>("packTile"));
+    }
+
+    void OpenPack(const QString& name)
+    {
+        TapPack(name);
         app->Expect("rewardGridPanel", 30);
         app->Wait(2); // the cards spread out
     }
@@ -29,6 +36,48 @@ protected:
     {
         return trelm::cardteam::FindAncestor<trelm::RewardScreen>(app->Find("rewardGrid"));
     }
+
+    /// Opens a draft pack, and waits for the first card of its round to turn over.
+    void OpenDraft(const QString& name)
+    {
+        TapPack(name);
+        app->Expect("rewardDraftPanel", 30);
+        reward = trelm::cardteam::FindAncestor<trelm::RewardScreen>(app->Find("rewardCarousel"));
+        ASSERT_TRUE(reward);
+        AwaitFocusedCard();
+    }
+
+    /// The card in front of the carousel, once it is face up and the screen takes taps again.
+    trelm::PackUICard* AwaitFocusedCard()
+    {
+        trelm::PackUICard* card = nullptr;
+        EXPECT_TRUE(app->WaitFor(
+            [&] {
+                card = dynamic_cast<trelm::PackUICard*>(reward->fantasyPackRewardScroll()->FocusedCard());
+                return card && card->isCardRevealed() && !card->isRevealing() && engine::input::IsEnabled();
+            },
+            5))
+            << "the card in front turns over";
+        app->Wait(0.3);
+        return card;
+    }
+
+    /// Slides the slider on show to its end.
+    void Slide(const QString& slider)
+    {
+        app->Drag(slider + "Thumb", 1000, 0);
+        app->Wait(0.3);
+    }
+
+    void NextCard()
+    {
+        app->Drag("rewardCarousel", -320, 0);
+        AwaitFocusedCard();
+    }
+
+    bool IsLive(const QString& slider) { return app->Shows(slider) && app->Find(slider)->isEnabled(); }
+
+    QPointer<trelm::RewardScreen> reward;
 
     /// The shown tiles of the grid, in the scene's frame.
     std::vector<QRectF> Tiles()
@@ -107,6 +156,75 @@ TEST_F(RewardJourney, AWonCardOpensItsDetailAndTheGridComesBack)
     EXPECT_EQ(Tiles().size(), 2u) << "the grid is drawn again";
     app->Tap("rewardConfirm");
     app->Expect("packsGrid");
+}
+
+TEST_F(RewardJourney, TheDraftsSliderSpeaksOfTheCardInFrontAndARefusedRoundIsPickedAfresh)
+{
+    OpenDraft("Night Shift Draft");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto focused = [this] {
+        return dynamic_cast<trelm::PackUICard*>(reward->fantasyPackRewardScroll()->FocusedCard());
+    };
+    for (int pick = 0; pick < 2; ++pick) {
+        ASSERT_TRUE(IsLive("rewardPickSlider"));
+        Slide("rewardPickSlider");
+        ASSERT_TRUE(focused()->currentState());
+        EXPECT_TRUE(IsLive("rewardUnpickSlider")) << "a picked card in front is offered back";
+        EXPECT_FALSE(app->Shows("rewardPickSlider"));
+        NextCard();
+    }
+
+    // The round's picks are made: the next card can be picked neither by the slider nor by a tap.
+    EXPECT_TRUE(app->Shows("\"All picks made\""));
+    EXPECT_FALSE(IsLive("rewardPickSlider"));
+    app->Tap(focused()->findChild<QQuickItem*>("rewardCard"));
+    app->Wait(0.3);
+    EXPECT_FALSE(focused()->currentState());
+    EXPECT_EQ(reward->roundSelectedCards().size(), 2u);
+    ShotBoth("draft-picks-made");
+
+    // Back to the last pick: given back by its slider, and picked again.
+    app->Drag("rewardCarousel", 320, 0);
+    AwaitFocusedCard();
+    ASSERT_TRUE(focused()->currentState());
+    ShotBoth("draft-picked-card");
+    Slide("rewardUnpickSlider");
+    EXPECT_FALSE(focused()->currentState());
+    EXPECT_EQ(reward->roundSelectedCards().size(), 1u);
+    EXPECT_TRUE(IsLive("rewardPickSlider")) << "the round has room again";
+    app->Absent("rewardNextRound");
+    Slide("rewardPickSlider");
+    ASSERT_TRUE(focused()->currentState());
+
+    // A refused round comes back as it was, with no picks: they are made afresh before it is sent again.
+    server.Fault("Mobile_MakeDraftPackPicks", "refuse");
+    app->Tap("\"Next round\"");
+    app->Expect("popupMessage");
+    EXPECT_FALSE(app->Shows("\"Next round\"")) << "a refusal, even without words, is no next round";
+    app->Wait(1);
+    app->Tap("button1");
+    app->Absent("popupMessage");
+    EXPECT_TRUE(reward->roundSelectedCards().empty());
+    EXPECT_EQ(reward->roundInfo()->currentRound, 1);
+    app->Absent("rewardNextRound");
+    EXPECT_TRUE(app->Shows("rewardDraftPanel"));
+    ASSERT_EQ(server.Requests("Mobile_MakeDraftPackPicks").size(), 1u);
+
+    AwaitFocusedCard();
+    std::vector<int> again;
+    for (int pick = 0; pick < 2; ++pick) {
+        EXPECT_FALSE(focused()->currentState()) << "no mark is left of the refused picks";
+        Slide("rewardPickSlider");
+        again.push_back(focused()->playerCard()->CardId);
+        if (pick == 0)
+            NextCard();
+    }
+    app->Tap("\"Next round\"");
+    app->Absent("rewardNextRound");
+    ASSERT_TRUE(app->WaitFor([this] { return reward->roundInfo()->currentRound == 2; }, 5));
+    const auto sent = server.Requests("Mobile_MakeDraftPackPicks");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sandbox::Json::parse(sent[1].payload)["pickList"].get<std::vector<int>>(), again);
 }
 
 } // namespace

@@ -130,4 +130,29 @@ TEST_F(SetAuctionJourney, BackClosesTheLegendOverASetAndOnlyThenLeavesTheSet)
     app->Absent("setDetailGrid");
 }
 
+TEST_F(SetAuctionJourney, TheSetsFilterSheetOffersNoNameSearchThatItsRequestCouldNotCarry)
+{
+    app->Tap("setsTab");
+    app->Expect("setsGrid");
+    app->Wait(2);
+    app->Tap("setsFilter");
+    app->Expect("filterApply");
+    app->Wait(1);
+    EXPECT_FALSE(app->Shows("filterItemName"));
+    EXPECT_TRUE(app->Shows("\"Filters\""));
+    ShotBoth("sets-filter-sheet");
+
+    server.ClearRequests();
+    app->Tap("\"Player\"");
+    app->Wait(0.3);
+    app->Tap("filterApply");
+    app->Expect("setsGrid");
+    app->Wait(2);
+    const std::vector<std::string> pages = Bodies("GetCardSetsPage");
+    ASSERT_FALSE(pages.empty());
+    const Json page = Json::parse(pages.back())["deckPageRequestData"];
+    EXPECT_FALSE(page["filterNodeList"].empty()) << "the filter went out";
+    EXPECT_EQ(page["itemName"], "");
+}
+
 } // namespace

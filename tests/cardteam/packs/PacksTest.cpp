@@ -328,12 +328,14 @@ TEST_F(PacksTest, ADraftIsPickedRoundByRoundToTheEnd)
             ASSERT_TRUE(focused);
             ASSERT_TRUE(driver->WaitFor([&] { return focused->isCardRevealed() && !focused->isRevealing(); }, 3))
                 << "the card in focus is revealed";
-            driver->Drag("rewardPickSliderThumb", 1000, 0);
-            driver->Settle();
             if (pick < 2) {
+                driver->Drag("rewardPickSliderThumb", 1000, 0);
+                driver->Settle();
                 EXPECT_TRUE(focused->currentState());
                 picked.push_back(focused->playerCard()->CardId);
             } else {
+                driver->Tap(focused->findChild<QQuickItem*>("rewardCard"));
+                driver->Settle();
                 EXPECT_FALSE(focused->currentState()) << "a third pick is one too many";
             }
             driver->Drag("rewardCarousel", -320, 0);
@@ -357,7 +359,7 @@ TEST_F(PacksTest, ADraftIsPickedRoundByRoundToTheEnd)
     ExpectTheCardsInTheBinder(6);
 }
 
-TEST_F(PacksTest, ARefusedRoundKeepsItsPicksAndAFailedOneClearsThem)
+TEST_F(PacksTest, EveryAnswerToARoundEndsItsPicksAndARoundOfferingNothingLeavesTheRoundOnScreen)
 {
     OpenPacks();
     TapPack("Old Guard Choice");
@@ -370,28 +372,25 @@ TEST_F(PacksTest, ARefusedRoundKeepsItsPicksAndAFailedOneClearsThem)
         driver->Settle();
         return focused;
     };
-    PackUICard* picked = pickFocused();
-    ASSERT_TRUE(picked->currentState());
+    // A refusal, whose round offers no cards, and a failed request.
+    for (const Fault fault : {Fault::Refusal, Fault::Failure}) {
+        PackUICard* picked = pickFocused();
+        ASSERT_TRUE(picked->currentState());
+        faults[Api::makeDraftPackPicks] = fault;
+        driver->Wait(0.3);
+        driver->Tap("\"Complete\"");
+        if (fault == Fault::Refusal)
+            driver->Expect(QString("\"%1\"").arg(kRefusal));
+        DismissPopup();
+        EXPECT_TRUE(reward->roundSelectedCards().empty());
+        EXPECT_FALSE(picked->currentState()) << "the mark goes with the pick";
+        driver->Absent("rewardNextRound");
+        EXPECT_EQ(reward->fantasyPackRewardScroll()->Items().size(), reward->roundInfo()->availableCards.size());
+        EXPECT_FALSE(reward->roundInfo()->availableCards.empty()) << "the round stays";
+    }
 
-    faults[Api::makeDraftPackPicks] = Fault::Refusal;
-    driver->Wait(0.3);
-    driver->Tap("\"Complete\"");
-    driver->Expect(QString("\"%1\"").arg(kRefusal));
-    DismissPopup();
-    EXPECT_EQ(reward->roundSelectedCards().size(), 1u);
-    EXPECT_TRUE(picked->currentState());
-    driver->Expect("rewardNextRound");
-
-    faults[Api::makeDraftPackPicks] = Fault::Failure;
-    driver->Wait(0.3);
-    driver->Tap("\"Complete\"");
-    DismissPopup();
-    EXPECT_TRUE(reward->roundSelectedCards().empty());
-    EXPECT_FALSE(picked->currentState()) << "the mark goes with the pick";
-    driver->Absent("rewardNextRound");
-
-    // The round is still there, and can be completed.
-    driver->Drag("rewardPickSliderThumb", 1000, 0);
+    // The round can still be completed.
+    pickFocused();
     driver->Wait(0.3);
     driver->Tap("\"Complete\"");
     driver->Settle();
