@@ -229,14 +229,16 @@ struct Identity {
 };
 
 /// A loopback listener that answers one exchange over TLS with `answer`, then closes the session, or drops the
-/// connection without that as a peer cut off on the way would.
+/// connection without that as a peer cut off on the way would. It keeps what it read up to the first empty line.
 class TlsPeer {
 public:
-    TlsPeer(const Identity& identity, std::string answer, bool closesSession)
+    TlsPeer(const Identity& identity, std::string answer, bool closesSession, bool offersHttp2 = false)
         : m_context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free), m_listener(::socket(AF_INET, SOCK_STREAM, 0))
     {
         SSL_CTX_use_certificate(m_context.get(), identity.certificate.get());
         SSL_CTX_use_PrivateKey(m_context.get(), identity.key.get());
+        if (offersHttp2)
+            SSL_CTX_set_alpn_select_cb(m_context.get(), ChooseHttp2, nullptr);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
         socklen_t length = sizeof address;
         ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length);
@@ -249,10 +251,9 @@ public:
                 return;
             SSL* session = SSL_new(m_context.get());
             SSL_set_fd(session, socket);
-            std::string head;
             if (SSL_accept(session) == 1) {
-                for (char letter = 0; !head.ends_with("\r\n\r\n") && SSL_read(session, &letter, 1) == 1;)
-                    head += letter;
+                for (char letter = 0; !m_head.ends_with("\r\n\r\n") && SSL_read(session, &letter, 1) == 1;)
+                    m_head += letter;
                 SSL_write(session, answer.data(), static_cast<int>(answer.size()));
                 if (closesSession)
                     SSL_shutdown(session);
@@ -265,16 +266,35 @@ public:
     ~TlsPeer()
     {
         ::shutdown(m_listener, SHUT_RDWR);
-        m_thread.join();
+        if (m_thread.joinable())
+            m_thread.join();
         ::close(m_listener);
     }
 
     int Port() const { return m_port; }
 
+    /// Once the exchange is over.
+    std::string Head()
+    {
+        m_thread.join();
+        return m_head;
+    }
+
 private:
+    static int ChooseHttp2(SSL*, const uchar** chosen, uchar* length, const uchar* offered, unsigned offeredLength,
+                           void*)
+    {
+        static constexpr uchar kOurs[] = "\x02h2";
+        return SSL_select_next_proto(const_cast<uchar**>(chosen), length, kOurs, 3, offered, offeredLength) ==
+                       OPENSSL_NPN_NEGOTIATED
+                   ? SSL_TLSEXT_ERR_OK
+                   : SSL_TLSEXT_ERR_NOACK;
+    }
+
     std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> m_context;
     int m_listener;
     int m_port = 0;
+    std::string m_head;
     std::jthread m_thread;
 };
 
@@ -567,6 +587,21 @@ TEST(Http, RefusesATlsAnswerCutShort)
         const auto response = Fetch({.url = QString("https://127.0.0.1:%1/").arg(peer.Port())});
         EXPECT_EQ(response.result, closesSession ? Result::Success : Result::ConnectionError) << closesSession;
         EXPECT_EQ(response.body, closesSession ? "to the end" : "") << closesSession;
+    }
+    http::SetExtraCaFile({});
+}
+
+// A peer that offers HTTP/2 in the handshake is spoken to in it; one that offers nothing hears HTTP/1.1.
+TEST(Http, SpeaksHttp2WhereThePeerOffersIt)
+{
+    const Identity identity("IP:127.0.0.1");
+    http::SetExtraCaFile(identity.pem.fileName());
+    for (const bool offersHttp2 : {true, false}) {
+        TlsPeer peer(identity, "", true, offersHttp2);
+        Fetch({.url = QString("https://127.0.0.1:%1/").arg(peer.Port())});
+        const std::string head = peer.Head();
+        EXPECT_EQ(head.starts_with("PRI * HTTP/2.0\r\n\r\n"), offersHttp2) << head;
+        EXPECT_EQ(head.starts_with("GET / HTTP/1.1\r\n"), !offersHttp2) << head;
     }
     http::SetExtraCaFile({});
 }
