@@ -7,8 +7,8 @@
 
 namespace engine::http {
 
-/// The exchanges themselves: HTTP/1.1 over non-blocking sockets, TLS and zlib. They live in a module of their own
-/// (`libtrelm_http.so`), loaded with the first request, so that a start that sends nothing sets none of it up.
+/// The exchanges themselves, on libcurl's multi interface. They live in a module of their own (`libtrelm_http.so`),
+/// loaded with the first request, so that a start that sends nothing loads none of it.
 /// The client in front of it keeps the owners and the completions.
 class Transport {
 public:

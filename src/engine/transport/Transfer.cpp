@@ -1,23 +1,30 @@
 #include "engine/transport/Transfer.h"
+#include "engine/transport/TlsClose.h"
 
+#include <QFile>
 #include <QUrl>
 
 #include <algorithm>
-#include <array>
 
 namespace engine::http {
 namespace {
 
-/// Read at most this much in one step, so that one fast answer does not hold up the frame.
-constexpr qsizetype kMaxReadPerStep = 1 << 20;
+/// Below the idle limit of common servers: a POST on a connection that is just being closed could not be repeated.
+constexpr long kMaxIdleSeconds = 3;
 
 /// What the answers of all transfers hold now.
 qsizetype bytesInFlight = 0;
 
-/// 0 or less stands for no limit.
-std::chrono::seconds Limit(int seconds)
+bool IsLoopback(const QUrl& url)
 {
-    return seconds > 0 ? std::chrono::seconds(seconds) : std::chrono::hours(24 * 365);
+    const QString host = url.host();
+    return host == "localhost" || host == "127.0.0.1" || host == "::1";
+}
+
+/// A URL that names no port means its scheme's own.
+int PortOf(const QUrl& url)
+{
+    return url.port(url.scheme() == "https" ? 443 : 80);
 }
 
 bool IsCredential(const QString& header)
@@ -31,269 +38,153 @@ bool IsCredential(const QString& header)
 
 } // namespace
 
-Transfer::Transfer(Services& services, Request request, int silenceLimit, const QString& extraCaFile)
-    : m_services(services), m_request(std::move(request)), m_extraCaFile(extraCaFile),
-      m_patience(Limit(m_request.inactivitySeconds > 0 ? m_request.inactivitySeconds : silenceLimit))
+Transfer::Transfer(CURLM* multi, Request request, int silenceLimit, const QString& extraCaFile)
+    : m_multi(multi), m_request(std::move(request))
 {
-    const Clock::time_point now = Clock::now();
-    m_connectBy = now + m_patience;
-    // A byte now and then keeps the silence check quiet; this ends the exchange all the same.
-    m_endBy = now + Limit(m_request.totalSeconds);
-    m_target = ParseTarget(m_request.url, m_fault);
-    if (m_fault == Fault::None)
-        m_text = WriteRequest(m_request, m_target);
+    const long patience = m_request.inactivitySeconds > 0 ? m_request.inactivitySeconds : silenceLimit;
+    const bool isLoopback = IsLoopback(QUrl(m_request.url));
+    curl_easy_setopt(m_handle, CURLOPT_URL, m_request.url.toUtf8().replace(' ', "%20").constData());
+    // Plain http would show what a request carries to anyone on the way; only the sandbox on loopback speaks it.
+    curl_easy_setopt(m_handle, CURLOPT_PROTOCOLS_STR, isLoopback ? "http,https" : "https");
+    curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
+    // HTTP/2 where the peer offers it: a burst of pictures from one host shares a connection.
+    curl_easy_setopt(m_handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_2TLS));
+    // The answer is decoded here, so that nothing after the end of a compressed stream goes unnoticed.
+    if (m_request.acceptsCompression)
+        curl_easy_setopt(m_handle, CURLOPT_ACCEPT_ENCODING, Decoder::kOffered);
+    curl_easy_setopt(m_handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    curl_easy_setopt(m_handle, CURLOPT_CONNECTTIMEOUT, patience);
+    curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_TIME, patience);
+    // A byte now and then keeps the low-speed check quiet; this ends the exchange all the same.
+    curl_easy_setopt(m_handle, CURLOPT_TIMEOUT, static_cast<long>(m_request.totalSeconds));
+    curl_easy_setopt(m_handle, CURLOPT_MAXAGE_CONN, kMaxIdleSeconds);
+    // Refused at its Content-Length, before a byte of it is kept; `Take` counts what comes without one.
+    curl_easy_setopt(m_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_request.maxBodyBytes));
+    curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, OnData);
+    curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, this);
+    if (isLoopback)
+        curl_easy_setopt(m_handle, CURLOPT_PROXY, "");
+    SetTrust(extraCaFile);
+    curl_easy_setopt(m_handle, CURLOPT_SSL_CTX_FUNCTION, tls::Watch);
+    if (m_request.body) {
+        curl_easy_setopt(m_handle, CURLOPT_POSTFIELDS, m_request.body->constData());
+        curl_easy_setopt(m_handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body->size()));
+        curl_easy_setopt(m_handle, CURLOPT_PREREQFUNCTION, OnAboutToSend);
+        curl_easy_setopt(m_handle, CURLOPT_PREREQDATA, this);
+    }
+    SetHeaders();
+    curl_multi_add_handle(m_multi, m_handle);
 }
 
 Transfer::~Transfer()
 {
-    bytesInFlight -= m_accounted;
+    bytesInFlight -= m_received.size();
+    curl_multi_remove_handle(m_multi, m_handle);
+    curl_easy_cleanup(m_handle);
+    curl_slist_free_all(m_headers);
 }
 
-bool Transfer::Step()
+// The system's roots are looked up by their hashed names in its folder as a handshake needs them: reading the whole
+// bundle would parse every root there is, at the first request, on the thread that draws the frames.
+void Transfer::SetTrust(const QString& extraCaFile)
 {
-    const Clock::time_point now = Clock::now();
-    m_hasMore = false;
-    if (m_stage != Stage::Finished && now >= m_endBy)
-        Fail(Fault::Timeout);
-    for (;;) {
-        switch (m_stage) {
-        case Stage::Starting:
-            if (m_fault != Fault::None)
-                Fail(m_fault);
-            else
-                Begin(true);
-            continue;
-        case Stage::Resolving:
-            if (!m_lookup->IsDone()) {
-                if (now >= m_connectBy)
-                    Fail(Fault::Timeout);
-                return m_stage == Stage::Finished;
-            }
-            m_addresses = std::exchange(m_lookup, {})->Addresses(m_target.port);
-            m_nextAddress = 0;
-            if (m_addresses.empty())
-                Fail(Fault::Resolve);
-            else
-                ConnectNext();
-            continue;
-        case Stage::Connecting:
-            switch (m_connection->Connect()) {
-            case Connection::Io::Done:
-                m_stage = Stage::Sending;
-                m_lastActivity = now;
-                if (m_target.isTls) {
-                    SSL_CTX* const context = m_services.tls.Find(m_extraCaFile);
-                    if (!context) {
-                        Fail(Fault::CaFile);
-                        continue;
-                    }
-                    m_connection->StartTls(context, m_target.host);
-                    m_stage = Stage::Handshaking;
-                }
-                continue;
-            case Connection::Io::Again:
-                if (now >= m_connectBy) {
-                    Fail(Fault::Timeout);
-                } else if (now >= m_attemptBy && m_nextAddress < m_addresses.size()) {
-                    ConnectNext();
-                    continue;
-                }
-                return m_stage == Stage::Finished;
-            default:
-                ConnectNext();
-                continue;
-            }
-        case Stage::Handshaking: {
-            Fault fault = Fault::Tls;
-            const Connection::Io io = m_connection->Handshake(fault);
-            if (io == Connection::Io::Done) {
-                m_stage = Stage::Sending;
-                m_lastActivity = now;
-                continue;
-            }
-            if (io != Connection::Io::Again)
-                Fail(fault);
-            else if (now >= m_connectBy)
-                Fail(Fault::Timeout);
-            return m_stage == Stage::Finished;
-        }
-        case Stage::Sending: {
-            qsizetype sent = 0;
-            const Connection::Io io = m_connection->Send(QByteArrayView(m_text).sliced(m_sent), sent);
-            m_sent += sent;
-            if (sent > 0)
-                m_lastActivity = now;
-            if (io == Connection::Io::Done) {
-                if (m_sent == m_text.size())
-                    m_stage = Stage::Receiving;
-                continue;
-            }
-            if (io != Connection::Io::Again)
-                Dropped(Fault::Send);
-            else if (now - m_lastActivity >= m_patience)
-                Fail(Fault::Timeout);
-            if (m_stage != Stage::Sending)
-                continue;
-            return false;
-        }
-        case Stage::Receiving:
-            Receive(now);
-            if (m_stage == Stage::Receiving)
-                return false;
-            continue;
-        case Stage::Finished:
-            return true;
-        }
+    const QByteArray extra = QFile::encodeName(extraCaFile);
+    static const char* const folder = curl_version_info(CURLVERSION_NOW)->capath;
+    if (folder) {
+        curl_easy_setopt(m_handle, CURLOPT_CAPATH, folder);
+        curl_easy_setopt(m_handle, CURLOPT_CAINFO, extra.isEmpty() ? nullptr : extra.constData());
+    } else if (!extra.isEmpty()) {
+        // A build that knows only a bundle trusts the extra file instead of it.
+        curl_easy_setopt(m_handle, CURLOPT_CAINFO, extra.constData());
     }
 }
 
-void Transfer::Begin(bool mayReuse)
+void Transfer::SetHeaders()
 {
-    m_connection.reset();
-    m_answer = std::make_unique<AnswerParser>(m_request.maxBodyBytes, m_request.acceptsCompression);
-    Account();
-    m_sent = 0;
-    m_lastActivity = Clock::now();
-    m_isReused = false;
-    if (mayReuse && (m_connection = m_services.pool.Take(m_target.Key()))) {
-        m_isReused = true;
-        m_stage = Stage::Sending;
-        return;
+    bool hasContentType = false;
+    for (const auto& [name, value] : m_request.headers) {
+        hasContentType |= name.compare("Content-Type", Qt::CaseInsensitive) == 0;
+        QString line = value.isEmpty() ? name + ";" : name + ": " + value;
+        m_headers = curl_slist_append(m_headers, line.remove('\r').remove('\n').toUtf8().constData());
     }
-    m_connectBy = m_lastActivity + m_patience;
-    m_lookup = m_services.resolver.Find(m_target.host);
-    m_stage = Stage::Resolving;
+    // A bare name switches off a header that libcurl would add.
+    m_headers = curl_slist_append(m_headers, "Expect:");
+    if (!hasContentType)
+        m_headers = curl_slist_append(m_headers, "Content-Type:");
+    curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
 }
 
-void Transfer::ConnectNext()
+// Returning less than was given ends the transfer with a write error.
+size_t Transfer::OnData(char* data, size_t size, size_t count, void* self)
 {
-    // The addresses are tried in the order that they came in, each given its share of the time left, so that one
-    // that never answers leaves time for the others.
-    const Clock::time_point now = Clock::now();
-    const auto left = static_cast<Clock::rep>(m_addresses.size() - m_nextAddress);
-    m_attemptBy = now + (m_connectBy - now) / std::max<Clock::rep>(1, left);
-    while (m_nextAddress < m_addresses.size()) {
-        m_connection = std::make_unique<Connection>(m_addresses[m_nextAddress++]);
-        if (m_connection->Fd() >= 0) {
-            m_stage = Stage::Connecting;
-            return;
-        }
+    return static_cast<Transfer*>(self)->Take({data, static_cast<qsizetype>(size * count)});
+}
+
+size_t Transfer::Take(QByteArrayView data)
+{
+    if (!m_hasDecoder) {
+        m_hasDecoder = true;
+        FollowEnd();
+        curl_header* encoding = nullptr;
+        const bool isEncoded =
+            curl_easy_header(m_handle, "Content-Encoding", 0, CURLH_HEADER, -1, &encoding) == CURLHE_OK;
+        // An encoding that was not offered is as unreadable as one that is not known.
+        m_isBadlyEncoded = isEncoded && (!m_request.acceptsCompression || !m_decoder.Begin(encoding->value));
+        // Room for the whole body at once, where the answer says how long it is: grown as it came, the buffer would
+        // hold up to twice the body until the answer is read, and be copied at each step.
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(m_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
+            m_received.reserve(static_cast<qsizetype>(std::min<curl_off_t>(length, m_request.maxBodyBytes)));
     }
-    Fail(Fault::Connect);
+    // As sent and as decoded, the answer is held to its cap: a stream that decodes to little still counts.
+    m_sentBytes += data.size();
+    const qsizetype before = m_received.size();
+    m_isOversize = m_sentBytes > m_request.maxBodyBytes;
+    m_isBadlyEncoded = m_isBadlyEncoded || (!m_isOversize && !m_decoder.Feed(data, m_received, m_request.maxBodyBytes));
+    bytesInFlight += m_received.size() - before;
+    m_isOversize = m_isOversize || m_received.size() > m_request.maxBodyBytes || bytesInFlight > kMaxBytesInFlight;
+    return m_isOversize || m_isBadlyEncoded ? 0 : data.size();
 }
 
-void Transfer::Receive(Clock::time_point now)
+// An answer with neither a length nor chunks ends with its connection; over TLS, only the peer's close of its session
+// tells that end from a cut.
+void Transfer::FollowEnd()
 {
-    std::array<char, 64 << 10> buffer;
-    for (qsizetype taken = 0; taken < kMaxReadPerStep;) {
-        qsizetype received = 0;
-        switch (m_connection->Receive(buffer.data(), buffer.size(), received)) {
-        case Connection::Io::Done:
-            m_lastActivity = now;
-            taken += received;
-            m_answer->Feed({buffer.data(), received});
-            Account();
-            if (m_stage == Stage::Finished)
-                return;
-            if (m_answer->Failure() != Fault::None)
-                return Fail(m_answer->Failure());
-            if (m_answer->IsDone()) {
-                m_stage = Stage::Finished;
-                return;
-            }
-            continue;
-        case Connection::Io::Again:
-            if (now - m_lastActivity >= m_patience)
-                Fail(Fault::Timeout);
-            return;
-        case Connection::Io::Closed:
-            if (!m_answer->HasStarted())
-                return Dropped(Fault::GotNothing);
-            m_answer->End();
-            if (m_answer->Failure() != Fault::None)
-                return Fail(m_answer->Failure());
-            m_stage = Stage::Finished;
-            return;
-        case Connection::Io::Failed:
-            return Dropped(Fault::Receive);
-        }
-    }
-    m_hasMore = true;
-}
-
-// A connection kept from an earlier exchange may have been closed by the peer just as the request left. A GET then
-// goes once more on a new connection; a POST never does, for the peer may have acted on it.
-void Transfer::Dropped(Fault fault)
-{
-    if (!m_isReused || m_answer->HasStarted())
-        return Fail(fault);
-    if (m_request.body || std::exchange(m_wasRetried, true))
-        return Fail(Fault::GotNothing);
-    Begin(false);
-}
-
-void Transfer::Fail(Fault fault)
-{
-    m_fault = fault;
-    m_stage = Stage::Finished;
-    m_connection.reset();
-    m_lookup.reset();
-}
-
-void Transfer::Account()
-{
-    const qsizetype size = m_answer->Body().size();
-    bytesInFlight += size - m_accounted;
-    m_accounted = size;
-    if (bytesInFlight > kMaxBytesInFlight)
-        Fail(Fault::Oversize);
-}
-
-void Transfer::Watch(std::vector<pollfd>& sockets, Clock::time_point& deadline) const
-{
-    switch (m_stage) {
-    case Stage::Starting:
-    case Stage::Finished:
-        deadline = Clock::time_point::min();
+    long version = 0;
+    curl_easy_getinfo(m_handle, CURLINFO_HTTP_VERSION, &version);
+    curl_header* header = nullptr;
+    const bool hasLength = curl_easy_header(m_handle, "Content-Length", 0, CURLH_HEADER, -1, &header) == CURLHE_OK;
+    const bool isChunked = curl_easy_header(m_handle, "Transfer-Encoding", 0, CURLH_HEADER, -1, &header) == CURLHE_OK &&
+                           QByteArrayView(header->value).contains("chunked");
+    curl_tlssessioninfo* session = nullptr;
+    if (version >= CURL_HTTP_VERSION_2_0 || hasLength || isChunked ||
+        curl_easy_getinfo(m_handle, CURLINFO_TLS_SSL_PTR, &session) != CURLE_OK || !session ||
+        session->backend != CURLSSLBACKEND_OPENSSL || !session->internals)
         return;
-    case Stage::Resolving:
-        deadline = std::min({deadline, m_connectBy, m_endBy});
-        return;
-    case Stage::Connecting:
-        sockets.push_back({m_connection->Fd(), m_connection->Events(), 0});
-        deadline = std::min({deadline, m_attemptBy, m_endBy});
-        return;
-    case Stage::Handshaking:
-        sockets.push_back({m_connection->Fd(), m_connection->Events(), 0});
-        deadline = std::min({deadline, m_connectBy, m_endBy});
-        return;
-    case Stage::Sending:
-    case Stage::Receiving:
-        sockets.push_back({m_connection->Fd(), m_connection->Events(), 0});
-        deadline = std::min({deadline, m_lastActivity + m_patience, m_endBy});
-        if (m_hasMore || m_connection->HasPending())
-            deadline = Clock::time_point::min();
-        return;
-    }
+    m_peerClosed = std::make_shared<bool>(false);
+    tls::Follow(session->internals, m_peerClosed);
 }
 
-void Transfer::KeepConnection()
+// When a reused connection dies without an answer, libcurl sends the request again on a new one. The peer may have
+// acted on the first, so a POST refuses that second attempt.
+int Transfer::OnAboutToSend(void* self, char*, char*, int, int)
 {
-    if (m_connection && m_fault == Fault::None && m_answer->KeepsConnection())
-        m_services.pool.Put(m_target.Key(), std::move(m_connection));
-    m_connection.reset();
+    return std::exchange(static_cast<Transfer*>(self)->m_wasSent, true) ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
 }
 
 int Transfer::Status() const
 {
-    return m_answer ? m_answer->Status() : 0;
+    long status = 0;
+    curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
+    return static_cast<int>(status);
 }
 
 QString Transfer::RedirectTarget() const
 {
-    if (Status() / 100 != 3 || m_answer->Location().isEmpty())
-        return {};
-    return ResolveLocation(m_request.url, m_answer->Location());
+    const char* target = nullptr;
+    curl_easy_getinfo(m_handle, CURLINFO_REDIRECT_URL, &target);
+    return QString::fromUtf8(target);
 }
 
 bool Transfer::IsStopAddress(const QString& url) const
@@ -308,15 +199,15 @@ bool Transfer::MayFollow(const QString& target) const
         return false;
     const QUrl from(m_request.url);
     const QUrl to(target);
-    if (to.host().compare(from.host(), Qt::CaseInsensitive) != 0)
+    if (to.host().compare(from.host(), Qt::CaseInsensitive) != 0 || PortOf(to) != PortOf(from))
         return false;
-    return to.scheme() == "https" || (to.scheme() == "http" && from.scheme() == "http" && IsLoopback(to.host()));
+    return to.scheme() == "https" || (to.scheme() == "http" && from.scheme() == "http" && IsLoopback(to));
 }
 
-std::optional<Request> Transfer::NextRequest() const
+std::optional<Request> Transfer::NextRequest(CURLcode code) const
 {
     const QString target = RedirectTarget();
-    if (m_fault != Fault::None || target.isEmpty() || IsStopAddress(target) || m_request.maxRedirects <= 0 ||
+    if (code != CURLE_OK || target.isEmpty() || IsStopAddress(target) || m_request.maxRedirects <= 0 ||
         !MayFollow(target))
         return std::nullopt;
 
@@ -328,19 +219,27 @@ std::optional<Request> Transfer::NextRequest() const
     return next;
 }
 
-Response Transfer::TakeResponse()
+Response Transfer::TakeResponse(CURLcode code)
 {
-    bytesInFlight -= std::exchange(m_accounted, 0);
-    Response response{Result::Success, Status(), m_answer ? std::exchange(m_answer->Body(), {}) : QByteArray(),
-                      m_request.url};
+    bytesInFlight -= m_received.size();
+    Response response{Result::Success, Status(), std::exchange(m_received, {}), m_request.url};
     const QString target = RedirectTarget();
-    if (m_fault == Fault::Oversize) {
+    if (m_isOversize || code == CURLE_FILESIZE_EXCEEDED) {
         response.result = Result::DataProcessingError;
-        response.error = FaultText(m_fault);
+        response.error = "The answer is larger than allowed";
         response.body.clear();
-    } else if (m_fault != Fault::None) {
-        response.result = FaultResult(m_fault);
-        response.error = FaultText(m_fault);
+    } else if (code == CURLE_OK && m_peerClosed && !*m_peerClosed) {
+        response.result = Result::ConnectionError;
+        response.error = curl_easy_strerror(CURLE_RECV_ERROR);
+        response.body.clear();
+    } else if (m_isBadlyEncoded || (code == CURLE_OK && !m_decoder.IsComplete())) {
+        response.result = Result::DataProcessingError;
+        response.error = curl_easy_strerror(CURLE_BAD_CONTENT_ENCODING);
+        response.body.clear();
+    } else if (code != CURLE_OK) {
+        const bool isAboutData = code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING;
+        response.result = isAboutData ? Result::DataProcessingError : Result::ConnectionError;
+        response.error = curl_easy_strerror(code == CURLE_ABORTED_BY_CALLBACK ? CURLE_GOT_NOTHING : code);
     } else if (IsStopAddress(target)) {
         response.finalUrl = target;
     } else if (response.status >= 300) {

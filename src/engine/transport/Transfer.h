@@ -1,87 +1,55 @@
 #pragma once
 
 #include "engine/http/Http.h"
-#include "engine/transport/AnswerParser.h"
-#include "engine/transport/Connection.h"
-#include "engine/transport/Pool.h"
-#include "engine/transport/Target.h"
+#include "engine/transport/Decoder.h"
 
-#include <poll.h>
+#include <curl/curl.h>
 
-#include <chrono>
 #include <memory>
-#include <optional>
-#include <vector>
 
 namespace engine::http {
 
-/// What the exchanges share: the connections kept open, the lookups of names and the TLS set-ups.
-struct Services {
-    Pool& pool;
-    Resolver& resolver;
-    TlsContexts& tls;
-};
-
-/// One exchange with one address: a connection taken from the pool or made for it, the request sent on it once,
-/// and its answer read.
+/// One exchange with one address: a libcurl handle, set up for a request.
 class Transfer {
 public:
-    using Clock = std::chrono::steady_clock;
-
     /// A peer silent for `silenceLimit` seconds fails, unless the request names its own limit.
-    Transfer(Services& services, Request request, int silenceLimit, const QString& extraCaFile);
+    Transfer(CURLM* multi, Request request, int silenceLimit, const QString& extraCaFile);
     ~Transfer();
     Q_DISABLE_COPY_MOVE(Transfer)
 
-    /// Goes on as far as it can without waiting; true once the exchange has ended.
-    bool Step();
-    /// What to wait for before `Step` can go on: the socket and its events, and the time at which it must be
-    /// called whatever happens. No socket when it need not wait at all.
-    void Watch(std::vector<pollfd>& sockets, Clock::time_point& deadline) const;
+    CURL* Handle() const { return m_handle; }
 
-    /// Hands the connection to the pool, when the answer leaves it fit for another exchange.
-    void KeepConnection();
     /// The request to which the finished exchange redirects, when that is to be followed.
-    std::optional<Request> NextRequest() const;
-    Response TakeResponse();
+    std::optional<Request> NextRequest(CURLcode code) const;
+    Response TakeResponse(CURLcode code);
 
 private:
-    enum class Stage { Starting, Resolving, Connecting, Handshaking, Sending, Receiving, Finished };
+    static size_t OnData(char* data, size_t size, size_t count, void* self);
+    static int OnAboutToSend(void* self, char*, char*, int, int);
 
-    void Begin(bool mayReuse);
-    void ConnectNext();
-    void Receive(Clock::time_point now);
-    void Dropped(Fault fault);
-    void Fail(Fault fault);
-    void Account();
-
+    size_t Take(QByteArrayView data);
+    void FollowEnd();
+    void SetHeaders();
+    void SetTrust(const QString& extraCaFile);
     int Status() const;
     QString RedirectTarget() const;
     bool IsStopAddress(const QString& url) const;
     bool MayFollow(const QString& target) const;
 
-    Services& m_services;
+    CURLM* m_multi;
+    CURL* m_handle = curl_easy_init();
+    curl_slist* m_headers = nullptr;
     Request m_request;
-    QString m_extraCaFile;
-    Target m_target;
-    QByteArray m_text;
-    qsizetype m_sent = 0;
-    Stage m_stage = Stage::Starting;
-    Fault m_fault = Fault::None;
-    std::chrono::seconds m_patience;
-    Clock::time_point m_connectBy;
-    Clock::time_point m_attemptBy;
-    Clock::time_point m_endBy;
-    Clock::time_point m_lastActivity;
-    std::shared_ptr<const Lookup> m_lookup;
-    std::vector<Address> m_addresses;
-    std::size_t m_nextAddress = 0;
-    std::unique_ptr<Connection> m_connection;
-    bool m_isReused = false;
-    bool m_wasRetried = false;
-    bool m_hasMore = false;
-    std::unique_ptr<AnswerParser> m_answer;
-    qsizetype m_accounted = 0;
+    QByteArray m_received;
+    /// What came before it was decoded.
+    qsizetype m_sentBytes = 0;
+    Decoder m_decoder;
+    bool m_hasDecoder = false;
+    bool m_wasSent = false;
+    bool m_isOversize = false;
+    bool m_isBadlyEncoded = false;
+    /// Set when the answer ends with its TLS session: whether the peer closed that session itself.
+    std::shared_ptr<bool> m_peerClosed;
 };
 
 } // namespace engine::http

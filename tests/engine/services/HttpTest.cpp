@@ -7,13 +7,21 @@
 #include <httplib.h>
 
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QUrl>
 
+#include <arpa/inet.h>
 #include <dlfcn.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -39,8 +47,8 @@ http::Response Fetch(http::Request request)
 /// Runs a server on loopback for as long as it lives.
 class Serving {
 public:
-    explicit Serving(httplib::Server& server)
-        : m_server(server), m_port(server.bind_to_any_port("127.0.0.1")), m_thread([&] { server.listen_after_bind(); })
+    explicit Serving(httplib::Server& server, const char* address = "127.0.0.1")
+        : m_server(server), m_port(server.bind_to_any_port(address)), m_thread([&] { server.listen_after_bind(); })
     {
         while (!server.is_running())
             std::this_thread::yield();
@@ -52,10 +60,12 @@ public:
         m_server.stop();
     }
 
-    QString Url(const QString& path, const QString& scheme = "http") const
+    QString Url(const QString& path, const QString& scheme = "http", const QString& host = "127.0.0.1") const
     {
-        return QString("%1://127.0.0.1:%2%3").arg(scheme).arg(m_port).arg(path);
+        return QString("%1://%2:%3%4").arg(scheme, host).arg(m_port).arg(path);
     }
+
+    int Port() const { return m_port; }
 
 private:
     httplib::Server& m_server;
@@ -124,7 +134,8 @@ private:
     }
 };
 
-/// Answers each GET as `answer` says, or hangs up when it gives nothing, and keeps the heads as they arrived.
+/// Answers each GET as `answer` says, or hangs up when it gives nothing or asks to close, and keeps the heads as they
+/// arrived.
 class RawServer : public httplib::Server {
 public:
     /// The head of a request, and which one it is on its connection, counting from 1.
@@ -157,6 +168,8 @@ private:
             if (!answer)
                 break;
             ::send(socket, answer->data(), answer->size(), MSG_NOSIGNAL);
+            if (answer->find("Connection: close\r\n") != std::string::npos)
+                break;
         }
         return ::close(socket) == 0;
     }
@@ -170,6 +183,151 @@ std::string Answer(const std::string& body, const std::string& headers = {})
 {
     return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
+
+/// Answers 413 to a request's head, before its body, and hangs up on what is still coming.
+class RefusingServer : public httplib::Server {
+    bool process_and_close_socket(socket_t socket) override
+    {
+        std::string head;
+        for (char letter = 0; !head.ends_with("\r\n\r\n") && ::read(socket, &letter, 1) == 1;)
+            head += letter;
+        const std::string_view answer =
+            "HTTP/1.1 413 Payload Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+        ::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+        return ::close(socket) == 0;
+    }
+};
+
+/// A self-signed certificate for the subject's alternative names given ("IP:127.0.0.1", "DNS:*.host.test"), and a
+/// file that trusts it.
+struct Identity {
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+    QTemporaryFile pem;
+
+    explicit Identity(const char* names)
+    {
+        X509* raw = certificate.get();
+        X509_set_version(raw, X509_VERSION_3);
+        X509_NAME* name = X509_get_subject_name(raw);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uchar*>("Loopback peer"), -1, -1,
+                                   0);
+        X509_set_issuer_name(raw, name);
+        X509_gmtime_adj(X509_getm_notBefore(raw), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(raw), 3600);
+        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, names);
+        X509_add_ext(raw, extension, -1);
+        X509_EXTENSION_free(extension);
+        X509_set_pubkey(raw, key.get());
+        X509_sign(raw, key.get(), EVP_sha256());
+        if (!pem.open())
+            throw std::runtime_error("no temporary file");
+        BIO* file = BIO_new_fd(pem.handle(), BIO_NOCLOSE);
+        PEM_write_bio_X509(file, raw);
+        BIO_free(file);
+    }
+};
+
+/// A loopback listener that answers one exchange over TLS with `answer`, then closes the session, or drops the
+/// connection without that as a peer cut off on the way would. It keeps what it read up to the first empty line.
+class TlsPeer {
+public:
+    TlsPeer(const Identity& identity, std::string answer, bool closesSession, bool offersHttp2 = false)
+        : m_context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free), m_listener(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        SSL_CTX_use_certificate(m_context.get(), identity.certificate.get());
+        SSL_CTX_use_PrivateKey(m_context.get(), identity.key.get());
+        if (offersHttp2)
+            SSL_CTX_set_alpn_select_cb(m_context.get(), ChooseHttp2, nullptr);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(m_listener, 1);
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::jthread([this, answer = std::move(answer), closesSession] {
+            const int socket = ::accept(m_listener, nullptr, nullptr);
+            if (socket < 0)
+                return;
+            SSL* session = SSL_new(m_context.get());
+            SSL_set_fd(session, socket);
+            if (SSL_accept(session) == 1) {
+                for (char letter = 0; !m_head.ends_with("\r\n\r\n") && SSL_read(session, &letter, 1) == 1;)
+                    m_head += letter;
+                SSL_write(session, answer.data(), static_cast<int>(answer.size()));
+                if (closesSession)
+                    SSL_shutdown(session);
+            }
+            ::close(socket);
+            SSL_free(session);
+        });
+    }
+
+    ~TlsPeer()
+    {
+        ::shutdown(m_listener, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_listener);
+    }
+
+    int Port() const { return m_port; }
+
+    /// Once the exchange is over.
+    std::string Head()
+    {
+        m_thread.join();
+        return m_head;
+    }
+
+private:
+    static int ChooseHttp2(SSL*, const uchar** chosen, uchar* length, const uchar* offered, unsigned offeredLength,
+                           void*)
+    {
+        static constexpr uchar kOurs[] = "\x02h2";
+        return SSL_select_next_proto(const_cast<uchar**>(chosen), length, kOurs, 3, offered, offeredLength) ==
+                       OPENSSL_NPN_NEGOTIATED
+                   ? SSL_TLSEXT_ERR_OK
+                   : SSL_TLSEXT_ERR_NOACK;
+    }
+
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> m_context;
+    int m_listener;
+    int m_port = 0;
+    std::string m_head;
+    std::jthread m_thread;
+};
+
+/// Takes a port on 127.0.0.1 and accepts nothing there: once its queue is full, a connection to it never completes.
+class BlackHole {
+public:
+    explicit BlackHole(int port) : m_listener(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<uint16_t>(port)),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)},
+                            .sin_zero = {}};
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(m_listener, 0) != 0)
+            throw std::runtime_error("cannot take the port on 127.0.0.1");
+        // The first fills the queue; the one after it waits on a handshake that nobody completes.
+        for (int& filler : m_fillers) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+    }
+
+    ~BlackHole()
+    {
+        for (const int filler : m_fillers)
+            ::close(filler);
+        ::close(m_listener);
+    }
+
+private:
+    int m_listener;
+    std::array<int, 2> m_fillers{};
+};
 
 // The request goes as written, Host first and nothing of the client's own but what it needs; the answer is decoded,
 // and the next request to the same place goes on the same connection.
@@ -194,17 +352,20 @@ TEST(Http, SendsTheRequestAsWrittenAndKeepsItsConnection)
     EXPECT_EQ(Fetch({.url = serving.Url("/packed")}).body, "unpacked");
     EXPECT_EQ(server.connections, 1);
 
-    const QString host = serving.Url("").section('/', 2);
+    const std::string host = serving.Url("").section('/', 2).toStdString();
     const std::vector<std::string> heads = server.Heads();
     ASSERT_EQ(heads.size(), 2u);
-    EXPECT_EQ(heads[0], "GET /first?a=b%20c HTTP/1.1\r\nHost: " + host.toStdString() +
-                            "\r\nX-Second: 2\r\naccept: text/plain\r\nX-Empty:\r\nX-First: 1\r\n"
-                            "Accept-Encoding: gzip, deflate\r\n\r\n");
-    EXPECT_TRUE(heads[1].starts_with("GET /packed HTTP/1.1\r\nHost: " + host.toStdString() + "\r\nAccept: */*\r\n"));
+    // The encodings offered are those that the library was built to decode.
+    EXPECT_TRUE(heads[0].starts_with("GET /first?a=b%20c HTTP/1.1\r\nHost: " + host + "\r\nAccept-Encoding: "));
+    EXPECT_TRUE(heads[0].ends_with("\r\nX-Second: 2\r\naccept: text/plain\r\nX-Empty:\r\nX-First: 1\r\n\r\n"));
+    EXPECT_EQ(heads[0].find("Accept: "), std::string::npos) << "the caller's own replaces it";
+    EXPECT_TRUE(heads[1].starts_with("GET /packed HTTP/1.1\r\nHost: " + host + "\r\nAccept: */*\r\n"));
 
-    // A target that carries a line break writes nothing of it.
-    EXPECT_EQ(Fetch({.url = serving.Url("/smuggle")}).result, Result::ConnectionError);
-    EXPECT_EQ(server.Heads().size(), 3u);
+    // A redirect's target ends at a line break, and writes nothing of what follows it.
+    EXPECT_EQ(Fetch({.url = serving.Url("/smuggle")}).body, "plain");
+    ASSERT_EQ(server.Heads().size(), 4u);
+    EXPECT_TRUE(server.Heads()[3].starts_with("GET /landed HTTP/1.1\r\n"));
+    EXPECT_EQ(server.Heads()[3].find("X-Injected"), std::string::npos);
 }
 
 // A kept connection that the peer closes as the next request arrives costs a GET nothing: it goes once more, on a new
@@ -226,8 +387,7 @@ TEST(Http, AGetWhoseKeptConnectionWasClosedGoesOnceMore)
     EXPECT_EQ(server.Heads().size(), 3u);
 }
 
-// The transport stays out of a program until it sends, and brings no HTTP library of its own; a shut-down client
-// starts again.
+// The transport, and libcurl with it, stay out of a program until it sends; a shut-down client starts again.
 TEST(Http, LoadsItsTransportWithTheFirstRequest)
 {
     const auto isLoaded = [](const QString& library) {
@@ -243,7 +403,7 @@ TEST(Http, LoadsItsTransportWithTheFirstRequest)
     const Serving serving(server);
     EXPECT_EQ(Fetch({.url = serving.Url("/")}).body, "here");
     EXPECT_TRUE(isLoaded(transport));
-    EXPECT_FALSE(isLoaded("libcurl.so.4"));
+    EXPECT_TRUE(isLoaded("libcurl.so.4"));
 
     http::Shutdown();
     EXPECT_EQ(Fetch({.url = serving.Url("/")}).body, "here");
@@ -296,6 +456,13 @@ TEST(Http, OnlyARequestWithoutCredentialsFollowsARedirectAndOnlyOnItsHost)
     server.Get("/away", [&](const auto&, auto& reply) {
         reply.set_redirect(serving.Url("/sink").replace("127.0.0.1", "localhost").toStdString());
     });
+    // The same host on another port may be another program altogether; one that names no port means its scheme's.
+    const int port = QUrl(serving.Url("/")).port();
+    server.Get("/next-door", [&](const auto&, auto& reply) {
+        reply.set_redirect(
+            serving.Url("/sink").replace(QString::number(port), QString::number(port + 1)).toStdString());
+    });
+    server.Get("/default-port", [](const auto&, auto& reply) { reply.set_redirect("http://127.0.0.1/sink"); });
 
     const auto followed = Fetch({.url = serving.Url("/moved")});
     EXPECT_TRUE(followed.Succeeded());
@@ -310,6 +477,8 @@ TEST(Http, OnlyARequestWithoutCredentialsFollowsARedirectAndOnlyOnItsHost)
         {"a POST and its body", {.url = serving.Url("/token"), .body = "client_secret=s3cret"}},
         {"an Authorization header", {.url = serving.Url("/moved"), .headers = {{"authorization", "Bearer t"}}}},
         {"another host", {.url = serving.Url("/away")}},
+        {"another port", {.url = serving.Url("/next-door")}},
+        {"the scheme's own port", {.url = serving.Url("/default-port")}},
     };
     for (const auto& [name, request] : refused) {
         const auto response = Fetch(request);
@@ -379,28 +548,138 @@ TEST(Http, ATricklingPeerIsGivenUpAtTheTotalLimit)
 
 TEST(Http, TrustsOnlyKnownCertificates)
 {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uchar*>("127.0.0.1"), -1, -1, 0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-    QTemporaryFile pem;
-    ASSERT_TRUE(pem.open());
-    BIO* file = BIO_new_fd(pem.handle(), BIO_NOCLOSE);
-    PEM_write_bio_X509(file, certificate.get());
-    BIO_free(file);
-
-    httplib::SSLServer server(certificate.get(), key.get());
+    const Identity identity("IP:127.0.0.1");
+    httplib::SSLServer server(identity.certificate.get(), identity.key.get());
     server.Get("/", [](const auto&, auto&) {});
     const Serving serving(server);
 
     EXPECT_EQ(Fetch({.url = serving.Url("/", "https")}).result, Result::ConnectionError);
-    http::SetExtraCaFile(pem.fileName());
+    http::SetExtraCaFile(identity.pem.fileName());
     EXPECT_EQ(Fetch({.url = serving.Url("/", "https")}).result, Result::Success);
+}
+
+// A wildcard stands for a whole label, never for part of one. Names under .localhost are loopback's own.
+TEST(Http, RefusesACertificateWhoseWildcardIsPartOfALabel)
+{
+    const std::pair<const char*, Result> cases[] = {
+        {"DNS:*.trelm.localhost", Result::Success},
+        {"DNS:f*.trelm.localhost", Result::ConnectionError},
+        {"DNS:*o.trelm.localhost", Result::ConnectionError},
+    };
+    for (const auto& [names, expected] : cases) {
+        const Identity identity(names);
+        httplib::SSLServer server(identity.certificate.get(), identity.key.get());
+        server.Get("/", [](const auto&, auto& reply) { reply.body = "found"; });
+        const Serving serving(server);
+        http::SetExtraCaFile(identity.pem.fileName());
+        EXPECT_EQ(Fetch({.url = serving.Url("/", "https", "foo.trelm.localhost")}).result, expected) << names;
+    }
+    http::SetExtraCaFile({});
+}
+
+// An answer that is read until its connection ends is whole only when the peer closes the TLS session itself.
+TEST(Http, RefusesATlsAnswerCutShort)
+{
+    const Identity identity("IP:127.0.0.1");
+    http::SetExtraCaFile(identity.pem.fileName());
+    for (const bool closesSession : {true, false}) {
+        const TlsPeer peer(identity, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nto the end", closesSession);
+        const auto response = Fetch({.url = QString("https://127.0.0.1:%1/").arg(peer.Port())});
+        EXPECT_EQ(response.result, closesSession ? Result::Success : Result::ConnectionError) << closesSession;
+        EXPECT_EQ(response.body, closesSession ? "to the end" : "") << closesSession;
+    }
+    http::SetExtraCaFile({});
+}
+
+// A peer that offers HTTP/2 in the handshake is spoken to in it; one that offers nothing hears HTTP/1.1.
+TEST(Http, SpeaksHttp2WhereThePeerOffersIt)
+{
+    const Identity identity("IP:127.0.0.1");
+    http::SetExtraCaFile(identity.pem.fileName());
+    for (const bool offersHttp2 : {true, false}) {
+        TlsPeer peer(identity, "", true, offersHttp2);
+        Fetch({.url = QString("https://127.0.0.1:%1/").arg(peer.Port())});
+        const std::string head = peer.Head();
+        EXPECT_EQ(head.starts_with("PRI * HTTP/2.0\r\n\r\n"), offersHttp2) << head;
+        EXPECT_EQ(head.starts_with("GET / HTTP/1.1\r\n"), !offersHttp2) << head;
+    }
+    http::SetExtraCaFile({});
+}
+
+// With 127.0.0.1 taken by a listener that never accepts, the name's other address answers soon: both are tried.
+TEST(Http, ReachesAHostByItsOtherAddressWhenOneNeverAnswers)
+{
+    httplib::Server server;
+    server.Get("/", [](const auto&, auto& reply) { reply.body = "over six"; });
+    const Serving serving(server, "::1");
+    const BlackHole hole(serving.Port());
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto response = Fetch({.url = serving.Url("/", "http", "localhost"), .inactivitySeconds = 10});
+    EXPECT_EQ(response.body, "over six");
+    // Generous: one address after the other would wait out the silence limit.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+// A peer that refuses an upload as soon as it sees its head, and closes, is heard: the answer is its refusal.
+TEST(Http, AnUploadRefusedBeforeItIsSentGivesTheRefusal)
+{
+    RefusingServer server;
+    const Serving serving(server);
+    const auto response = Fetch({.url = serving.Url("/upload"), .body = QByteArray(8 << 20, 'u')});
+    EXPECT_EQ(response.status, 413);
+    EXPECT_EQ(response.result, Result::ProtocolError);
+}
+
+// Each answer here is read as the standard says and no more leniently, or refused.
+TEST(Http, ReadsHostileAnswersStrictly)
+{
+    const std::string greeting = "a greeting";
+    std::string emptyBlocks(std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10));
+    for (int block = 0; block < 10000; ++block)
+        emptyBlocks += std::string("\x00\x00\x00\xff\xff", 5);
+    const struct {
+        const char* name;
+        std::string answer;
+        Result result;
+        std::string body;
+    } cases[] = {
+        {"a folded Transfer-Encoding belongs to the header above it",
+         "HTTP/1.1 200 OK\r\nX-Note: a\r\n Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\nhello",
+         Result::Success, "hello"},
+        {"a folded Content-Length too",
+         "HTTP/1.1 200 OK\r\nX-Note: a\r\n Content-Length: 2\r\nContent-Length: 5\r\n\r\nhello", Result::Success,
+         "hello"},
+        {"a space before the colon names no header",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding : chunked\r\nContent-Length: 5\r\n\r\nhello", Result::Success, "hello"},
+        {"a second gzip member is read too",
+         Answer(Compressed(greeting, 31) + Compressed(greeting, 31), "Content-Encoding: gzip\r\n"), Result::Success,
+         greeting + greeting},
+        {"bytes after the gzip stream", Answer(Compressed(greeting, 31) + "tail", "Content-Encoding: gzip\r\n"),
+         Result::DataProcessingError, ""},
+        {"deflate", Answer(Compressed(greeting, 15), "Content-Encoding: deflate\r\n"), Result::Success, greeting},
+        {"deflate without its wrapper", Answer(Compressed(greeting, -15), "Content-Encoding: deflate\r\n"),
+         Result::Success, greeting},
+        {"gzip cut short", Answer(Compressed(greeting, 31).substr(0, 12), "Content-Encoding: gzip\r\n"),
+         Result::DataProcessingError, ""},
+        {"an encoding never offered", Answer("plain", "Content-Encoding: br\r\n"), Result::DataProcessingError, ""},
+        {"a compressed stream that decodes to nothing, sent longer than the cap",
+         "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nConnection: close\r\n\r\n" + emptyBlocks,
+         Result::DataProcessingError, ""},
+        {"a status line without its code", "HTTP/1.1\r\n\r\n", Result::ConnectionError, ""},
+        {"a status line cut in its code", "HTTP/1.1 20\r\n\r\n", Result::ConnectionError, ""},
+        {"a version cut short", "HTTP/1.\r\n\r\n", Result::ConnectionError, ""},
+    };
+    for (const auto& each : cases) {
+        RawServer server([&](const std::string&, int) { return each.answer; });
+        const Serving serving(server);
+        const auto response = Fetch({.url = serving.Url("/"), .maxBodyBytes = 1000});
+        EXPECT_EQ(response.result, each.result) << each.name << ": " << response.error.toStdString();
+        EXPECT_EQ(response.body.toStdString(), each.body) << each.name;
+        if (each.result != Result::Success) {
+            EXPECT_FALSE(response.error.isEmpty()) << each.name;
+        }
+    }
 }
 
 } // namespace

@@ -15,7 +15,7 @@ struct Answer {
     bool Done() const { return success || error; }
 };
 
-TEST_F(AccountClient, CatchesTheRedirectOnlyWhenAskedEvenWhereItsPageCannotLoad)
+TEST_F(AccountClient, CatchesTheRedirectOnlyWhenAskedAndOtherwiseLeavesItsOtherPortAlone)
 {
     StartSignedIn();
     auto& client = *AuthNetworkManager::Instance();
@@ -36,14 +36,16 @@ TEST_F(AccountClient, CatchesTheRedirectOnlyWhenAskedEvenWhereItsPageCannotLoad)
     ASSERT_TRUE(answer.success);
     EXPECT_TRUE(answer.success->startsWith(redirect + "?code="));
 
-    // Without a redirect address the client follows it, to a page that nobody serves.
+    // Without a redirect address the client does not follow it: it leads to another port of the host, which may be
+    // another program altogether. The request fails with that reason, and is not one to try again.
     answer = {};
     client.GetRequest(
         address, [&](const QString& text) { answer.success = text; },
         [&](const QString& text) { answer.error = text; });
-    RunUntil([&] { return bool(shell.retry); });
-    Settle();
-    EXPECT_FALSE(answer.Done());
+    RunUntil([&] { return answer.Done(); });
+    ASSERT_TRUE(answer.error);
+    EXPECT_TRUE(answer.error->startsWith("[AuthNetworkManager] Request failed. Error: Redirect not followed"));
+    EXPECT_FALSE(shell.retry);
 }
 
 TEST_F(AccountClient, AFailureCarriesTheErrorAndTheReplyWhenThereIsOne)
