@@ -221,10 +221,12 @@ QString GameManager::GetSpriteFromPlatformNamespace(const QString& platformNames
         return {};
     }
     engine::log::Info("Looking for icon with platform name: " + platformName);
-    for (auto icon = m_personaIcons.cbegin(); icon != m_personaIcons.cend(); ++icon) {
-        engine::log::Info("Namespace: {0}, Icon: {1}", icon.key(), icon.value().toString());
-        if (icon.key().compare(platformName, Qt::CaseInsensitive) == 0)
-            return icon.value().toString();
+    for (const QVariant& entry : m_personaIcons) {
+        const QVariantMap icon = entry.toMap();
+        const QString platformType = icon.value("NamespaceName").toString();
+        engine::log::Info("Namespace: {0}, Icon: {1}", platformType, icon.value("Icon").toString());
+        if (platformType.compare(platformName, Qt::CaseInsensitive) == 0)
+            return icon.value("Icon").toString();
     }
     engine::log::Warning("No icon found for namespace: " + platformNamespace);
     return {};

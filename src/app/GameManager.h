@@ -26,8 +26,9 @@ class GameManager : public engine::Component, public engine::Singleton<GameManag
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(trelm::Loader, loader)
-    /// Icon paths by the name of a `UserPlatformType`.
-    SCENE_VALUE(QVariantMap, personaIcons, {})
+    /// The console platforms' icons, in the scene's order: each entry's `NamespaceName` is the name of a
+    /// `UserPlatformType`, its `Icon` a picture's path.
+    SCENE_VALUE(QVariantList, personaIcons, {})
 
 public:
     enum class EExitToRootOption { None, SessionFailure, NoInternet, NetworkError };

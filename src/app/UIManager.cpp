@@ -48,7 +48,11 @@ void UIManager::Start()
 {
     // Nobody is signed in until the sign-in says otherwise.
     const NetworkManager* network = NetworkManager::Instance();
-    SetLogin(!network || !network->IsLoggedIn());
+    const bool isSignedIn = network && network->IsLoggedIn();
+    // What a sign-in that failed before the menu was there wanted told is not told.
+    if (!isSignedIn)
+        s_toldOnceSignedIn.clear();
+    SetLogin(!isSignedIn);
     // Signed in shows at once; "Login Successful" waits for the data that the sign-in asks for at start, which may
     // still fail and sign the player out, so that one failed sign-in never shows both toasts.
     AuthenticationManager::LoginStateChanged.Add(this, [this](bool success) {
@@ -58,7 +62,7 @@ void UIManager::Start()
                 m_isFreshSignIn = !m_isSignedIn;
                 return ApplyLoginLook(false, false);
             }
-            m_toldOnceSignedIn.clear();
+            s_toldOnceSignedIn.clear();
             SetLogin(true);
         });
     });
@@ -214,9 +218,9 @@ void UIManager::OnSessionExpired()
 
 void UIManager::OnSignInCompleted()
 {
-    if (ToastManager* toasts = ToastManager::Instance(); toasts && !m_toldOnceSignedIn.isEmpty())
-        toasts->ShowToast(m_toldOnceSignedIn, ToastType::Success);
-    m_toldOnceSignedIn.clear();
+    if (ToastManager* toasts = ToastManager::Instance(); toasts && !s_toldOnceSignedIn.isEmpty())
+        toasts->ShowToast(s_toldOnceSignedIn, ToastType::Success);
+    s_toldOnceSignedIn.clear();
     ApplyLoginLook(false, m_isFreshSignIn);
     m_isFreshSignIn = false;
 }

@@ -57,8 +57,8 @@ public:
     /// The signed-in or signed-out look; signing out also returns to the root. Once the menu is up it says so.
     void SetLogin(bool loggedOut);
     /// A success toast for the sign-in under way, shown with "Login Successful" once its data is in; forgotten when
-    /// the sign-in fails.
-    void TellOnceSignedIn(const QString& message) { m_toldOnceSignedIn = message; }
+    /// the sign-in fails. Kept from before the menu is there, as for a persona chosen over the splash.
+    static void TellOnceSignedIn(const QString& message) { s_toldOnceSignedIn = message; }
     /// The persona choice, over whatever the busy overlay was covering.
     void OnClick_PersonaSelectionBtn();
     /// An expired session: back to the root with the signed-in look, which a new sign-in is about to earn.
@@ -105,7 +105,7 @@ private:
     /// As the last sign-in result left it.
     bool m_isSignedIn = false;
     bool m_isLookApplied = false;
-    QString m_toldOnceSignedIn;
+    static inline QString s_toldOnceSignedIn;
     /// The sign-in that is completing began with nobody signed in: it alone is welcomed.
     bool m_isFreshSignIn = false;
     /// Set when the start-up hands over to the menu; toasts about the sign-in wait for it.

@@ -1,8 +1,8 @@
 #include "app/Boot.h"
 #include "app/Startup.h"
+#include "app/utility/LogSuppressor.h"
 
 #include "engine/app/Application.h"
-#include "engine/core/Log.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -28,8 +28,7 @@ int main(int argc, char** argv)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         options.windowSize = trelm::FittedWindow(options.windowSize, screen->availableGeometry().size());
     engine::Application application(options);
-    // The app is silent unless TRELM_LOG=1 keeps its log on.
-    engine::log::SetEnabled(false);
+    trelm::LogSuppressor::SuppressLogs();
     QString error;
     if (!trelm::BootApp(qEnvironmentVariable("TRELM_CONFIG"), &error)) {
         std::cerr << "trelm: " << error.toStdString() << '\n';

@@ -115,12 +115,17 @@ TEST_F(NavigationTest, TheTimerTicksEverySecondOnceTheTextsAreIn)
     EXPECT_EQ(seconds, 3);
 }
 
-TEST_F(NavigationTest, ThePlatformIconIsFoundWhateverTheLetterCase)
+TEST_F(NavigationTest, ThePlatformIconIsFoundWhateverTheLetterCaseAndTheScenesFirstMatchWins)
 {
     trelm::Environment environment;
     environment.UserPlatform[trelm::UserPlatformType::PS5].Namespace = "ps-net";
     environment.UserPlatform[trelm::UserPlatformType::PS5].PlatformName = "PS5";
-    game->setProperty("personaIcons", QVariantMap{{"XBSX", "icons/xbsx.svg"}, {"ps5", "icons/ps5.svg"}});
+    const auto icon = [](const char* type, const char* path) {
+        return QVariantMap{{"NamespaceName", type}, {"Icon", path}};
+    };
+    // In key order the capitals would come first.
+    game->setProperty("personaIcons", QVariantList{icon("XBSX", "icons/xbsx.svg"), icon("ps5", "icons/ps5.svg"),
+                                                   icon("PS5", "icons/other.svg")});
 
     EXPECT_EQ(game->GetSpriteFromPlatformNamespace("ps-net", &environment), "icons/ps5.svg");
     EXPECT_EQ(game->GetSpriteFromPlatformNamespace("PS-NET", &environment), "");

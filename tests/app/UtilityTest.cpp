@@ -2,6 +2,7 @@
 #include "app/utility/Version.h"
 #include "shell/utility/ConstantData.h"
 
+#include "engine/theme/Theme.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "gateway/records/RecordUtility.h"
@@ -58,6 +59,12 @@ TEST(UtilityTest, TimeLeftIsColouredByHowShortItIs)
         EXPECT_EQ(label.color(), colour) << seconds;
         EXPECT_EQ(picture.Tint(), colour) << seconds;
     }
+    // On a light ground the label reads in a deeper tone of the same colour, and its icon wears that tone too.
+    label.SetLegibleOn(Qt::white);
+    FormatTextComponentForTimeString(&picture, &label, 600);
+    EXPECT_GE(engine::theme::Contrast(label.color(), Qt::white), 4.5);
+    EXPECT_NEAR(label.color().hueF(), QColor(0xff, 0xcc, 0x00).hueF(), 0.02);
+    EXPECT_EQ(picture.Tint(), label.color());
 }
 
 TEST(UtilityTest, VersionsCompareFieldByField)

@@ -9,8 +9,12 @@ Item {
 
     GameManager {
         loader: overlay
-        personaIcons: ({ "PS5": "icons/console.svg", "XBSX": "icons/console.svg", "PC": "icons/computer.svg",
-                         "SWITCH2": "icons/handheld.svg" })
+        personaIcons: [
+            { NamespaceName: "PS5", Icon: "icons/console.svg" },
+            { NamespaceName: "XBSX", Icon: "icons/console.svg" },
+            { NamespaceName: "PC", Icon: "icons/computer.svg" },
+            { NamespaceName: "SWITCH2", Icon: "icons/handheld.svg" }
+        ]
     }
     AudioManager {}
     ThemeManager {}

@@ -49,8 +49,7 @@ void HomeScreen::Start()
     ApplyFeatureSwitches();
     getLatestBtn()->onClick.Add(this, &HomeScreen::OnClick_GetNewsScreen);
     loginBtn()->onClick.Add(this, [] { ManualLogin(); });
-    if (personaSelectionBtn())
-        personaSelectionBtn()->onClick.Add(this, &HomeScreen::OnClick_PersonaSelectionBtn);
+    personaSelectionBtn()->onClick.Add(this, &HomeScreen::OnClick_PersonaSelectionBtn);
 }
 
 void HomeScreen::ApplyFeatureSwitches()
@@ -84,6 +83,21 @@ void HomeScreen::SetLoginButtonActive(bool isActive)
 {
     SetBottomPadding(isActive ? 300 : 30);
     loginBtn()->setVisible(isActive);
+    ShowPersona(!isActive);
+}
+
+void HomeScreen::ShowPersona(bool isSignedIn)
+{
+    const NetworkManager* network = NetworkManager::Instance();
+    const std::optional<PersonalStaticData> persona =
+        isSignedIn && network ? network->GetSelectedPersona() : std::nullopt;
+    personaSelectionBtn()->setVisible(persona.has_value());
+    if (!persona)
+        return;
+    const GameManager* game = GameManager::Instance();
+    personaIcon()->SetSource(
+        game ? game->GetSpriteFromPlatformNamespace(persona->namespaceName, NetworkManager::GetEnvironment()) : "");
+    personaNameText()->SetText(persona->name);
 }
 
 void HomeScreen::OnClick_EnterDRAV()
@@ -144,6 +158,7 @@ void HomeScreen::GetMyLeagues()
     if (!game || !network)
         return;
     game->ShowLoadingScreen("L_LOADING");
+    constexpr auto kApi = NetworkConfig::NetworkAPIs::getMyLeagues;
     const auto fail = [](const NetworkError& error) {
         if (GameManager* shown = GameManager::Instance())
             shown->HideLoadingScreen();
@@ -151,12 +166,13 @@ void HomeScreen::GetMyLeagues()
             popups->DisplayServerErrorPopup(error);
     };
     network->PostJsonRequest<LeagueResponse>(
-        NetworkConfig::NetworkAPIs::getMyLeagues, Guarded([fail](const std::shared_ptr<LeagueResponse>& leagues) {
+        kApi, Guarded([fail](const std::shared_ptr<LeagueResponse>& leagues) {
+            // An answer that refuses or holds no record names its command as a failed request does.
             if (!leagues)
-                return fail({"L_NO_RESPONSE_DESC"});
+                return fail({"L_NO_RESPONSE_DESC", {}, 0, kApi});
             if (!leagues->Message.isEmpty()) {
                 engine::log::Error("Error: {0}", leagues->Message);
-                return fail({leagues->Message});
+                return fail({leagues->Message, {}, 0, kApi});
             }
             engine::log::Info("Success: Fetched My Leagues");
             FranchiseManager::SetMyLeagues(leagues);
@@ -178,11 +194,10 @@ void HomeScreen::OnClick_GetNewsScreen()
 
 void HomeScreen::OnClick_PersonaSelectionBtn()
 {
-    if (GameManager* game = GameManager::Instance()) {
+    if (GameManager* game = GameManager::Instance())
         game->HideLoadingScreen();
-        if (UIManager* ui = game->GetUIManager())
-            ui->OnClick_PersonaSelectionBtn();
-    }
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->OpenPopUp(std::make_shared<PersonaPopupData>("L_lets_go_CTA"));
 }
 
 } // namespace trelm

@@ -3,6 +3,8 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
 
 namespace trelm {
 
@@ -15,14 +17,16 @@ class HomeScreen : public engine::Component {
     SCENE_REF(engine::Button, manageFranchiseBtn)
     SCENE_REF(engine::Button, getLatestBtn)
     SCENE_REF(engine::Button, loginBtn)
-    SCENE_OPTIONAL_REF(engine::Button, personaSelectionBtn)
+    /// Whom the player plays as, shown while signed in; a tap offers the account's other personas.
+    SCENE_REF(engine::Button, personaSelectionBtn)
+    SCENE_REF(engine::Label, personaNameText)
+    SCENE_REF(engine::Picture, personaIcon)
     /// The tiles, in the order in which they slide in.
     SCENE_LIST(QQuickItem, tiles)
     SCENE_VALUE(double, animationSpeed, 1)
     SCENE_VALUE(double, tileAnimationDelay, 0.5)
     /// Room below the tiles, which the sign-in button takes while it shows.
     SCENE_STATE(double, bottomPadding, SetBottomPadding, 30)
-    /// The maker's web site, whose news page the news tile opens.
 
 public:
     using Component::Component;
@@ -43,6 +47,8 @@ protected:
 private:
     /// Greys the tile of each mode that the remote configuration switches off.
     void ApplyFeatureSwitches();
+    /// Shows the selected persona on its button, or hides the button while there is none.
+    void ShowPersona(bool isSignedIn);
     engine::Routine EnterWhenDataIsIn();
 };
 

@@ -13,6 +13,9 @@ HomeScreen {
     manageFranchiseBtn: franchise
     getLatestBtn: news
     loginBtn: login
+    personaSelectionBtn: persona
+    personaNameText: personaName
+    personaIcon: platformIcon
     tiles: [korbit, franchise, news]
 
     Flickable {
@@ -40,12 +43,69 @@ HomeScreen {
                     text: "TRELM"
                     font: Theme.display
                     color: Theme.text
+                    IgnoreLocalization {}
                 }
                 Label {
                     width: parent.width
                     key: "L_HOME_TAGLINE"
                     font: Theme.body
                     color: Theme.textMuted
+                }
+                Item {
+                    width: 1
+                    height: Theme.gap
+                    visible: persona.visible
+                }
+                // Whom the player plays as, and the way to another of the account's players.
+                Button {
+                    id: persona
+                    objectName: "homePersonaButton"
+                    visible: false
+                    width: parent.width
+                    height: Theme.touch + 2 * Theme.gap
+                    Accessible.name: personaName.text + ", " + switchLabel.text
+
+                    RoundedRect {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: persona.pressed ? Theme.surfacePressed : Theme.surfaceRaised
+                        border.width: 2
+                        border.color: Theme.outline
+                    }
+                    Picture {
+                        id: platformIcon
+                        anchors.left: parent.left
+                        anchors.leftMargin: Theme.margin
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 72
+                        height: width
+                        tint: Theme.text
+                    }
+                    Label {
+                        id: personaName
+                        objectName: "homePersonaName"
+                        anchors.left: platformIcon.right
+                        anchors.leftMargin: Theme.gap * 2
+                        anchors.right: switchLabel.left
+                        anchors.rightMargin: Theme.gap * 2
+                        anchors.verticalCenter: parent.verticalCenter
+                        font: Theme.bodyStrong
+                        color: Theme.text
+                        IgnoreLocalization {}
+                    }
+                    Label {
+                        id: switchLabel
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.margin
+                        anchors.verticalCenter: parent.verticalCenter
+                        key: "L_SWITCH_PERSONA_CTA"
+                        font: Theme.bodyStrong
+                        color: Theme.accent
+                    }
+                    NimbButtonHandler {
+                        buttonTag: persona.objectName
+                        androidHaptic: 0
+                    }
                 }
             }
             HomeTile {
@@ -101,6 +161,7 @@ HomeScreen {
             objectName: "buildInfoText"
             font: Theme.caption
             color: Theme.textMuted
+            IgnoreLocalization {}
         }
     }
 }

@@ -179,11 +179,12 @@ void PersonaSelectionPopup::OnLoginStateChanged(bool isLoggedIn)
 {
     if (isLoggedIn && std::exchange(m_isAwaitingSignIn, false) && m_selectedPersona) {
         ShowOnProfile();
-        // Told with "Login Successful", once the data that the sign-in asks for at start is in.
-        if (UIManager* ui = GameManager::Instance() ? GameManager::Instance()->GetUIManager() : nullptr)
-            ui->TellOnceSignedIn(Utility::GetLocalizedText(m_currentPersonaId.isEmpty() ? "L_Persona_Selected_Toast"
-                                                                                        : "L_Persona_Updated_Toast") +
-                                 " : " + m_selectedPersona->name);
+        // Told with "Login Successful", once the data that the sign-in asks for at start is in, by a menu that
+        // may not be there yet.
+        UIManager::TellOnceSignedIn(Utility::GetLocalizedText(m_currentPersonaId.isEmpty()
+                                                                  ? "L_Persona_Selected_Toast"
+                                                                  : "L_Persona_Updated_Toast") +
+                                    " : " + m_selectedPersona->name);
         if (PopupManager* popups = PopupManager::Instance(); popups && !isClosing())
             popups->ClosePopUp(true);
         return;

@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/images/AssetManager.h"
 
+#include "engine/app/Device.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
@@ -49,7 +50,10 @@ void ClearAllData()
     AssetManager::ClearCache();
     DeleteFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
                  "✅ Cache cleared: ", "Failed to clear cache: ");
-    // No content bundles are downloaded here, so there is no bundle cache to clear.
+    if (engine::Device::Get().ClearContentCache())
+        engine::log::Info("✅ Content bundle cache cleared");
+    else
+        engine::log::Warning("Content bundle cache not cleared: the platform is using it");
 }
 
 } // namespace trelm::Utility

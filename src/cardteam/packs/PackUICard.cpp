@@ -5,6 +5,7 @@
 #include "cardteam/shell/CardTeamShell.h"
 #include "gateway/records/cardteam/Binder.h"
 #include "gateway/records/cardteam/CardBodies.h"
+#include "shell/utility/AnimationTime.h"
 
 #include "engine/core/Log.h"
 
@@ -139,7 +140,7 @@ engine::Routine PackUICard::DelayedRaycasterToggle()
     co_await engine::EndOfFrame();
     SetRevealed(isCardRevealed());
     co_await engine::Seconds(0.1);
-    co_await engine::Seconds(revealSeconds());
+    co_await engine::Seconds(Utility::GetRemainingAnimationTime(revealAnimator(), 0));
     SetIsRevealing(false);
     cardteam::ToggleInput(true);
 }

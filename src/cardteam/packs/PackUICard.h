@@ -33,7 +33,8 @@ class PackUICard : public trelm::DynamicScrollTupleBase {
     SCENE_STATE(bool, currentState, SetCurrentState, false)
     SCENE_STATE(bool, isShowingBack, SetIsShowingBack, false)
     SCENE_STATE(double, flipAngle, SetFlipAngle, 0)
-    SCENE_VALUE(double, revealSeconds, 0.6)
+    /// Plays the reveal on its first layer; the face is given back to taps once that has played out.
+    SCENE_OPTIONAL_REF(QQuickItem, revealAnimator)
     DYNAMIC_SCROLL_TUPLE(PlayerCard)
 
 public:

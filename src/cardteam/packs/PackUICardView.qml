@@ -17,6 +17,7 @@ PackUICard {
     packCardNameText: packName
     backTitleText: backTitle
     backDetailText: backDetail
+    revealAnimator: flash
 
     readonly property bool faceDown: !tile.isCardRevealed || (tile.isRevealing && !tile.revealed)
 

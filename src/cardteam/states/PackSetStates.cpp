@@ -144,7 +144,7 @@ void SetDetailState::RequestDetail(bool isEnterState)
                 return;
             // A reply without the set's data has nothing to show: it fails as a refused request does.
             if (!reply || !reply->CardSetData)
-                return fail({"L_NO_RESPONSE_DESC"});
+                return fail({"L_NO_RESPONSE_DESC", {}, 0, NetworkConfig::NetworkAPIs::getCardSetData});
             ShowBusyOverlay(false);
             m_setData->SlotData->cardSetData = reply->CardSetData;
             if (SetsLoader* sets = Sets())

@@ -29,6 +29,9 @@ public:
     virtual QMarginsF SafeArea() const = 0;
     /// Opens an http or https address in the system browser; false when nothing could open it.
     virtual bool OpenUrl(const QString& url) = 0;
+    /// Empties the platform's cache of downloaded content bundles; false when the platform refuses at this moment.
+    /// The desktop downloads none, so it has nothing to refuse.
+    virtual bool ClearContentCache() { return true; }
     /// Starts the platform's native IO support that the SDK's identity services need, once before they are made.
     /// The desktop needs none.
     virtual void StartNativeIo() {}

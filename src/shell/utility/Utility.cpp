@@ -1,7 +1,6 @@
 #include "shell/utility/Utility.h"
 
 #include "engine/core/Clock.h"
-#include "engine/theme/Theme.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "ui/layout/ImageExtensions.h"
@@ -65,23 +64,22 @@ void FormatTextComponentForTimeString(engine::Picture* image, engine::Label* lab
 {
     QString text;
     QColor colour;
-    // The bright colours are made for dark surfaces; on light ones the theme's deeper tones of them read.
-    const engine::Theme& theme = engine::Theme::Get();
-    const bool isDark = theme.IsDark();
     if (seconds >= 3600) {
         text = engine::Format("{0}h", seconds / 3600);
-        colour = isDark ? GetColorFromHex("#00FF75") : theme.success();
+        colour = GetColorFromHex("#00FF75");
     } else if (seconds >= 600) {
         text = engine::Format("{0}m", seconds / 60);
-        colour = isDark ? GetColorFromHex("#FFCC00") : theme.warning();
+        colour = GetColorFromHex("#FFCC00");
     } else {
-        colour = isDark ? GetColorFromHex("#ee0606ff") : theme.danger();
+        colour = GetColorFromHex("#ee0606ff");
         text = seconds >= 60 ? engine::Format("{0}m {1}s", seconds / 60, seconds % 60)
                              : engine::Format("{0}s", seconds % 60);
     }
     label->SetText(text);
     label->setColor(colour);
-    image->SetTint(colour);
+    // A label kept legible on its ground shows a deeper tone of the colour on a light one; the icon beside it
+    // takes the tone that the label shows.
+    image->SetTint(label->color());
 }
 
 QColor GetColorFromHex(const QString& hex)

@@ -180,6 +180,12 @@ bool NimbButtonHandler::OnClick()
     return true;
 }
 
+void NimbButtonHandler::SetBasicHaptic()
+{
+    m_androidHaptic = int(Haptic::HapticType::Click);
+    m_iosHaptic = int(Haptic::HapticType::Tick);
+}
+
 bool NimbButtonHandler::TakeTap(const QString& tag)
 {
     m_buttonTag = tag;

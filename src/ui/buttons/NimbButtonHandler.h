@@ -52,6 +52,8 @@ public:
     void SetButtonTag(const QString& tag);
     void IsTextHighlightedColor(bool highlighted);
     void IsImageHighlightedImage(bool highlighted);
+    /// The ordinary feel of a tap: a click, and a tick where the phone has only the lighter presets.
+    Q_INVOKABLE void SetBasicHaptic();
     /// A tap on what is no button of this handler's, as a list's row, let through the app-wide lock, the trail and
     /// the haptic under that tag; false, and to be dropped, while another control holds the lock.
     bool TakeTap(const QString& tag);

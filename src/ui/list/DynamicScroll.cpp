@@ -692,15 +692,25 @@ void DynamicScroll::RemoveAt(int index, Items data)
     UpdateContent();
 }
 
+bool DynamicScroll::IsOnOwnButton(const DynamicScrollTupleBase& tuple, QPointF inContent) const
+{
+    const QList<NimbButtonHandler*> handlers = tuple.findChildren<NimbButtonHandler*>();
+    return std::ranges::any_of(handlers, [&](const NimbButtonHandler* handler) {
+        const engine::Button* button = handler->NimbButton();
+        return button && button->isVisible() && button->IsInteractable() &&
+               button->contains(button->mapFromItem(content(), inContent));
+    });
+}
+
 void DynamicScroll::SelectAt(double x, double y)
 {
     for (DynamicScrollTupleBase* tuple : m_tuplePool) {
         if (!tuple || !tuple->isVisible() || !QRectF(tuple->position(), tuple->size()).contains(x, y))
             continue;
-        // A row's selection is a tap as a button's is: one at a time across the app, in the trail, felt. A row with
-        // buttons of its own has its taps handled by them.
-        if (tuple->findChild<NimbButtonHandler*>())
-            return tuple->OnSelected();
+        // A row's selection is a tap as a button's is: one at a time across the app, in the trail, felt. A tap on
+        // one of the row's own buttons is that button's, which takes the lock itself.
+        if (IsOnOwnButton(*tuple, QPointF(x, y)))
+            return;
         if (!m_selectionHandler) {
             m_selectionHandler = new NimbButtonHandler(this);
             m_selectionHandler->setProperty("androidHaptic", int(Haptic::HapticType::Click));

@@ -128,6 +128,8 @@ public:
     /// without taking it, so that a drag still scrolls, and counts a press released in place as a tap when nothing
     /// lies over the list there.
     void SelectAt(double x, double y);
+    /// Whether a point of the content lies on a button of the row's own, which acts for itself there.
+    bool IsOnOwnButton(const DynamicScrollTupleBase& tuple, QPointF inContent) const;
 
     /// What the grid fitting works on: the view's width, the cell size, the gaps, the side padding and the columns.
     Utility::GridLayout GridLayout() const;

@@ -16,6 +16,7 @@ void TextAutoScroller::Start()
 {
     if (!text())
         return;
+    text()->setAcceptedMouseButtons(m_selectToScroll ? Qt::NoButton : Qt::LeftButton);
     // One line that runs past its window rather than being cut or wrapped.
     text()->setWrapMode(QQuickText::NoWrap);
     text()->setElideMode(QQuickText::ElideNone);

@@ -15,6 +15,8 @@ class TextAutoScroller : public engine::Component {
     SCENE_OPTIONAL_REF(QQuickItem, rect)
     SCENE_VALUE(double, tweenSpeed, 400)
     SCENE_VALUE(double, holdTime, 1)
+    /// The text lets taps through to what lies under it, as the button whose label it is; off, it takes them.
+    SCENE_VALUE(bool, selectToScroll, true)
     SCENE_VALUE(int, bufferWidthForSlowSpeed, 8)
     SCENE_VALUE(double, slowSpeedFactor, 2)
     Q_PROPERTY(double xOffset READ XOffset WRITE SetXOffset)

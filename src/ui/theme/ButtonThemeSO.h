@@ -19,6 +19,8 @@ struct ColorBlock {
     Q_PROPERTY(QColor pressedColor MEMBER pressedColor)
     Q_PROPERTY(QColor selectedColor MEMBER selectedColor)
     Q_PROPERTY(QColor disabledColor MEMBER disabledColor)
+    Q_PROPERTY(double colorMultiplier MEMBER colorMultiplier)
+    Q_PROPERTY(double fadeDuration MEMBER fadeDuration)
 
 public:
     QColor normalColor{255, 255, 255};
@@ -27,6 +29,12 @@ public:
     QColor pressedColor{200, 200, 200};
     QColor selectedColor{245, 245, 245};
     QColor disabledColor{200, 200, 200, 128};
+    double colorMultiplier = 1;
+    /// Seconds from one state's colour to the next.
+    double fadeDuration = 0.1;
+
+    /// A block that nothing was given: every colour transparent black, no multiplier and no fade.
+    bool IsUnset() const;
 
     bool operator==(const ColorBlock&) const = default;
 };
@@ -80,6 +88,11 @@ class ButtonThemeSO : public QObject {
     Q_PROPERTY(bool updateTextColor MEMBER m_updateTextColor)
     Q_PROPERTY(Transition transition MEMBER m_transition)
     Q_PROPERTY(QQmlListProperty<trelm::SpriteColorModeState> lightModeSpriteStates READ Looks)
+    /// The text colours that a theme made afresh gives its two looks.
+    Q_PROPERTY(QColor lightModeNormalTextColor MEMBER m_lightModeNormalTextColor)
+    Q_PROPERTY(QColor lightModeDisabledTextColor MEMBER m_lightModeDisabledTextColor)
+    Q_PROPERTY(QColor darkModeNormalTextColor MEMBER m_darkModeNormalTextColor)
+    Q_PROPERTY(QColor darkModeDisabledTextColor MEMBER m_darkModeDisabledTextColor)
     Q_CLASSINFO("DefaultProperty", "lightModeSpriteStates")
 
 public:
@@ -94,6 +107,12 @@ public:
     /// The look for the mode; the first look when none is for it; null without looks.
     SpriteColorModeState* GetSpriteColorModeState(EColorMode colorMode) const;
     void AddLook(SpriteColorModeState* look) { m_looks.append(look); }
+    const QList<SpriteColorModeState*>& SpriteStates() const { return m_looks; }
+    /// Starts the theme afresh: a light and a dark look, in that order, with the default colour block and the
+    /// theme's text colours of their mode, the normal one also for the highlighted text.
+    Q_INVOKABLE void Reset();
+    /// Gives every look whose colour block is unset the default block; whether any look changed.
+    Q_INVOKABLE bool EnsureDefaultColorBlocks();
 
 private:
     QQmlListProperty<SpriteColorModeState> Looks() { return {this, &m_looks}; }
@@ -101,6 +120,10 @@ private:
     bool m_updateTextColor = true;
     Transition m_transition = ColorTint;
     QList<SpriteColorModeState*> m_looks;
+    QColor m_lightModeNormalTextColor{255, 255, 255};
+    QColor m_lightModeDisabledTextColor{255, 255, 255, 0x63};
+    QColor m_darkModeNormalTextColor{2, 2, 2};
+    QColor m_darkModeDisabledTextColor{0, 0, 0, 0x63};
 };
 
 } // namespace trelm

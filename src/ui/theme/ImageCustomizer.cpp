@@ -2,6 +2,12 @@
 
 namespace trelm {
 
+void PictureMaterial::Apply(const PictureMaterial* material, engine::Picture* picture)
+{
+    picture->SetTint(material ? material->tint : QColor(Qt::transparent));
+    picture->SetSaturation(material ? material->saturation : 1);
+}
+
 void ImageCustomizer::HandleColorModeSwitch(EColorMode mode)
 {
     if (!image())
@@ -9,10 +15,20 @@ void ImageCustomizer::HandleColorModeSwitch(EColorMode mode)
     if (!image() || mode == EColorMode::SystemDefault)
         return;
     const bool isDark = mode == EColorMode::Dark;
-    if (m_imageMode != ImageMode::ColorChange)
+    switch (m_imageMode) {
+    case ImageMode::MaterialSwitch:
+        PictureMaterial::Apply(isDark ? darkModeMaterial() : lightModeMaterial(), image());
+        break;
+    case ImageMode::ImageSwitch:
         image()->SetSource(isDark ? m_darkModeImage : m_lightModeImage);
-    if (m_imageMode != ImageMode::ImageSwitch)
+        break;
+    case ImageMode::ImageAndColorChange:
+        image()->SetSource(isDark ? m_darkModeImage : m_lightModeImage);
+        [[fallthrough]];
+    case ImageMode::ColorChange:
         image()->SetTint(isDark ? m_darkModeColor : m_lightModeColor);
+        break;
+    }
 }
 
 } // namespace trelm

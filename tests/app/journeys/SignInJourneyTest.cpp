@@ -182,13 +182,16 @@ TEST_F(SignInJourney, LetsGoWaitsForAChoiceAndTheNextAccountSeesNoneOfTheLastOne
     EXPECT_FALSE(app->Shows("\"1,250,000\""));
 }
 
-TEST_F(SignInJourney, AChangeOfPersonaOnHomeShowsItsCloseControlsThatCloseNothingThereAndADragComesBack)
+TEST_F(SignInJourney, HomesPlayerButtonChangesThePersonaWithCloseControlsThatCloseNothingThereAndADragComesBack)
 {
+    EXPECT_FALSE(app->Shows("homePersonaButton")) << "nobody to play as before the sign-in";
     SignInAndChoose();
     app->Absent("\"Choose your player\"", 30);
     app->Wait(1);
-    // Home has no control of its own for it; the sign-in opens it there when it asks for a persona.
-    trelm::GameManager::Instance()->GetUIManager()->OnClick_PersonaSelectionBtn();
+    EXPECT_EQ(app->Find("homePersonaName")->property("text").toString(), "BlitzRobin");
+    app->Wait(5); // the toasts go
+    ShotBoth("home-persona");
+    app->Tap("homePersonaButton");
     app->Expect("\"Change player\"");
     app->Wait(1); // the sheet slides in
     EXPECT_TRUE(app->Shows("closeButton")) << "a change may be given up";
@@ -205,14 +208,37 @@ TEST_F(SignInJourney, AChangeOfPersonaOnHomeShowsItsCloseControlsThatCloseNothin
     app->Expect("\"Now playing as : AshgroveAir\"", 30);
     app->Absent("\"Change player\"");
     EXPECT_EQ(server.Requests("persona-code").size(), codes + 1);
+    EXPECT_EQ(app->Find("homePersonaName")->property("text").toString(), "AshgroveAir");
 
     // A stored persona that the account no longer lists counts as none: the choice is the first, and held.
     app->Wait(1);
     trelm::AuthenticationStorage::SaveSelectedPersonaId(trelm::AuthenticationStorage::GetUserId(), "9100200399");
-    trelm::GameManager::Instance()->GetUIManager()->OnClick_PersonaSelectionBtn();
+    app->Tap("homePersonaButton");
     app->Expect("\"Choose your player\"");
     app->Wait(1);
     EXPECT_FALSE(app->Shows("closeButton"));
+}
+
+TEST_F(SignInJourney, APersonaChosenOverTheSplashIsToldAsWhomThePlayerPlaysAs)
+{
+    // Signed in, but gone before a persona was chosen: the next start asks for one over its splash.
+    app->Tap("loginButton");
+    ChooseOnThePage("account-full");
+    app->Expect("\"Choose your player\"", 30);
+    isSplashAwaited = false;
+    Restart();
+    const auto from = lines.size();
+    app->Expect("\"Choose your player\"", 30);
+    EXPECT_TRUE(app->Shows("splash")) << "the choice is asked for before the menu is there";
+    app->Wait(1);
+    app->Tap("personaRow");
+    app->Wait(kBetweenTaps);
+    app->Tap("confirmPersonaButton");
+    app->Absent("splash", 30);
+    app->Absent("loginButton", 30);
+    app->Wait(2);
+    // A start that signs in by itself is not welcomed as a sign-in; whom the player now plays as is told.
+    EXPECT_EQ(lines.mid(from).filter(QRegularExpression("^\\[Toast\\] Playing as : BlitzRobin$")).size(), 1);
 }
 
 TEST_F(SignInJourney, TheFirstChoiceOfAPersonaCannotBeDraggedAwayAndLeftOffTheScreen)

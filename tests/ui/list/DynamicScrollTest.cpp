@@ -18,6 +18,7 @@ using trelm::DynamicScroll;
 using Items = std::vector<std::shared_ptr<QString>>;
 
 const engine::Template kRow(":/Trelm/UiTests/ui/list/Row.qml");
+const engine::Template kButtonRow(":/Trelm/UiTests/ui/list/ButtonRow.qml");
 const engine::Template kCell(":/Trelm/UiTests/ui/list/Cell.qml");
 
 Items Numbered(int count, int from = 1)
@@ -287,9 +288,10 @@ TEST_F(DynamicScrollTest, TheGoToTopButtonShowsWhenScrolledDownAndTakesTheListBa
 
 TEST_F(DynamicScrollTest, ARowsSelectionIsATapUnderTheAppWideLock)
 {
+    // Beside the row's own button too: the rest of the row is still its selection.
     const auto device = FakeDevice::Install();
     DynamicScroll* list = Open("ListScene.qml");
-    list->InitializeScroll<TextRow>(Numbered(5), kRow);
+    list->InitializeScroll<TextRow>(Numbered(5), kButtonRow);
     driver->Settle();
     auto* row = static_cast<TextRow*>(list->TupleAt(1));
     trelm::NimbButtonHandler::ForceAcquireGlobalLock("a button elsewhere");
@@ -299,6 +301,19 @@ TEST_F(DynamicScrollTest, ARowsSelectionIsATapUnderTheAppWideLock)
     driver->Tap("\"Item 2\"");
     EXPECT_EQ(row->selections, 1);
     EXPECT_EQ(device->haptics.size(), 1u);
+}
+
+TEST_F(DynamicScrollTest, ATapOnARowsOwnButtonIsThatButtonsAlone)
+{
+    const auto device = FakeDevice::Install();
+    DynamicScroll* list = Open("ListScene.qml");
+    list->InitializeScroll<TextRow>(Numbered(5), kButtonRow);
+    driver->Settle();
+    auto* row = static_cast<TextRow*>(list->TupleAt(1));
+    driver->Tap("rowButton[2]");
+    EXPECT_EQ(row->property("buttonTaps").toInt(), 1);
+    EXPECT_EQ(row->selections, 0) << "the tap is not the row's selection as well";
+    EXPECT_EQ(device->haptics, std::vector{engine::Device::Haptic::Click}) << "the basic feel of a tap";
 }
 
 TEST_F(DynamicScrollTest, AtTheEndTheGoToTopButtonCoversNoneOfTheLastRow)

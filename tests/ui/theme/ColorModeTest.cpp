@@ -96,11 +96,15 @@ TEST_F(ColorModeTest, ThemedElementsFollowAndLateOnesStartInTheCurrentMode)
     EXPECT_EQ(crest->Source(), "icons/profile.svg");
     EXPECT_EQ(crest->Tint(), QColor("#f0f4ff"));
     EXPECT_EQ(caption->color(), QColor("#eeeeee"));
+    auto* badge = qobject_cast<engine::Picture*>(driver->Find("badge"));
+    EXPECT_EQ(badge->Tint(), QColor("#ffd34d"));
 
     caption->setVisible(false);
     ColorModeSwitcher::SwitchColorMode(EColorMode::Light);
     EXPECT_EQ(crest->Source(), "icons/home.svg");
     EXPECT_EQ(crest->Tint(), QColor("#102040"));
+    EXPECT_EQ(badge->Tint(), QColor(Qt::transparent)) << "the light material draws the picture untinted, in greys";
+    EXPECT_EQ(badge->Saturation(), 0);
     EXPECT_EQ(caption->color(), QColor("#eeeeee"));
     caption->setVisible(true);
     Frame();
@@ -115,6 +119,32 @@ TEST_F(ColorModeTest, AButtonThemeWithoutALookForTheModeUsesItsFirst)
     light->colorMode = int(EColorMode::Light);
     theme.AddLook(light);
     EXPECT_EQ(theme.GetSpriteColorModeState(EColorMode::Dark), light);
+}
+
+TEST_F(ColorModeTest, AButtonThemeStartedAfreshHasALightAndADarkLookWithItsTextColours)
+{
+    trelm::ButtonThemeSO theme;
+    theme.Reset();
+    ASSERT_EQ(theme.SpriteStates().size(), 2);
+    const trelm::SpriteColorModeState& light = *theme.SpriteStates()[0];
+    const trelm::SpriteColorModeState& dark = *theme.SpriteStates()[1];
+    EXPECT_EQ(light.colorMode, int(EColorMode::Light));
+    EXPECT_EQ(light.normalTextColor, QColor(255, 255, 255));
+    EXPECT_EQ(light.disabledTextColor, QColor(255, 255, 255, 0x63));
+    EXPECT_EQ(light.highlightedTextColor, light.normalTextColor);
+    EXPECT_EQ(dark.colorMode, int(EColorMode::Dark));
+    EXPECT_EQ(dark.normalTextColor, QColor(2, 2, 2));
+    EXPECT_EQ(dark.disabledTextColor, QColor(0, 0, 0, 0x63));
+    EXPECT_EQ(light.colorBlock, trelm::ColorBlock());
+
+    // A look given a block of nothing gets the default one back; a look given colours keeps them.
+    trelm::ColorBlock blank{Qt::transparent, Qt::transparent, Qt::transparent, Qt::transparent, Qt::transparent, 0, 0};
+    theme.SpriteStates()[0]->colorBlock = blank;
+    theme.SpriteStates()[1]->colorBlock.normalColor = QColor("#1f5eff");
+    EXPECT_TRUE(theme.EnsureDefaultColorBlocks());
+    EXPECT_EQ(light.colorBlock, trelm::ColorBlock());
+    EXPECT_EQ(dark.colorBlock.normalColor, QColor("#1f5eff"));
+    EXPECT_FALSE(theme.EnsureDefaultColorBlocks());
 }
 
 } // namespace

@@ -18,6 +18,19 @@ Item {
             darkModeColor: "#f0f4ff"
         }
     }
+    Picture {
+        objectName: "badge"
+        x: 300
+        width: 120
+        height: 120
+        source: "icons/star.svg"
+
+        ImageCustomizer {
+            imageMode: ImageCustomizer.ImageMode.MaterialSwitch
+            lightModeMaterial: PictureMaterial { saturation: 0 }
+            darkModeMaterial: PictureMaterial { tint: "#ffd34d" }
+        }
+    }
     Label {
         objectName: "caption"
         y: 300
