@@ -111,10 +111,10 @@ BrowserProvider::Visit(const std::string& path, const std::function<std::string(
     while (!server.is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-    std::uint64_t closings = 0;
+    std::stop_token closed;
     {
         const Lock lock;
-        closings = m_closings;
+        closed = Closing();
     }
     OpenInBrowser(page("http://127.0.0.1:" + std::to_string(port) + path));
 
@@ -124,7 +124,7 @@ BrowserProvider::Visit(const std::string& path, const std::function<std::string(
         arrived.wait_for(guard, std::chrono::milliseconds(20));
         const Lock lock;
         Reap();
-        if (m_closings != closings)
+        if (closed.stop_requested())
             break;
     }
     auto result = std::move(outcome);

@@ -27,14 +27,21 @@ public:
                                 const std::function<bool(const Params&)>& accepts, Clock::duration limit,
                                 std::stop_token stop);
 
-    void Close() { ++m_closings; }
+    /// Gives up every wait that the provider's sign-ins are in, the browser's and what follows it. Needs the lock.
+    void Close()
+    {
+        m_closing.request_stop();
+        m_closing = {};
+    }
+    /// Asked by the next `Close`. Needs the lock.
+    std::stop_token Closing() const { return m_closing.get_token(); }
 
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::uint32_t control = 0;
 
 private:
-    std::uint64_t m_closings = 0;
+    std::stop_source m_closing;
 };
 
 } // namespace native
