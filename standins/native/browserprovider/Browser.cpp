@@ -16,7 +16,8 @@ extern char** environ;
 namespace native {
 namespace {
 
-/// Browsers still running, to be reaped when they end; a browser that cannot show the page says so by its status.
+/// Browsers still running, reaped by pid as they end, never any other child of the program; a browser that cannot
+/// show the page says so by its status, and the address is printed then.
 struct Launched {
     pid_t pid;
     std::string address;
@@ -133,13 +134,25 @@ BrowserProvider::Visit(const std::string& path, const std::function<std::string(
     return result;
 }
 
+void BrowserProvider::Idle()
+{
+    Reap();
+}
+
+std::shared_ptr<BrowserProvider> BrowserProvider::Make(Hub& hub)
+{
+    auto provider = std::make_shared<BrowserProvider>(hub);
+    hub.TakeTurns(provider);
+    return provider;
+}
+
 VELK_ENTRY(velk_browserprovider_SystemBrowserProvider_create_0, [](Handle handle, Hub& hub) {
-    std::make_shared<BrowserProvider>(hub)->Register(handle);
+    BrowserProvider::Make(hub)->Register(handle);
     return handle;
 });
 VELK_ENTRY(velk_browserprovider_SystemBrowserProvider_create_1,
            [](Handle handle, Hub& hub, Maybe<velk::browserprovider::IBrowserProvider::BrowserProviderParam> param) {
-               const auto provider = std::make_shared<BrowserProvider>(hub);
+               const auto provider = BrowserProvider::Make(hub);
                if (param) {
                    provider->width = param->width;
                    provider->height = param->height;

@@ -12,13 +12,17 @@ namespace native {
 void OpenInBrowser(const std::string& address);
 
 /// A provider of the system browser. Sign-ins that are handed it show their page through it and wait for the
-/// browser's return; `close` gives up every such wait.
+/// browser's return; `close` gives up every such wait. Each idle of its hub reaps the browsers that have ended.
 class BrowserProvider : public Object {
 public:
     using Clock = std::chrono::steady_clock;
     using Params = std::map<std::string, std::string>;
 
     using Object::Object;
+
+    /// A provider that takes turns in the hub's idle, in which it reaps the browsers that have ended.
+    static std::shared_ptr<BrowserProvider> Make(Hub& hub);
+    void Idle() override;
 
     /// Shows the page, whose address `Page` makes from the loopback address that catches the return to `path`, and
     /// gives the query of the first return that `accepts` takes. None when the time is up, `stop` is asked or the
