@@ -187,7 +187,8 @@ void UIManager::SetLogin(bool loggedOut)
     // already has not signed in again.
     if (!loggedOut && m_isSignedIn && m_isLookApplied)
         return;
-    ApplyLoginLook(loggedOut, true);
+    // Only a player who was signed in is told of a sign-out: a sign-in that failed or was given up says why itself.
+    ApplyLoginLook(loggedOut, !loggedOut || m_isSignedIn);
     if (loggedOut) {
         if (GameManager* game = GameManager::Instance())
             game->ExitToRoot(GameManager::EExitToRootOption::None);

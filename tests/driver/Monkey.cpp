@@ -49,6 +49,17 @@ bool OffersSomethingNamed(const Driver& driver)
                        [](const QQuickItem* control) { return !control->objectName().isEmpty(); });
 }
 
+/// A control that a tap reaches while the overlay is up lies above it: a popup that waits for the person.
+bool OffersSomethingAbove(const Driver& driver, const QQuickItem* overlay)
+{
+    const QRectF covered = overlay->mapRectToScene(overlay->boundingRect());
+    const QList<QQuickItem*> controls = driver.Controls();
+    return std::any_of(controls.begin(), controls.end(), [&](const QQuickItem* control) {
+        return !control->objectName().isEmpty() && !overlay->isAncestorOf(control) &&
+               covered.contains(control->mapToScene(QPointF(control->width() / 2, control->height() / 2)));
+    });
+}
+
 std::string Reachable(const Driver& driver)
 {
     std::string names;
@@ -107,6 +118,12 @@ void Step(Driver*& driver, ScriptHost& host, std::mt19937& random, std::ostream&
 
 } // namespace
 
+bool IsHeldByOverlay(const Driver& driver)
+{
+    const QQuickItem* overlay = driver.Find("loader");
+    return overlay && !OffersSomethingAbove(driver, overlay);
+}
+
 int PlayMonkey(Driver& first, ScriptHost& host, std::uint32_t seed, int steps, std::ostream& out)
 {
     Driver* driver = &first;
@@ -122,11 +139,12 @@ int PlayMonkey(Driver& first, ScriptHost& host, std::uint32_t seed, int steps, s
             }
             out << step << ": ";
             Step(driver, host, random, out);
-            // A sign-in waits behind the overlay for the person at the browser, whom `afterStep` plays.
+            // A sign-in waits behind the overlay for the person at the browser, whom `afterStep` plays; a popup over
+            // the overlay waits for the person here, who goes on acting on it.
             const auto isClear = [&] {
                 if (host.afterStep)
                     host.afterStep(*driver, step);
-                return !driver->Shows("loader");
+                return !IsHeldByOverlay(*driver);
             };
             if (!driver->WaitFor(isClear, kOverlayBound))
                 throw Failure("the busy overlay stayed up\nOn screen:\n" + driver->Look().toStdString());

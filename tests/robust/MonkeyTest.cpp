@@ -2,6 +2,7 @@
 // replays one here, and `trelm-play --monkey SEED STEPS` against `./run`'s sandbox.
 #include "driver/Monkey.h"
 #include "robust/Harness.h"
+#include "shell/ShellHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,38 @@ TEST(Monkey, ShortSeededRunsLeaveTheAppHealthy)
         if (replay) // a replay shows its steps even when they pass
             std::cout << out.str();
     }
+}
+
+// A set's removal tells its outcome in a popup over the busy overlay, which waits for the popup's OK: the monkey acts
+// on the popup, as a person would. The overlay with nothing above it still holds the person up.
+TEST(Monkey, APopupOverTheBusyOverlayIsPlayedOnAndTheOverlayAloneHoldsThePersonUp)
+{
+    Harness harness;
+    driver::Driver& app = harness.Start();
+    harness.PassSplash();
+    harness.SignInAndChoose();
+    app.Absent("loginButton", 30);
+    trelm::Hooks().showLoadingScreen("L_LOADING");
+    app.Settle();
+    EXPECT_TRUE(driver::IsHeldByOverlay(app)) << app.Look().toStdString();
+    trelm::Hooks().hideLoadingScreen();
+    app.Settle();
+
+    std::ostringstream out;
+    const QString removal = "tap korbitTile\nexpect browseList\nwait 2\ntap setsTab\nexpect setsGrid\nwait 2\n"
+                            "tap \"Rising Star\"\nexpect setDetailGrid\nwait 2\ntap setPositionPlaced\nwait 1\n"
+                            "tap button2\nexpect \"The card is back in your binder.\"\n";
+    ASSERT_EQ(driver::PlayScript(app, removal, harness.host, out), 0) << out.str();
+    ASSERT_TRUE(app.Shows("loader")) << "the removal's popup lies over the overlay";
+    EXPECT_FALSE(driver::IsHeldByOverlay(app));
+    // No faults: the steps act on the popup and on what it leads to, a sign-in's page included.
+    driver::ScriptHost host = harness.host;
+    host.sandboxOrigin.reset();
+    host.afterStep = [&harness](driver::Driver&, int) {
+        if (const auto address = harness.browser.TakeAddress())
+            support::FollowPatiently(*address, "account-full");
+    };
+    EXPECT_EQ(driver::PlayMonkey(app, host, 29, 40, out), 0) << out.str();
 }
 
 } // namespace

@@ -296,13 +296,13 @@ void AuthenticationManager::OnLogin(const velk::Maybe<AuthenticationService::Res
                 engine::Format("Get corvane session Id as VELK login exists. Code: {0} Reason: {1}", code, reason));
         return;
     }
+    // Offline is told by its own popup, which goes first: the failed sign-in then adds no popup under it.
+    if (code == kOffline)
+        SetInternetAvailability(false);
     SetState(STATE::LOGIN_FAILED,
              engine::Format("LoginQuickCodeRequest Login failed. Code: {0} Reason: {1}", code, reason));
-    if (code == kOffline) {
-        if (auto* network = NetworkManager::Instance())
-            network->SetInternetAvailability(false);
+    if (code == kOffline)
         return;
-    }
     SetInternetAvailability(true);
     if (code == kServerUnavailable) {
         ShowLoginPopup("L_SERVER_UNAVAILABLE_TITLE", "L_SERVER_UNAVAILABLE_DESC");

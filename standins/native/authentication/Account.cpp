@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <thread>
 
 namespace native::account {
 
@@ -38,20 +39,34 @@ std::pair<httplib::Client, std::string> Connect()
     std::pair<httplib::Client, std::string> connection{httplib::Client(address.substr(0, pathStart)),
                                                        address.substr(pathStart)};
     connection.first.set_connection_timeout(std::chrono::seconds(5));
-    connection.first.set_read_timeout(std::chrono::seconds(30));
+    connection.first.set_read_timeout(kSilenceLimit);
     return connection;
+}
+
+/// Sends the request, and ends it when `stop` is asked: the client is stopped from a thread of its own, as a stop
+/// may be asked under the lock and the client's stop waits for a connection being made.
+httplib::Result Send(httplib::Client& client, const httplib::Request& request, std::stop_token stop)
+{
+    std::jthread stopping;
+    const std::stop_callback giveUp(stop, [&] { stopping = std::jthread([&client] { client.stop(); }); });
+    if (stop.stop_requested())
+        return httplib::Result(nullptr, httplib::Error::Canceled);
+    return client.send(request);
 }
 
 } // namespace
 
-void Reach(std::string_view path)
+void Reach(std::string_view path, std::stop_token stop)
 {
     auto [client, base] = Connect();
-    if (!client.Get(base + std::string(path)))
+    httplib::Request request;
+    request.method = "GET";
+    request.path = base + std::string(path);
+    if (!Send(client, request, stop) || stop.stop_requested())
         throw Failure(MakeError(kDomain, kUnreachable, "The account service cannot be reached"));
 }
 
-Json Post(std::string_view path, const Form& form, Error refusal)
+Json Post(std::string_view path, const Form& form, Error refusal, std::stop_token stop)
 {
     auto [client, base] = Connect();
     const httplib::Params params(form.begin(), form.end());
@@ -68,8 +83,8 @@ Json Post(std::string_view path, const Form& form, Error refusal)
     request.progress = [deadline](std::uint64_t received, std::uint64_t) {
         return received <= kLargestAnswer && std::chrono::steady_clock::now() < deadline;
     };
-    const auto answer = client.send(request);
-    if (!answer)
+    const auto answer = Send(client, request, stop);
+    if (!answer || stop.stop_requested())
         throw Failure(MakeError(kDomain, kUnreachable, "The account service cannot be reached"));
     auto json = Json::parse(answer->body, nullptr, false);
     if (answer->status >= 500 || json.is_discarded() || !json.is_object())

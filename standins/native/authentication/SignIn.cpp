@@ -130,10 +130,10 @@ void RequireClient(const Client& client)
         throw Failure(Code::NOT_INITIALIZED, "The service is not initialised");
 }
 
-account::Json RequestGrant(const Client& client, account::Form form, Error refusal)
+account::Json RequestGrant(const Client& client, account::Form form, Error refusal, std::stop_token stop)
 {
     form.insert(form.begin(), {{"client_id", client.id}, {"client_secret", client.secret}});
-    return account::Post("token", form, std::move(refusal));
+    return account::Post("token", form, std::move(refusal), stop);
 }
 
 void Accept(Hub& hub, std::uint32_t user, const account::Json& grant, const Client& client)
@@ -238,37 +238,53 @@ account::Json BrowserGrant(Handle provider, const Client& client, std::stop_toke
                            const Maybe<std::string>& verifier)
 {
     std::shared_ptr<BrowserProvider> browser;
+    std::stop_token closed;
     {
         const Lock lock;
         browser = Find<BrowserProvider>(provider);
+        if (browser)
+            closed = browser->Closing();
     }
     if (!browser)
         throw Failure(Code::IDENTITY_BROWSER_ERROR, "No browser provider was given");
-    // Offline is told at once, rather than by a page that cannot load and a wait that ends as cancelled.
-    account::Reach("authorize");
-    const auto proof = verifier.value_or(Base64Url(cipher::RandomBytes(32)));
-    const auto state = Base64Url(cipher::RandomBytes(16));
-    const auto authorize = account::Address() + "authorize";
-    std::string redirect;
-    const auto returned = browser->Visit(
-        client.redirectPath,
-        [&](const std::string& address) {
-            redirect = address;
-            return authorize + Query({{"client_id", client.id},
-                                      {"redirect_uri", address},
-                                      {"response_type", "code"},
-                                      {"state", state},
-                                      {"code_challenge", Challenge(proof)},
-                                      {"code_challenge_method", "S256"}});
-        },
-        [&](const BrowserProvider::Params& query) { return query.contains("state") && query.at("state") == state; },
-        SignInLimit(), stop);
-    if (!returned || !returned->contains("code"))
-        throw Failure(Code::IDENTITY_LOGIN_CANCELED, "The sign-in was cancelled");
-    return RequestGrant(client, {{"grant_type", "authorization_code"},
-                                 {"code", returned->at("code")},
-                                 {"redirect_uri", redirect},
-                                 {"code_verifier", proof}});
+    // The provider's close gives up the whole sign-in, the account service's answers as much as the browser's.
+    std::stop_source givenUp;
+    const std::stop_callback byOwner(stop, [&] { givenUp.request_stop(); });
+    const std::stop_callback byClose(closed, [&] { givenUp.request_stop(); });
+    const auto cancelled = [] { return Failure(Code::IDENTITY_LOGIN_CANCELED, "The sign-in was cancelled"); };
+    try {
+        // Offline is told at once, rather than by a page that cannot load and a wait that ends as cancelled.
+        account::Reach("authorize", givenUp.get_token());
+        const auto proof = verifier.value_or(Base64Url(cipher::RandomBytes(32)));
+        const auto state = Base64Url(cipher::RandomBytes(16));
+        const auto authorize = account::Address() + "authorize";
+        std::string redirect;
+        const auto returned = browser->Visit(
+            client.redirectPath,
+            [&](const std::string& address) {
+                redirect = address;
+                return authorize + Query({{"client_id", client.id},
+                                          {"redirect_uri", address},
+                                          {"response_type", "code"},
+                                          {"state", state},
+                                          {"code_challenge", Challenge(proof)},
+                                          {"code_challenge_method", "S256"}});
+            },
+            [&](const BrowserProvider::Params& query) { return query.contains("state") && query.at("state") == state; },
+            SignInLimit(), givenUp.get_token());
+        if (!returned || !returned->contains("code"))
+            throw cancelled();
+        return RequestGrant(client,
+                            {{"grant_type", "authorization_code"},
+                             {"code", returned->at("code")},
+                             {"redirect_uri", redirect},
+                             {"code_verifier", proof}},
+                            MakeError(Code::IDENTITY_BROWSER_LOGIN_FAILURE, ""), givenUp.get_token());
+    } catch (const Failure&) {
+        if (givenUp.stop_requested())
+            throw cancelled();
+        throw;
+    }
 }
 
 std::string AccessToken(Hub& hub, std::uint32_t user)

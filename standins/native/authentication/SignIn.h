@@ -29,9 +29,10 @@ Client MakeClient(Hub& hub, const Text& id, const Text& productionSecret, const 
 void RequireClient(const Client& client);
 
 /// Asks the account service for a token of that grant; the client's id and secret are added, and a refusal fails with
-/// `refusal`. Without the lock.
+/// `refusal`; `stop` gives the wait up. Without the lock.
 account::Json RequestGrant(const Client& client, account::Form form,
-                           Error refusal = MakeError(Code::IDENTITY_BROWSER_LOGIN_FAILURE, ""));
+                           Error refusal = MakeError(Code::IDENTITY_BROWSER_LOGIN_FAILURE, ""),
+                           std::stop_token stop = {});
 
 /// Takes the grant for the slot: its token and personas, status `READY`, and a saved sign-in that outlasts the run.
 /// Needs the lock. Listeners hear of the status before the caller reports.
@@ -49,7 +50,8 @@ bool Restore(Hub& hub, std::uint32_t user, const Client& client);
 
 /// Signs in through the browser of the provider with that handle: the page of the account service, the return on
 /// loopback with its `state` checked, and the code exchanged with its PKCE verifier. Gives the grant. Throws
-/// `Failure`; the user's cancelling, a time-out and a closed provider all end as `IDENTITY_LOGIN_CANCELED`.
+/// `Failure`; the user's cancelling, a time-out and a closed provider all end as `IDENTITY_LOGIN_CANCELED`, a closed
+/// provider also while the account service's answer is awaited.
 account::Json BrowserGrant(Handle provider, const Client& client, std::stop_token stop,
                            const Maybe<std::string>& verifier = std::nullopt);
 

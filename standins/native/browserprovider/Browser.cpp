@@ -16,7 +16,8 @@ extern char** environ;
 namespace native {
 namespace {
 
-/// Browsers still running, to be reaped when they end; a browser that cannot show the page says so by its status.
+/// Browsers still running, reaped by pid as they end, never any other child of the program; a browser that cannot
+/// show the page says so by its status, and the address is printed then.
 struct Launched {
     pid_t pid;
     std::string address;
@@ -111,10 +112,10 @@ BrowserProvider::Visit(const std::string& path, const std::function<std::string(
     while (!server.is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-    std::uint64_t closings = 0;
+    std::stop_token closed;
     {
         const Lock lock;
-        closings = m_closings;
+        closed = Closing();
     }
     OpenInBrowser(page("http://127.0.0.1:" + std::to_string(port) + path));
 
@@ -124,7 +125,7 @@ BrowserProvider::Visit(const std::string& path, const std::function<std::string(
         arrived.wait_for(guard, std::chrono::milliseconds(20));
         const Lock lock;
         Reap();
-        if (m_closings != closings)
+        if (closed.stop_requested())
             break;
     }
     auto result = std::move(outcome);
@@ -133,13 +134,25 @@ BrowserProvider::Visit(const std::string& path, const std::function<std::string(
     return result;
 }
 
+void BrowserProvider::Idle()
+{
+    Reap();
+}
+
+std::shared_ptr<BrowserProvider> BrowserProvider::Make(Hub& hub)
+{
+    auto provider = std::make_shared<BrowserProvider>(hub);
+    hub.TakeTurns(provider);
+    return provider;
+}
+
 VELK_ENTRY(velk_browserprovider_SystemBrowserProvider_create_0, [](Handle handle, Hub& hub) {
-    std::make_shared<BrowserProvider>(hub)->Register(handle);
+    BrowserProvider::Make(hub)->Register(handle);
     return handle;
 });
 VELK_ENTRY(velk_browserprovider_SystemBrowserProvider_create_1,
            [](Handle handle, Hub& hub, Maybe<velk::browserprovider::IBrowserProvider::BrowserProviderParam> param) {
-               const auto provider = std::make_shared<BrowserProvider>(hub);
+               const auto provider = BrowserProvider::Make(hub);
                if (param) {
                    provider->width = param->width;
                    provider->height = param->height;

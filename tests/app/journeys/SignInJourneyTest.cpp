@@ -482,12 +482,56 @@ TEST_F(SignInJourney, BackDuringTheBrowserWaitGivesTheSignInUpAsACancelAtThePage
         EXPECT_EQ(lines.filter("SetState : LOGIN_FAILED").size(), failures + 1);
         ASSERT_TRUE(app->WaitFor([&] { return lines.filter("Ready to Login Again").size() > readies; }, 30));
         app->Wait(2);
-        EXPECT_EQ(toasts("You are logged out"), signedOut + 1) << "one sign-out, one toast";
+        EXPECT_EQ(toasts("You are logged out"), signedOut) << "nobody was signed in to be signed out";
         EXPECT_EQ(toasts("Playing as"), 0);
         EXPECT_TRUE(server.Requests("persona-list").empty());
         Restart();
         EXPECT_TRUE(app->Shows("loginButton"));
     }
+}
+
+// The account service takes the code from the page and keeps its answer: Back gives the wait up as it does the
+// browser's, and when nobody goes back the service's silence ends in one notice. Either way the player, never signed
+// in, is not told of a sign-out, and signs in once the service answers again.
+TEST_F(SignInJourney, AnAccountServiceThatKeepsItsAnswerIsGivenUpByBackOrEndsInOneNotice)
+{
+    const auto toasts = [this](const char* text) {
+        return lines.filter(QRegularExpression(QString("^\\[Toast\\] .*") + text)).size();
+    };
+    for (const bool goesBack : {true, false}) {
+        SCOPED_TRACE(goesBack ? "back" : "silence");
+        const auto asked = server.Requests("account-token").size();
+        server.Hold("account-token");
+        app->Tap("loginButton");
+        ChooseOnThePage("account-full");
+        ASSERT_TRUE(app->WaitFor([&] { return server.Requests("account-token").size() > asked; }, 30));
+        ASSERT_TRUE(app->Shows("loader"));
+        if (goesBack) {
+            app->Back();
+            app->Expect("\"Sign-in cancelled\"", 5);
+            // over the popup that says the sign-in failed, as a cancel at the page leaves them
+            for (int popups = 0; popups < 3 && app->Shows("popupTitle"); ++popups) {
+                app->Back();
+                app->Wait(1);
+            }
+        } else {
+            app->Expect("retryButton", 25); // past the account service's 15 s of silence
+            EXPECT_FALSE(app->Shows("\"Sign-in failed\"")) << app->Look().toStdString();
+            EXPECT_FALSE(app->Shows("loader"));
+            app->Wait(7); // the retry counts down first
+            app->Tap("retryButton");
+        }
+        app->Absent("popupTitle");
+        app->Wait(1); // the popup slides away
+        server.Fault("account-token", "clear");
+        server.Release("account-token");
+        EXPECT_EQ(toasts("You are logged out"), 0);
+        EXPECT_EQ(toasts("You have been signed out"), 0);
+        EXPECT_EQ(toasts("No connection"), goesBack ? 0 : 1);
+        EXPECT_TRUE(app->Shows("loginButton"));
+    }
+    SignInAndChoose();
+    app->Absent("loginButton", 30);
 }
 
 TEST_F(SignInJourney, ASignInThatFailsAfterThePersonaIsChosenIsNeverToldAsASuccess)
@@ -505,7 +549,8 @@ TEST_F(SignInJourney, ASignInThatFailsAfterThePersonaIsChosenIsNeverToldAsASucce
         app->Wait(2);
         EXPECT_EQ(toasts("Playing as"), 0);
         EXPECT_EQ(toasts("Login Successful"), 0);
-        EXPECT_EQ(toasts("You are logged out"), 1);
+        // Only the player whom the first data signed out had been signed in.
+        EXPECT_EQ(toasts("You are logged out"), std::string_view(route) == "persona-token" ? 0 : 1);
         EXPECT_TRUE(app->Shows("loginButton"));
         Restart();
     }

@@ -112,6 +112,27 @@ TEST_F(AppSignIn, AStoppedAccountServiceIsOfflineBeforeAnyBrowserOpens)
     EXPECT_EQ(hub->getIdentityService()->getStatus(0), Status::UNUSED);
 }
 
+// The account service takes the code and keeps its answer: closing the provider gives the sign-in up there too, as it
+// gives up the wait for the browser.
+TEST_F(AppSignIn, AClosedProviderGivesUpAnExchangeThatTheAccountServiceKeepsUnanswered)
+{
+    server->Hold("account-token");
+    service = MakeAppService();
+    support::Reports<Response, Error> reports;
+    service->login(AuthenticationService::LoginQuickCodeRequest{}, reports.InGroup(396));
+    ChooseOnThePage("account-full");
+    PumpUntil([&] { return server->Requests("account-token").size() == 1; });
+    Pump();
+    EXPECT_TRUE(reports.all.empty()) << "still waiting for the account service";
+    provider->close();
+    EXPECT_THAT(std::get<1>(Await(reports)), IsError(kCancelled));
+    EXPECT_EQ(hub->getIdentityService()->getStatus(0), Status::UNUSED);
+
+    server->Fault("account-token", "clear");
+    server->Release("account-token");
+    EXPECT_EQ(std::get<1>(AppLogin("account-full")), std::nullopt) << "the next sign-in goes through";
+}
+
 // The client secret and the tokens would cross in the clear: nothing is sent, and no page opens.
 TEST_F(AppSignIn, AnAccountServiceOverPlainHttpElsewhereThanLoopbackIsOffline)
 {
