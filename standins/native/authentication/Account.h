@@ -25,8 +25,8 @@ std::string Address();
 void Reach(std::string_view path);
 
 /// Posts the form to the path below the base address and gives the JSON answer. Throws `Failure`: `kUnreachable`,
-/// `kUnavailable` for a server error or junk, or `refusal` with the service's description when it turned the request
-/// down. Call it without the lock.
+/// `kUnavailable` for a server error or a success that is junk, or `refusal` for any 4xx, with the service's
+/// description when it gave one. Call it without the lock.
 Json Post(std::string_view path, const Form& form, Error refusal);
 
 } // namespace native::account
