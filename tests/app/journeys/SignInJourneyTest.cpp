@@ -96,7 +96,7 @@ TEST_F(SignInJourney, ARestartSignsInByItselfWithoutAskingForThePersonaAgain)
 TEST_F(SignInJourney, ASavedSignInThatTheAccountServiceRefusesEndsSignedOutOnHomeWithNoPageOpened)
 {
     const std::pair<std::string_view, std::string_view> refusals[] = {{"refuse", "The sign-in has expired"},
-                                                                      {"status", "400"}};
+                                                                      {"status", "400 <html>Bad request</html>"}};
     std::size_t logins = 0;
     for (const auto& [kind, value] : refusals) {
         SCOPED_TRACE(kind);
