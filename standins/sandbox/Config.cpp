@@ -76,9 +76,10 @@ Json DeveloperSettings(const std::string& origin)
             {"HelpHost", host + "/www/help"},
             {"TermsHost", host + "/www/terms"},
             {"ContentHost", host},
-            // The integration environment and the previous year's client are never signed in to here.
-            {"IntClientSecret", std::string(client::kSecret) + "-int"},
-            {"IntCryptSecret", std::string(client::kCryptSecret) + "-int"},
+            // The app's sign-in samples sign in with the integration secret; the previous year's client is never
+            // signed in to here.
+            {"IntClientSecret", client::IntegrationSecret()},
+            {"IntCryptSecret", client::IntegrationCryptSecret()},
             {"PreviousYearIntClientSecret", std::string(client::kSecret) + "-previous-int"},
             {"PreviousYearProdClientSecret", std::string(client::kSecret) + "-previous"},
             {"DemoClients", DemoClients()}};

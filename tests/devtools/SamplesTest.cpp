@@ -105,6 +105,16 @@ TEST_F(DevScreenTest, TheAppsBrowserSampleSignsInAndOutOnRequestAndNeverQuits)
     sample->Login();
     ASSERT_TRUE(StepUntil([&] { return sample->IsLoggedIn(); })) << Log().toStdString();
     Shot("app-browser-signin");
+    // Both sign-ins are the app's client's, with its integration secret and the demo client's crypt secret.
+    const auto& settings = trelm::devtools::DevSettings::Get();
+    const auto tokens = server->Requests("account-token");
+    EXPECT_EQ(tokens.size(), 2u);
+    for (const auto& exchange : tokens) {
+        EXPECT_EQ(exchange.Form("client_id"), "ZEFIA_75_YAVY_UHU");
+        EXPECT_EQ(exchange.Form("client_secret"), settings.Values().IntClientSecret.toStdString());
+    }
+    EXPECT_EQ(sample->ID21AuthService->getCryptSecret(),
+              settings.SecretsOf("VELK_SDK_DEMO_GP_CLIENT").CryptSecret.toStdString());
     sample->Logout();
     ASSERT_TRUE(StepUntil([&] { return sample->_authExampleState == KivoAuthNFFExample::KivoState::INIT_COMPLETE; }));
     EXPECT_FALSE(application->IsQuitting());

@@ -141,13 +141,19 @@ struct Failing {
 
 class TestSignInFailures : public TestSignIn, public testing::WithParamInterface<Failing> {};
 
-TEST_P(TestSignInFailures, EndInLoginFailedWithTheStepsMessage)
+// The SDK stays signed in after each of these failures, and a new login still goes through.
+TEST_P(TestSignInFailures, EndInLoginFailedWithTheStepsMessageAndANewLoginSignsIn)
 {
     server->Fault(GetParam().route, GetParam().kind, GetParam().value);
     SignIn();
     ASSERT_TRUE(Reaches(STATE::LOGIN_FAILED)) << Log().toStdString();
     EXPECT_TRUE(Log().contains(GetParam().message)) << Log().toStdString();
     EXPECT_TRUE(driver->Shows("\"Login\""));
+
+    driver->Tap("loginLogoutButton");
+    ASSERT_TRUE(Reaches(STATE::LOGIN_SUCCESS)) << Log().toStdString();
+    EXPECT_FALSE(Log().contains("The user is signed in already")) << Log().toStdString();
+    EXPECT_TRUE(driver->Shows("\"Logout\""));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, TestSignInFailures,

@@ -14,8 +14,8 @@ AppAuthenticationExample::AppAuthenticationExample(QQuickItem* parent)
 
 AppAuthenticationExample::AppAuthenticationExample(const char* name, QQuickItem* parent)
     : AuthenticationExample(name,
-                            {"ZEFIA_75_YAVY_UHU", DevSettings::Get().Client().VelkClientSecret,
-                             DevSettings::Get().Client().VelkCryptSecret},
+                            {"ZEFIA_75_YAVY_UHU", DevSettings::Get().AppSampleSecrets().ClientSecret,
+                             DevSettings::Get().AppSampleSecrets().CryptSecret},
                             parent)
 {
 }

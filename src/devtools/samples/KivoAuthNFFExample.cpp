@@ -56,9 +56,9 @@ void KivoAuthNFFExample::Init()
     _kivoAuthService = KivoAuthService::createService(ID21AuthService->getRegistry());
     _browserProvider = velk::browserprovider::SystemBrowserProvider::create(ID21AuthService->getRegistry()->getHub());
     Info(Prefix() + "initializing.");
-    const auto& client = DevSettings::Get().Client();
-    if (const auto error = _kivoAuthService->initialize("ZEFIA_75_YAVY_UHU", ToSdk(client.VelkClientSecret),
-                                                        ToSdk(client.VelkCryptSecret), USER_INDEX)) {
+    const auto secrets = DevSettings::Get().AppSampleSecrets();
+    if (const auto error = _kivoAuthService->initialize("ZEFIA_75_YAVY_UHU", ToSdk(secrets.ClientSecret),
+                                                        ToSdk(secrets.CryptSecret), USER_INDEX)) {
         Fail(Prefix() + "initialize() returned error: " + CodeAndReason(*error));
         Move(KivoState::ERROR);
         return;

@@ -76,4 +76,9 @@ DemoClient DevSettings::SecretsOf(const QString& clientId) const
     return {Client().VelkClientSecret, Client().VelkCryptSecret};
 }
 
+DemoClient DevSettings::AppSampleSecrets() const
+{
+    return {Values().IntClientSecret, SecretsOf("VELK_SDK_DEMO_GP_CLIENT").CryptSecret};
+}
+
 } // namespace trelm::devtools

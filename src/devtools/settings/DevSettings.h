@@ -72,6 +72,9 @@ struct DevSettings {
     const trelm::devtools::Developer& Values() const;
     /// The secrets that a sample signs in with: a demo client's own, or the app's for the app's client.
     DemoClient SecretsOf(const QString& clientId) const;
+    /// What the app's own sign-in samples sign the app's client in with: its integration secret, and the crypt secret
+    /// of the SDK's demo client.
+    DemoClient AppSampleSecrets() const;
 };
 
 } // namespace trelm::devtools

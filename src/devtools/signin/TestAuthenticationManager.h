@@ -88,6 +88,7 @@ public:
 
 private:
     void SetState(STATE newState, const QString& message);
+    void SendLogin();
     void FetchTokenInfo();
     void FetchPersonaList();
     void GetPersonaCode();

@@ -132,8 +132,12 @@ engine::Routine PyreManager::InitPyre()
         const QString message = "Remote config fetch failed with status: " + *failure;
         engine::log::Error("[PyreManager] Remote config fetch was unsuccessful. Status: {0}", *failure);
         DoCallbacks();
-        engine::log::Error("[PyreManager] Failed to fetch remote config: " + message);
-        DoCallbacks();
+        // Each step of the fetch says in turn, from the innermost out, that it failed.
+        for (const char* step : {"Error in FetchCompleteAsync: ", "Failed to fetch remote config: ",
+                                 "Failed to initialize Remote Config: "}) {
+            engine::log::Error(QString("[PyreManager] ") + step + message);
+            DoCallbacks();
+        }
         Fail(message);
         co_return;
     }

@@ -87,12 +87,17 @@ Json Post(std::string_view path, const Form& form, Error refusal, std::stop_toke
     if (!answer || stop.stop_requested())
         throw Failure(MakeError(kDomain, kUnreachable, "The account service cannot be reached"));
     auto json = Json::parse(answer->body, nullptr, false);
-    if (answer->status >= 500 || json.is_discarded() || !json.is_object())
-        throw Failure(MakeError(kDomain, kUnavailable, "The account service is unavailable"));
-    if (answer->status >= 400) {
-        refusal.reason = json.value("error_description", "The account service refused the request");
+    const bool isObject = !json.is_discarded() && json.is_object();
+    // A 4xx turns the request down, whatever its body says: the service is up, and what was sent is refused.
+    if (answer->status >= 400 && answer->status < 500) {
+        const auto description = isObject ? json.find("error_description") : json.end();
+        refusal.reason = description != json.end() && description->is_string()
+                             ? description->get<std::string>()
+                             : "The account service refused the request";
         throw Failure(std::move(refusal));
     }
+    if (answer->status >= 400 || !isObject)
+        throw Failure(MakeError(kDomain, kUnavailable, "The account service is unavailable"));
     return json;
 }
 

@@ -14,7 +14,7 @@
 ///
 /// The C signature follows from the lambda's types by the rules of docs/binding.md, and the build checks it against
 /// the entry's row in `sdk/bridge/interop/EntrySignatures.h`. A call that fails, throws or is failed by a test reports
-/// its error through its `Maybe<Error>` result or else its first `Reply`; any other result is zero.
+/// its error through its `Maybe<Error>` result and each of its `Reply`s; any other result is zero.
 ///
 /// The name is exported as an indirect function, which lets a template's instance stand behind it.
 #define VELK_ENTRY(name, ...)                                                                                          \
@@ -110,17 +110,23 @@ struct Parameter<RawBlock> {
     }
 };
 
-/// An object that the call cannot do without.
+/// An object that the call cannot do without, and the handle that named it.
 template <typename T>
 struct Required {
     std::shared_ptr<T> object;
+    Handle handle = 0;
 };
 
 template <std::derived_from<Object> T>
 struct Parameter<T> {
     using Wire = std::tuple<Handle>;
     using Held = Required<T>;
-    static Held Take(const Word*& word) { return {Parameter<std::shared_ptr<T>>::Take(word)}; }
+
+    static Held Take(const Word*& word)
+    {
+        const auto handle = static_cast<Handle>(*word);
+        return {Parameter<std::shared_ptr<T>>::Take(word), handle};
+    }
 };
 
 template <typename... Values>
@@ -139,6 +145,7 @@ struct Parameter<Reply<Values...>> {
 struct Preparation {
     Hub* hub = nullptr;
     bool isComplete = true;
+    Hub* formerHub = nullptr; // of the first required object that is gone
 
     void operator()(const auto&) {}
 
@@ -148,6 +155,17 @@ struct Preparation {
         isComplete &= argument.object != nullptr;
         if (!hub && argument.object)
             hub = argument.object->OwningHub();
+        if (!argument.object && !formerHub)
+            formerHub = FormerHub(argument.handle);
+    }
+
+    /// A call on an object that is gone still fails through a pump, or its caller would wait for ever: the pump of
+    /// the hub that the object had, while that is open, as that is the one its caller pumps.
+    Hub* Deliverer() const
+    {
+        if (hub || isComplete)
+            return hub;
+        return formerHub ? formerHub : NewestOpenHub();
     }
 };
 
@@ -175,15 +193,12 @@ decltype(auto) Pass(T& held)
         return std::move(held);
 }
 
+/// Tells a callback of the call's failure.
 template <typename T>
-bool TryFail(const T& held, const Error& error)
+void TryFail(const T& held, const Error& error)
 {
-    if constexpr (requires { held.Fail(error); })
+    if constexpr (velk::kIsInstance<T, Reply>)
         held.Fail(error);
-    return requires
-    {
-        held.Fail(error);
-    };
 }
 
 /// The exception in flight as an error.
@@ -215,23 +230,22 @@ struct Signature<Result, std::tuple<Wires...>, Parameters...> {
         try {
             Preparation preparation;
             std::apply([&](const auto&... held) { (preparation(held), ...); }, arguments);
-            // A call on an object that is gone still fails through a pump, or its caller would wait for ever.
-            if (!preparation.hub && !preparation.isComplete)
-                preparation.hub = NewestOpenHub();
-            if (preparation.hub)
-                std::apply([&](const auto&... held) { (Attachment{*preparation.hub}(held), ...); }, arguments);
+            if (Hub* const hub = preparation.Deliverer())
+                std::apply([&](const auto&... held) { (Attachment{*hub}(held), ...); }, arguments);
             if (!preparation.isComplete)
                 throw Failure(Code::NOT_AVAILABLE, "The handle names no such object");
             if (fault)
                 throw Failure(*fault);
             return std::apply(call, arguments);
         } catch (...) {
-            if constexpr (std::is_same_v<Result, Maybe<Error>>) {
-                return CurrentError();
-            } else {
-                std::apply([](const auto&... held) { (void)(TryFail(held, CurrentError()) || ...); }, arguments);
+            // Every callback hears of it, also beside an error that the entry returns, and one without an error
+            // value hears nothing but empty values.
+            const Error error = CurrentError();
+            std::apply([&](const auto&... held) { (TryFail(held, error), ...); }, arguments);
+            if constexpr (std::is_same_v<Result, Maybe<Error>>)
+                return error;
+            else
                 return Result();
-            }
         }
     }
 };

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <charconv>
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -86,6 +87,12 @@ void RequireFileName(std::string_view name, std::string_view what)
 {
     if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string_view("/\\\0", 3)) != name.npos)
         throw Failure(Code::INVALID_ARGUMENT, fmt::format("The {} is no name for a file", what));
+}
+
+void RequireFits(std::string_view fileName, std::string_view what)
+{
+    if (fileName.size() > NAME_MAX)
+        throw Failure(Code::INVALID_ARGUMENT, fmt::format("The {} is too long for a file", what));
 }
 
 std::string Unescape(std::string_view fileName)

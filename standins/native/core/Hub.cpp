@@ -60,6 +60,7 @@ void Hub::Unregister()
     AfterUnlock([dependants, queue = std::exchange(m_queue, {})] {});
     m_services.clear();
     Object::Unregister();
+    ForgetFormerObjects(*this);
 }
 
 std::function<void()> Hub::TakeDelivery(Maybe<std::uint32_t> groupId, std::uint64_t lastNumber)

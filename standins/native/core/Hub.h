@@ -69,7 +69,8 @@ private:
     std::vector<std::weak_ptr<Object>> m_turns;
 };
 
-/// The open hub with the highest handle, or null: the one that answers a call which names no object it knows.
+/// The open hub with the highest handle, or null: the one that answers a call on a handle that named no object of
+/// an open hub.
 Hub* NewestOpenHub();
 
 /// The body of an entry that hands out one of the hub's services.

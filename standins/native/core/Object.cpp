@@ -13,6 +13,14 @@ Table& table()
     return velk::Immortal<Table>();
 }
 
+/// The hub of each object that has left the table while its hub is open.
+struct Former : std::map<Handle, std::weak_ptr<Hub>> {};
+
+Former& former()
+{
+    return velk::Immortal<Former>();
+}
+
 } // namespace
 
 Object::Object(Hub& hub) : m_hub(hub.Shared(&hub)) {}
@@ -20,8 +28,8 @@ Object::Object(Hub& hub) : m_hub(hub.Shared(&hub)) {}
 void Object::Register(Handle handle)
 {
     m_handle = handle;
-    if (handle != 0)
-        table().try_emplace(handle, shared_from_this());
+    if (handle != 0 && table().try_emplace(handle, shared_from_this()).second)
+        former().erase(handle);
 }
 
 Handle Object::Publish()
@@ -34,8 +42,28 @@ Handle Object::Publish()
 
 void Object::Unregister()
 {
-    if (FindObject(m_handle).get() == this)
-        AfterUnlock([ending = std::move(table().extract(m_handle).mapped())] {});
+    if (FindObject(m_handle).get() != this)
+        return;
+    if (m_hub && m_hub->IsOpen())
+        former()[m_handle] = m_hub;
+    AfterUnlock([ending = std::move(table().extract(m_handle).mapped())] {});
+}
+
+Hub* FormerHub(Handle handle)
+{
+    const auto found = former().find(handle);
+    if (found == former().end())
+        return nullptr;
+    const auto hub = found->second.lock();
+    return hub && hub->IsOpen() ? hub.get() : nullptr;
+}
+
+void ForgetFormerObjects(const Hub& hub)
+{
+    std::erase_if(former(), [&](const auto& entry) {
+        const auto known = entry.second.lock();
+        return !known || known.get() == &hub;
+    });
 }
 
 std::shared_ptr<Object> FindObject(Handle handle)

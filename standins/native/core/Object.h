@@ -47,6 +47,12 @@ private:
 std::shared_ptr<Object> FindObject(Handle handle);
 std::vector<std::shared_ptr<Object>> AllObjects();
 
+/// The open hub of the object that the handle named before it left the table, or null.
+Hub* FormerHub(Handle handle);
+
+/// Lets go of what the table remembers of the hub's objects, as the hub ends.
+void ForgetFormerObjects(const Hub& hub);
+
 /// Null also when the handle is another class's.
 template <typename T>
 std::shared_ptr<T> Find(Handle handle)

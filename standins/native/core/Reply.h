@@ -67,8 +67,6 @@ public:
 template <typename... Values>
 class Reply {
 public:
-    static constexpr bool kCanFail = (std::is_same_v<Values, Maybe<Error>> || ...);
-
     Reply() = default;
     Reply(void (*thunk)(), std::uint32_t groupId, Token token) : m_pin(std::make_shared<Pin>(thunk, groupId, token)) {}
 
@@ -89,8 +87,8 @@ public:
             hub->Post(m_pin->groupId, Report(std::move(values)...));
     }
 
-    /// Queues a report of nothing but the error.
-    void Fail(const Error& error) const requires kCanFail { (*this)(ErrorOrNothing<Values>(error)...); }
+    /// Queues a report of nothing but the error, or of nothing at all when the callback takes no error.
+    void Fail(const Error& error) const { (*this)(ErrorOrNothing<Values>(error)...); }
 
     /// Reports on this thread, without waiting for the pump.
     void Immediately(Values... values) const { AfterUnlock(Report(std::move(values)...)); }

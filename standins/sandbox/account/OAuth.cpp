@@ -14,8 +14,7 @@ Reply Error(std::string_view error, std::string_view description, int status)
 
 bool FromClient(const Request& request)
 {
-    return client::IsKnown(request.Form("client_id")) &&
-           request.Form("client_secret") == client::SecretOf(request.Form("client_id"));
+    return client::IsSecretOf(request.Form("client_id"), request.Form("client_secret"));
 }
 
 Json Grant(std::string_view kind, std::string_view subject)

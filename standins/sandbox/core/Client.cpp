@@ -35,4 +35,21 @@ std::string CryptSecretOf(std::string_view id)
     return IsKnown(id) ? std::string(kCryptSecret) + "-" + std::string(id) : std::string();
 }
 
+std::string IntegrationSecret()
+{
+    return std::string(kSecret) + "-int";
+}
+
+std::string IntegrationCryptSecret()
+{
+    return std::string(kCryptSecret) + "-int";
+}
+
+bool IsSecretOf(std::string_view id, std::string_view secret)
+{
+    if (!IsKnown(id))
+        return false;
+    return secret == SecretOf(id) || (id == kId && secret == IntegrationSecret());
+}
+
 } // namespace sandbox::client

@@ -26,6 +26,11 @@ std::vector<std::string_view> DemoClients();
 /// The client's own secrets; empty for an unknown client.
 std::string SecretOf(std::string_view id);
 std::string CryptSecretOf(std::string_view id);
+/// The app's client's secrets for the integration environment, which its sign-in samples use.
+std::string IntegrationSecret();
+std::string IntegrationCryptSecret();
+/// Whether the secret is one of the client's: the app's client has one for each environment.
+bool IsSecretOf(std::string_view id, std::string_view secret);
 
 /// Build settings, which the app is built with too. Tokens are signed with a key of each run instead.
 extern const std::string_view kSecret;

@@ -91,20 +91,32 @@ TEST_F(SignInJourney, ARestartSignsInByItselfWithoutAskingForThePersonaAgain)
     EXPECT_TRUE(app->Shows("loginButton")) << "signed out stays signed out";
 }
 
+// Turned down with the service's reason, or by a bare 400 whose body is no JSON: either way the saved sign-in is
+// refused and forgotten, and the service is not down.
 TEST_F(SignInJourney, ASavedSignInThatTheAccountServiceRefusesEndsSignedOutOnHomeWithNoPageOpened)
 {
-    SignInAndChoose();
-    app->Absent("loginButton", 30);
-    server.Refuse("account-token", "The sign-in has expired");
-    Restart();
-    app->Expect("loginButton", 30);
-    EXPECT_FALSE(browser.TakeAddress()) << "the page opens only when the player asks to sign in";
-    EXPECT_FALSE(app->Shows("popupTitle"));
-    EXPECT_TRUE(server.Requests("login").size() == 1) << "no gateway login after the first";
+    const std::pair<std::string_view, std::string_view> refusals[] = {{"refuse", "The sign-in has expired"},
+                                                                      {"status", "400 <html>Bad request</html>"}};
+    std::size_t logins = 0;
+    for (const auto& [kind, value] : refusals) {
+        SCOPED_TRACE(kind);
+        SignInAndChoose();
+        app->Absent("loginButton", 30);
+        app->Absent("\"Choose your player\"", 30);
+        EXPECT_EQ(server.Requests("login").size(), ++logins);
+        server.Fault("account-token", kind, value);
+        Restart();
+        app->Expect("loginButton", 30);
+        EXPECT_FALSE(browser.TakeAddress()) << "the page opens only when the player asks to sign in";
+        EXPECT_FALSE(app->Shows("popupTitle"));
+        EXPECT_EQ(server.Requests("login").size(), logins) << "no gateway login with a refused sign-in";
 
-    SignInAndChoose();
-    app->Absent("loginButton", 30);
-    EXPECT_EQ(server.Requests("login").size(), 2u);
+        server.Fault("account-token", "clear");
+        const auto refreshes = server.Requests("account-token").size();
+        Restart();
+        EXPECT_TRUE(app->Shows("loginButton"));
+        EXPECT_EQ(server.Requests("account-token").size(), refreshes) << "the refused sign-in is not tried again";
+    }
 }
 
 TEST_F(SignInJourney, TheProfileChangesThePersonaAndTheSameOneAgainNeedsNoRequest)

@@ -77,6 +77,20 @@ TEST_F(RemoteServices, AFailedFetchIsOfflineUntilTheRetryWorks)
     RunUntil([&] { return bool(shell.retry); });
     EXPECT_FALSE(PyreManager::IsInitializationComplete());
     EXPECT_FALSE(shell.remoteServicesReady);
+    // Each step of the fetch tells of the failure in turn, from the innermost out, each followed by the values in
+    // force; then the start gives up.
+    const std::string log = Log();
+    const std::string failed = "Remote config fetch failed with status: ";
+    std::size_t at = 0;
+    for (const std::string& step :
+         {std::string("Remote config fetch was unsuccessful. Status: "), "Error in FetchCompleteAsync: " + failed,
+          "Failed to fetch remote config: " + failed, "Failed to initialize Remote Config: " + failed}) {
+        at = log.find("[PyreManager] " + step, at);
+        ASSERT_NE(at, std::string::npos) << step << "\n" << log;
+        at = log.find('\n', at) + 1;
+        EXPECT_EQ(log.find("[PyreManager] got new remote config values: ", at), at) << step;
+    }
+    EXPECT_NE(log.find("[PyreManager] Pyre initialization or fetch failed: " + failed, at), std::string::npos);
     shell.retry();
     RunUntil([&] { return shell.remoteServicesReady; });
     EXPECT_TRUE(PyreManager::IsInitializationComplete());

@@ -1,3 +1,4 @@
+#include "sdk/bridge/interop/ObjectStore.h"
 #include "sdk/foundation/persistence/PersistenceService.h"
 #include "sdk/support/SdkTest.h"
 
@@ -122,7 +123,10 @@ TEST_F(Persistence, NamesCannotLeaveTheirFolder)
         persistence->setPublisherName(name);
         EXPECT_EQ(persistence->getPublisherName(), publisher) << name;
     }
-    for (const char* name : {"../../escaped/../name", "..", ".", "a/b", "a\\b"}) {
+    // The last two are too long for a file, the second only once escaped: the name is wrong, not the storage.
+    const std::string refused[] = {"../../escaped/../name", "..", ".", "a/b", "a\\b", std::string(300, 'n'),
+                                   std::string(90, '*')};
+    for (const std::string& name : refused) {
         support::Reports<IPersistenceContainer, Error> opened;
         persistence->requestContainer(name, false, opened);
         Pump();
@@ -204,6 +208,36 @@ TEST_F(Persistence, NothingOpensBeforeTheServiceIsInitialised)
     Initialize();
     Pump();
     EXPECT_EQ(std::get<0>(initialised.Take()), hub->getPersistenceService());
+}
+
+// A call on an object that is gone answers through the pump of the hub that the object had, which is the one its
+// caller pumps, also while a newer hub is open; every callback hears of it, with or without an error value.
+TEST_F(Persistence, ACallOnAGoneObjectFailsThroughItsOwnHubsPump)
+{
+    const auto newer = SdkManager::StartSdk(Config());
+    const Handle container = Container("settings")->GetHandle();
+    const Handle service = hub->getPersistenceService()->GetHandle();
+    const auto gone = ObjectStore::FromHandle<IPersistenceContainer>(container);
+    const auto goneService = ObjectStore::FromHandle<IPersistenceService>(service);
+
+    support::Reports<Error> updated;
+    EXPECT_THAT(gone->update(updated), support::IsError(Code::NOT_AVAILABLE));
+    support::Reports<IPersistenceService> initialised;
+    goneService->listenToInitializationUpdate(initialised);
+    support::Reports<bool, Error> checked;
+    goneService->checkContainerExistence("settings", checked);
+
+    newer->idle();
+    newer->invokeCallbacks();
+    EXPECT_TRUE(updated.all.empty());
+    EXPECT_TRUE(initialised.all.empty());
+    EXPECT_TRUE(checked.all.empty());
+    Pump();
+    EXPECT_THAT(std::get<0>(updated.Take()), support::IsError(Code::NOT_AVAILABLE));
+    EXPECT_EQ(std::get<0>(initialised.Take()), nullptr);
+    const auto [exists, error] = checked.Take();
+    EXPECT_FALSE(exists);
+    EXPECT_THAT(error, support::IsError(Code::NOT_AVAILABLE));
 }
 
 TEST_F(Persistence, AWriteStreamTakesNoMoreThanItsTextHolds)

@@ -129,7 +129,9 @@ fs::path Persistence::FileOf(const Address& address, Kind kind) const
 {
     files::RequireFileName(address.name, "container's name");
     const std::string user = address.userId ? kUserMark + std::to_string(*address.userId) : "";
-    return Folder() / (files::Escape(address.name) + user + kExtensions.at(kind));
+    const std::string fileName = files::Escape(address.name) + user + kExtensions.at(kind);
+    files::RequireFits(fileName, "container's name");
+    return Folder() / fileName;
 }
 
 VELK_ENTRY(velk_foundation_IHub_getPersistenceService, ServiceGetter<Persistence>);
@@ -160,6 +162,7 @@ ENTRY(getPublisherName, [](Persistence& self) { return self.publisher; });
 ENTRY(setPublisherName, [](Persistence& self, const std::string& name) {
     if (!name.empty()) {
         files::RequireFileName(name, "publisher's name");
+        files::RequireFits(files::Escape(name), "publisher's name");
         self.publisher = name;
     }
 });
