@@ -165,10 +165,10 @@ void ExportDataSet::PostAll(std::vector<Upload> uploads, const QString& startLin
     if (uploads.empty())
         return wave->done({});
     for (std::size_t slot = 0; slot < uploads.size(); ++slot)
-        Post(uploads[slot], wave, slot);
+        ExportToUserUrl(uploads[slot], wave, slot);
 }
 
-void ExportDataSet::Post(const Upload& upload, const std::shared_ptr<Wave>& wave, std::size_t slot)
+void ExportDataSet::ExportToUserUrl(const Upload& upload, const std::shared_ptr<Wave>& wave, std::size_t slot)
 {
     SetLink(upload.path);
     engine::http::Request request;

@@ -70,9 +70,8 @@ protected:
 private:
     struct Wave;
 
-    void Post(const Upload& upload, const std::shared_ptr<Wave>& wave, std::size_t slot);
-    void Finish(Wave& wave, const QString& doneLine, ExportStatus success, ExportStatus failure,
-                const QString& failurePrefix);
+    /// Posts one text to its path; its slot of the wave ends with the receiver's answer.
+    void ExportToUserUrl(const Upload& upload, const std::shared_ptr<Wave>& wave, std::size_t slot);
 
     static inline int s_uploadStallSeconds = 30;
 

@@ -20,9 +20,10 @@ QString LeagueExportEstimations::SizeText(double bytes)
     return megabytes >= 1 ? Number(megabytes) + " MB" : Number(Utility::RoundToDecimal(kilobytes, 2)) + " KB";
 }
 
-LeagueExportEstimations LeagueExportEstimations::Calculate(const LeagueHub* hub, const AvailableWeekInfoList* week,
-                                                           bool weeklySelected, bool leagueSelected,
-                                                           bool rosterSelected)
+LeagueExportEstimations LeagueExportEstimations::CalculateExportSize(const LeagueHub* hub,
+                                                                     const AvailableWeekInfoList* week,
+                                                                     bool weeklySelected, bool leagueSelected,
+                                                                     bool rosterSelected)
 {
     LeagueExportEstimations estimations;
     if (!hub)

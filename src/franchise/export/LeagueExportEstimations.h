@@ -17,8 +17,8 @@ struct LeagueExportEstimations {
 
     /// `week` is the chosen entry of the offered weeks (none when no week is chosen; `WeekIndex` -1 for all weeks).
     /// Each set's text shows its own size; the total counts the chosen sets only. Empty without a hub.
-    static LeagueExportEstimations Calculate(const LeagueHub* hub, const AvailableWeekInfoList* week,
-                                             bool weeklySelected, bool leagueSelected, bool rosterSelected);
+    static LeagueExportEstimations CalculateExportSize(const LeagueHub* hub, const AvailableWeekInfoList* week,
+                                                       bool weeklySelected, bool leagueSelected, bool rosterSelected);
 
     /// "1.5 MB" from a megabyte on, else "1023.44 KB", judged on the rounded value.
     static QString SizeText(double bytes);

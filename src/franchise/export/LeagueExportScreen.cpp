@@ -58,8 +58,8 @@ void LeagueExportScreen::UpdateCalculatedSize()
                       "WeeklyStats: {2}",
                       leagueInfo(), rosters(), weeklyStats());
     const AvailableWeekInfoList* week = isWeekIndexValid() ? &m_availableWeekInfoLists[m_selectedWeekIndex] : nullptr;
-    m_estimations = LeagueExportEstimations::Calculate(FranchiseManager::CurrentLeagueHubData().get(), week,
-                                                       weeklyStats(), leagueInfo(), rosters());
+    m_estimations = LeagueExportEstimations::CalculateExportSize(FranchiseManager::CurrentLeagueHubData().get(), week,
+                                                                 weeklyStats(), leagueInfo(), rosters());
     engine::log::Info("[LeagueExportScreen] Export estimations - Button: {0}, Size: {1}",
                       m_estimations.ExportButtonText, m_estimations.ExportableDataSize);
     for (const ExportType type : {ExportType::LeagueInfo, ExportType::Rosters, ExportType::WeeklyStats})
@@ -128,9 +128,12 @@ void LeagueExportScreen::OnToggleChanged(int type, bool isOn)
 
 void LeagueExportScreen::OnWeeklyDropdownButtonClicked()
 {
-    const auto& openPopup = Hooks().openPopupRequest;
-    if (!openPopup)
-        return;
+    if (const auto& openPopup = Hooks().openPopupRequest)
+        openPopup(ShowWeeklyTitles());
+}
+
+std::shared_ptr<SelectionPopupData> LeagueExportScreen::ShowWeeklyTitles()
+{
     auto popup = std::make_shared<SelectionPopupData>(EPopupType::SelectionPopup);
     popup->PopupTitle = "L_Select_Week";
     for (const auto& week : m_availableWeekInfoLists)
@@ -139,7 +142,7 @@ void LeagueExportScreen::OnWeeklyDropdownButtonClicked()
     popup->currentActiveIndex = m_selectedWeekIndex;
     popup->OnOptionSelected =
         Guarded([this](int index) { engine::jobs::Enqueue(this, [this, index] { ConfirmWeekSelection(index); }); });
-    openPopup(popup);
+    return popup;
 }
 
 void LeagueExportScreen::ConfirmWeekSelection(int index)
@@ -184,14 +187,18 @@ void LeagueExportScreen::OpenExportPopup()
         return;
     auto popup = std::make_shared<FranchiseExportPopupData>();
     popup->Url = m_url;
-    const NetworkManager* network = NetworkManager::Instance();
-    const auto platform = network ? network->GetCurrentUserPlatform() : std::nullopt;
-    if (platform)
-        popup->Device = platform->PlatformName;
-    else
-        engine::log::Warning("No persona data found. Please select a persona.");
+    popup->Device = GetCurrentPlatformName();
     popup->ExportInterfaces = GetSelectedExportInterfaces();
     openPopup(popup);
+}
+
+QString LeagueExportScreen::GetCurrentPlatformName() const
+{
+    const NetworkManager* network = NetworkManager::Instance();
+    if (const auto platform = network ? network->GetCurrentUserPlatform() : std::nullopt)
+        return platform->PlatformName;
+    engine::log::Warning("No persona data found. Please select a persona.");
+    return {};
 }
 
 std::vector<std::shared_ptr<IExportInterface>> LeagueExportScreen::GetSelectedExportInterfaces() const

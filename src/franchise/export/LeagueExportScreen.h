@@ -9,6 +9,7 @@
 namespace trelm {
 
 class IExportInterface;
+struct SelectionPopupData;
 struct StateAdditionalData;
 
 /// The export tab: which data sets of the open league to send, for which week, and where; the estimated size of
@@ -61,11 +62,15 @@ private:
     bool isWeekIndexValid() const;
     /// The estimate's text of one data set; empty when it has none.
     QString SizeText(ExportType type) const;
+    /// The week picker: every offered week's title, the chosen one marked.
+    std::shared_ptr<SelectionPopupData> ShowWeeklyTitles();
     void ConfirmWeekSelection(int index);
     void RefreshUI();
     void Validate();
     void TryExport();
     void OpenExportPopup();
+    /// The chosen persona's platform, which names the device in the upload paths; empty without one.
+    QString GetCurrentPlatformName() const;
 
     QString m_url;
     std::vector<AvailableWeekInfoList> m_availableWeekInfoLists;

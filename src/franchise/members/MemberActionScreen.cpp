@@ -19,7 +19,9 @@ struct ActionTexts {
     const char* message;
     const char* confirm;
     const char* toast;
-    bool returnsToList;
+    /// Removing a member or handing over the league changes the league itself, its member count or its
+    /// commissioner: the league is fetched again with its hub, and the player returns to the member list.
+    bool changesLeague;
 };
 
 const ActionTexts kActionTexts[] = {
@@ -99,15 +101,19 @@ void MemberActionScreen::AdminAction(Action action)
     const QString toast = action == Action::ClearCapPenalties
                               ? LocalizedText(texts->toast)
                               : LocalizedText(texts->toast, {m_currentOpenedUserProfile->UserName});
-    const bool returnsToList = texts->returnsToList;
+    const bool changesLeague = texts->changesLeague;
     PostLeagueAction<UserActionResponse>(
         command, body, [](const UserActionResponse& reply) { return reply.Message.isEmpty() || reply.Success; },
-        [toast, returnsToList](const UserActionResponse&) {
-            FranchiseManager::DoRefreshLeagueHubRPC([toast, returnsToList] {
+        [toast, changesLeague](const UserActionResponse&) {
+            auto shown = [toast, changesLeague] {
                 CallShell(Hooks().showToast, toast, ToastType::Success);
-                if (returnsToList)
+                if (changesLeague)
                     CallShell(Hooks().popState);
-            });
+            };
+            if (changesLeague)
+                FranchiseManager::DoRefreshLeagueDataRPC(std::move(shown));
+            else
+                FranchiseManager::DoRefreshLeagueHubRPC(std::move(shown));
         });
 }
 

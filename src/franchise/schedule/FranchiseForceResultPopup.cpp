@@ -15,15 +15,15 @@ constexpr int kHome = int(ForceResultType::Home);
 constexpr int kAway = int(ForceResultType::Away);
 constexpr int kNoWin = int(ForceResultType::ForceNoWin);
 
-NetworkConfig::NetworkAPIs CommandOf(int choice)
+} // namespace
+
+NetworkConfig::NetworkAPIs FranchiseForceResultPopup::GetSelectedForceResultAPI() const
 {
     using NetworkConfig::NetworkAPIs;
-    return choice == kHome   ? NetworkAPIs::forceHomeWin
-           : choice == kAway ? NetworkAPIs::forceAwayWin
-                             : NetworkAPIs::forceNoWin;
+    return m_currentSelectedForceResult == kHome   ? NetworkAPIs::forceHomeWin
+           : m_currentSelectedForceResult == kAway ? NetworkAPIs::forceAwayWin
+                                                   : NetworkAPIs::forceNoWin;
 }
-
-} // namespace
 
 void FranchiseForceResultPopup::OnPopupOpen(std::shared_ptr<PopUpData> popUpData)
 {
@@ -93,10 +93,11 @@ void FranchiseForceResultPopup::OnClick_ConfirmButton()
         return;
     // The window is gone before the reply: the choice and the game travel by value.
     const int choice = m_currentSelectedForceResult;
+    const NetworkConfig::NetworkAPIs command = GetSelectedForceResultAPI();
     const int gameKey = m_scheduleData->SeasonGameKey;
     OnClick_Close();
     PostLeagueAction<ForceResultResponse>(
-        CommandOf(choice), FranchiseManager::CreateForceResultBody(gameKey),
+        command, FranchiseManager::CreateForceResultBody(gameKey),
         [](const ForceResultResponse& reply) { return reply.Message.isEmpty(); },
         [choice](const ForceResultResponse&) {
             engine::log::Info("Success: Forced Win");

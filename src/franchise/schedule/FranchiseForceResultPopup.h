@@ -1,6 +1,7 @@
 #pragma once
 
 #include "franchise/schedule/FranchisesForceResultPopupData.h"
+#include "gateway/protocol/NetworkConfig.h"
 #include "ui/popup/PopUpWindowBase.h"
 
 #include <QColor>
@@ -43,6 +44,8 @@ Q_SIGNALS:
 
 private:
     void UpdateConfirmBtn();
+    /// The command that sends the current choice: a side's win, or none forced.
+    NetworkConfig::NetworkAPIs GetSelectedForceResultAPI() const;
 
     std::shared_ptr<FranchisesForceResultPopupData> m_franchisesForceResultPopupData;
     std::shared_ptr<LeagueSchedule> m_scheduleData;

@@ -25,6 +25,12 @@ void MatchScheduleTuple::UpdateWinLog(int winner)
     SetTeamBTrophyActive(winner == int(ForceResultType::Away));
 }
 
+void MatchScheduleTuple::SetupBackgroundGradient(qint64 homeTeam, qint64 awayTeam)
+{
+    SetGradientBottom(FranchiseManager::GetTeamLook(FranchiseManager::GetTeamPresentationId(homeTeam)).primary);
+    SetGradientTop(FranchiseManager::GetTeamLook(FranchiseManager::GetTeamPresentationId(awayTeam)).primary);
+}
+
 void MatchScheduleTuple::UpdateTuple(const std::shared_ptr<LeagueSchedule>& data, int /*index*/)
 {
     OnReset();
@@ -42,8 +48,7 @@ void MatchScheduleTuple::UpdateTuple(const std::shared_ptr<LeagueSchedule>& data
     SetTeamBUsername(game.AwayUserName);
     SetTeamAScore(Record(game.HomeWin, game.HomeLoss, game.HomeTie));
     SetTeamBScore(Record(game.AwayWin, game.AwayLoss, game.AwayTie));
-    SetGradientBottom(home.primary);
-    SetGradientTop(away.primary);
+    SetupBackgroundGradient(game.HomeTeam, game.AwayTeam);
     if (game.Result.isEmpty()) {
         SetAwaitingResults(true);
         if (FranchiseManager::IsCurrentUserAdmin()) {

@@ -49,6 +49,8 @@ Q_SIGNALS:
 private:
     void OnReset();
     void UpdateWinLog(int winner);
+    /// The home team's colour below, the away team's above.
+    void SetupBackgroundGradient(qint64 homeTeam, qint64 awayTeam);
 
     std::shared_ptr<LeagueSchedule> m_scheduleData;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/theme/Theme.h"
 #include "engine/widgets/Button.h"
+#include "franchise/leagues/LeagueTuple.h"
 #include "sandbox/core/Accounts.h"
 #include "sandbox/franchise/Leagues.h"
 
@@ -48,6 +49,16 @@ protected:
         return {};
     }
 
+    /// From the open league's tabs to the detail of the member in that row.
+    void OpenMember(int row)
+    {
+        app->Tap("membersTab");
+        app->Wait(1);
+        app->Tap(QString("memberButton[%1]").arg(row));
+        app->Expect("memberHeader");
+        app->Wait(0.5);
+    }
+
     /// Confirms the question that an action asked, then waits for the league to be shown anew.
     void Confirm(double settle = 3)
     {
@@ -67,6 +78,28 @@ protected:
                         card->findChild<QQuickItem*>("lastAdvance")->property("text").toString()};
             }
         ADD_FAILURE() << "no card for " << name;
+        return {};
+    }
+
+    /// The member count that the shown card of that league reads.
+    QString MemberCount(const char* name) const
+    {
+        // The card's figures are made by a repeater: they are found through the items drawn, not the objects owned.
+        for (auto* card : application->Canvas().findChildren<trelm::LeagueTuple*>()) {
+            if (!card->isVisible() || card->leagueName() != name)
+                continue;
+            const QList<QQuickItem*> children = card->childItems();
+            std::vector<QQuickItem*> items(children.begin(), children.end());
+            while (!items.empty()) {
+                QQuickItem* item = items.back();
+                items.pop_back();
+                if (item->objectName() == "league_members")
+                    return item->property("text").toString();
+                for (QQuickItem* child : item->childItems())
+                    items.push_back(child);
+            }
+        }
+        ADD_FAILURE() << "no member count for " << name;
         return {};
     }
 
@@ -248,15 +281,7 @@ TEST_F(FranchiseJourney, EachMemberActionSendsItsBodyAndTheListShowsTheChangedLe
     const std::int64_t admin = before.members[0].id;  // BlitzMarrow, the second row
     const std::int64_t plain = before.members[1].id;  // CoachQuillfeather, the third
     const std::int64_t booted = before.members[2].id; // DeepBallDessa, the fourth
-    const auto openMember = [&](int row) {
-        app->Tap("membersTab");
-        app->Wait(1);
-        app->Tap(QString("memberButton[%1]").arg(row));
-        app->Expect("memberHeader");
-        app->Wait(0.5);
-    };
-
-    openMember(3);
+    OpenMember(3);
     EXPECT_FALSE(app->Shows("removeCommissionerButton"));
     app->Tap("addCommissionerButton");
     Confirm();
@@ -277,7 +302,7 @@ TEST_F(FranchiseJourney, EachMemberActionSendsItsBodyAndTheListShowsTheChangedLe
     app->Back();
     app->Wait(1);
 
-    openMember(4);
+    OpenMember(4);
     app->Tap("bootMemberButton");
     Confirm();
     EXPECT_EQ(LastPayload("Mobile_UserAdmin_BootUser"),
@@ -285,7 +310,7 @@ TEST_F(FranchiseJourney, EachMemberActionSendsItsBodyAndTheListShowsTheChangedLe
     app->Expect("memberList");
     EXPECT_FALSE(app->Shows("\"DeepBallDessa\""));
 
-    openMember(2);
+    OpenMember(2);
     app->Tap("transferCommissionerButton");
     Confirm();
     EXPECT_EQ(LastPayload("Mobile_UserAdmin_TransferAdmin"),
@@ -297,16 +322,33 @@ TEST_F(FranchiseJourney, EachMemberActionSendsItsBodyAndTheListShowsTheChangedLe
     EXPECT_EQ(after.Owner().id, admin);
 }
 
+TEST_F(FranchiseJourney, ABootedMemberLeavesTheLeaguesCountOnItsHeaderAndOnTheList)
+{
+    OpenLeague(kOwned);
+    const auto before = World(kOwned).members.size();
+    ASSERT_EQ(MemberCount(kOwned).toStdString(), std::to_string(before));
+    OpenMember(4);
+    app->Tap("bootMemberButton");
+    Confirm();
+    app->Expect("memberList");
+    const std::string now = std::to_string(World(kOwned).members.size());
+    ASSERT_EQ(now, std::to_string(before - 1));
+
+    app->Tap("toDoTab");
+    app->Wait(1);
+    EXPECT_EQ(MemberCount(kOwned).toStdString(), now) << "the header";
+    app->Back();
+    app->Expect("leagueList");
+    app->Wait(1);
+    EXPECT_EQ(MemberCount(kOwned).toStdString(), now) << "the list's card";
+}
+
 TEST_F(FranchiseJourney, ARefusedActionShowsTheReasonAndLeavesTheLeagueAsItWas)
 {
     OpenLeague(kOwned);
     const League before = World(kOwned);
     server.Refuse("Mobile_UserAdmin_BootUser", "Only the owner may remove members");
-    app->Tap("membersTab");
-    app->Wait(1);
-    app->Tap("memberButton[4]");
-    app->Expect("memberHeader");
-    app->Wait(0.5);
+    OpenMember(4);
     app->Tap("bootMemberButton");
     Confirm(1);
     app->Expect("\"Only the owner may remove members\"");

@@ -56,13 +56,13 @@ TEST(ExportEstimate, EachSetShowsItsSizeAndTheTotalCountsTheChosenOnes)
         {&allWeeks, false, false, false, "52 KB", "0 KB"},
     };
     for (const auto& [week, weekly, league, roster, weeklyText, total] : cases) {
-        const auto estimate = LeagueExportEstimations::Calculate(&hub, week, weekly, league, roster);
+        const auto estimate = LeagueExportEstimations::CalculateExportSize(&hub, week, weekly, league, roster);
         EXPECT_EQ(estimate.LabelsText.at(ExportType::LeagueInfo), "1 KB");
         EXPECT_EQ(estimate.LabelsText.at(ExportType::Rosters), "0 MB");
         EXPECT_EQ(estimate.LabelsText.at(ExportType::WeeklyStats), weeklyText);
         EXPECT_EQ(estimate.ExportButtonText, total);
     }
-    EXPECT_TRUE(LeagueExportEstimations::Calculate(nullptr, nullptr, true, true, true).LabelsText.empty());
+    EXPECT_TRUE(LeagueExportEstimations::CalculateExportSize(nullptr, nullptr, true, true, true).LabelsText.empty());
 }
 
 TEST(ExportEstimate, SizesRoundHalfToEvenBeforeChoosingTheUnit)
