@@ -135,7 +135,8 @@ private:
 
     void LoginStateChanged(bool isLoggedIn);
     void OnMandatoryRPCsCompleted(bool status, const QString& message);
-    /// After a sign-out: the account's card-team records and wallet go, and the next account's are awaited anew.
+    /// At a sign-in and a sign-out: the card-team records and wallet of the last sign-in go, and the next ones are
+    /// awaited anew.
     void ForgetCardTeamData();
     std::optional<Prepared> Prepare(NetworkConfig::NetworkAPIs api, const RequestBody& body, std::size_t row);
     std::optional<QByteArray> DummyReply(NetworkConfig::NetworkAPIs api) const;
