@@ -87,8 +87,10 @@ void GameManager::UpdateActiveBackState(EStateKey key)
 void GameManager::RunExitToRoot(EExitToRootOption option, const NetworkError* error)
 {
     if (option != EExitToRootOption::None) {
+        // A second loss of the connection keeps the popup that the first opened: its Retry asks again for what the
+        // first lost, and this loss's own joins it.
         if (PopupManager* popups = PopupManager::Instance())
-            popups->ClosePopupAndStopQueue();
+            popups->ClosePopupAndStopQueue(option == EExitToRootOption::NoInternet);
     }
     if (option == EExitToRootOption::NetworkError && error) {
         if (PopupManager* popups = PopupManager::Instance())

@@ -1,4 +1,5 @@
-// Every request that the tour makes, failed in every way a peer can fail it, one at a time.
+// Every request that the tour makes, failed in every way a peer can fail it, one at a time, and those that go out
+// together failed two at a time.
 #include "robust/Harness.h"
 
 #include "gateway/client/NetworkManager.h"
@@ -45,6 +46,10 @@ void ExpectInputWorks(Harness& run)
         app.Absent("splash", 30);
     app.Wait(5); // a retry counts down before it may be tapped
     for (int closed = 0; closed < 4 && app.Shows("popupTitle"); ++closed) {
+        // Its countdown runs from when its popup came up, which may be late in the tour.
+        app.WaitFor(
+            [&] { return !app.Shows("retryButton") || app.Find("retryButton")->property("interactable").toBool(); },
+            10);
         const QList<QQuickItem*> controls = app.Controls();
         const auto dismiss = std::find_if(controls.rbegin(), controls.rend(), [](const QQuickItem* control) {
             return QStringList{"closeButton", "retryButton", "button1", "whatsNewDoneButton"}.contains(
@@ -92,21 +97,35 @@ void ExpectInputWorks(Harness& run)
     app.Absent("loginButton", 30);
 }
 
+/// A request of the tour, and the step of the tour in which it was first heard.
+struct TourRequest {
+    std::string name;
+    int step = 0;
+};
+
 /// The requests of a clean tour, heard by this process.
-std::vector<std::string> HearTheTour()
+std::vector<TourRequest> HearTheTour()
 {
     Harness run;
     run.Start();
-    if (run.PlayTour() != 0)
+    std::vector<std::size_t> stepEnds;
+    if (run.PlayTour([&](driver::Driver&, int) { stepEnds.push_back(run.server.Requests().size()); }) != 0)
         throw std::runtime_error("the clean tour failed:\n" + run.Transcript());
-    return Heard(run.server.Requests());
+    const auto requests = run.server.Requests();
+    std::vector<TourRequest> heard;
+    for (const auto& name : Heard(requests)) {
+        const auto first =
+            static_cast<std::size_t>(std::ranges::find(requests, name, &sandbox::Exchange::name) - requests.begin());
+        heard.push_back({name, static_cast<int>(std::ranges::upper_bound(stepEnds, first) - stepEnds.begin())});
+    }
+    return heard;
 }
 
 /// The requests that the tour makes, heard once from a clean run. The processes of one build of this program share
 /// the hearing through a file beside it, which holds the times of the program and of the tour that it was heard with.
-const std::vector<std::string>& TourRequests()
+const std::vector<TourRequest>& TourRequests()
 {
-    static const std::vector<std::string> heard = [] {
+    static const std::vector<TourRequest> heard = [] {
         const QString path = QCoreApplication::applicationFilePath() + ".tour-requests";
         const QString stamp =
             QString::number(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toMSecsSinceEpoch()) +
@@ -119,9 +138,9 @@ const std::vector<std::string>& TourRequests()
         if (file.open(QIODevice::ReadOnly)) {
             QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
             if (lines.size() > 1 && lines.takeFirst() == stamp) {
-                std::vector<std::string> names;
+                std::vector<TourRequest> names;
                 for (const QString& line : lines)
-                    names.push_back(line.toStdString());
+                    names.push_back({line.section(' ', 0, 0).toStdString(), line.section(' ', 1).toInt()});
                 return names;
             }
             file.close();
@@ -130,8 +149,8 @@ const std::vector<std::string>& TourRequests()
         QSaveFile saved(path);
         if (saved.open(QIODevice::WriteOnly)) {
             saved.write(stamp.toUtf8() + '\n');
-            for (const auto& name : names)
-                saved.write(QByteArray::fromStdString(name) + '\n');
+            for (const auto& [name, step] : names)
+                saved.write(QByteArray::fromStdString(name) + ' ' + QByteArray::number(step) + '\n');
             saved.commit();
         }
         return names;
@@ -139,24 +158,29 @@ const std::vector<std::string>& TourRequests()
     return heard;
 }
 
-/// Plays the tour with that fault armed on the first request of that name, and checks what a person is left with.
-void Sweep(const std::string& name, const Fault& fault)
+/// Plays the tour with that fault armed on the first request of each name, and checks what a person is left with.
+void Sweep(const std::vector<std::string>& names, const Fault& fault)
 {
-    SCOPED_TRACE(name + " " + fault.kind);
-    std::cout << "sweeping " << name << " with " << fault.kind << '\n';
+    std::string label;
+    for (const auto& name : names)
+        label += (label.empty() ? "" : " and ") + name;
+    SCOPED_TRACE(label + " " + fault.kind);
+    std::cout << "sweeping " << label << " with " << fault.kind << '\n';
     const bool isLate = std::string_view(fault.kind) == "hold";
     // A late or damaged reply may still be a success.
     const bool mayStillSucceed = isLate || std::string_view(fault.kind) == "mutate";
     Harness run;
-    run.Watch(name);
-    run.server.Fault(name, fault.kind, fault.value);
+    run.Watch(names);
+    for (const auto& name : names)
+        run.server.Fault(name, fault.kind, fault.value);
     run.Start();
     std::vector<std::size_t> stepStarts;
     std::vector<qsizetype> logStarts;
     run.PlayTour([&](driver::Driver& app, int) {
-        if (isLate && run.server.Held(name) > 0) {
-            app.Back(); // leaves the screen while the reply is on its way
-            run.server.Release(name);
+        if (isLate && std::ranges::any_of(names, [&](const auto& name) { return run.server.Held(name) > 0; })) {
+            app.Back(); // leaves the screen while the replies are on their way
+            for (const auto& name : names)
+                run.server.Release(name);
             app.Settle();
         }
         stepStarts.push_back(run.server.Requests().size());
@@ -168,8 +192,11 @@ void Sweep(const std::string& name, const Fault& fault)
     EXPECT_TRUE(app.WaitFor([&] { return !run.IsLoading(); }, 30)) << "the busy overlay stayed up";
     EXPECT_NO_THROW(app.CheckHealth());
     const auto requests = run.server.Requests();
-    const auto struck = std::ranges::find(requests, name, &sandbox::Exchange::name);
-    ASSERT_NE(struck, requests.end()) << "the tour no longer sends " << name;
+    const auto isStruck = [&](const sandbox::Exchange& request) {
+        return std::ranges::find(names, request.name) != names.end();
+    };
+    const auto struck = std::ranges::find_if(requests, isStruck);
+    ASSERT_NE(struck, requests.end()) << "the tour no longer sends " << label;
     // What the app made of the failure shows after the request went out, in its step and the next; a later step may
     // succeed where the first failed. After a failed sign-in "You are logged out" is the truth, whatever its colour,
     // and after a dropped connection so is "You are back online".
@@ -186,11 +213,10 @@ void Sweep(const std::string& name, const Fault& fault)
     // A read that failed on the wire is sent again at once, and an expired session signs in again: then a success is
     // the truth.
     const std::size_t windowEnd = step + 1 < stepStarts.size() ? stepStarts[step + 1] : requests.size();
-    const bool isRecovered = std::any_of(struck + 1, requests.begin() + static_cast<std::ptrdiff_t>(windowEnd),
-                                         [&](const sandbox::Exchange& later) {
-                                             return (later.name == name || later.name == "login") &&
-                                                    later.reply.status >= 200 && later.reply.status < 400;
-                                         });
+    const bool isRecovered = std::any_of(
+        struck + 1, requests.begin() + static_cast<std::ptrdiff_t>(windowEnd), [&](const sandbox::Exchange& later) {
+            return (isStruck(later) || later.name == "login") && later.reply.status >= 200 && later.reply.status < 400;
+        });
     if (!mayStillSucceed && !isRecovered) {
         EXPECT_TRUE(successes.isEmpty()) << "a failure was shown as a success: " << successes.join(", ").toStdString();
     }
@@ -252,7 +278,7 @@ TEST(TheFirstData, ItsDropSweepHoldsOnABusyMachine)
         });
     }
     for (int round = 0; round < 2; ++round)
-        Sweep("Mobile_EnterDrav", {"drop"});
+        Sweep({"Mobile_EnterDrav"}, {"drop"});
     isBusy = false;
 }
 
@@ -281,26 +307,81 @@ TEST_P(FaultSweep, LeavesNoOverlayNoFalseSuccessNoRepeatAndWorkingInput)
     const Fault& fault = kFaults[GetParam()];
     int swept = 0;
     for (std::size_t i = GetParam() % every; i < names.size(); i += every) {
-        if (only && names[i] != only)
+        if (only && names[i].name != only)
             continue;
         ++swept;
         try {
-            Sweep(names[i], fault);
+            Sweep({names[i].name}, fault);
         } catch (const std::exception& failure) {
-            ADD_FAILURE() << names[i] << " with " << fault.kind << ": " << failure.what();
+            ADD_FAILURE() << names[i].name << " with " << fault.kind << ": " << failure.what();
         }
     }
     std::cout << "swept " << swept << " of " << names.size() << " requests with " << fault.kind << '\n';
 }
 
+/// The ways of failing that two requests meet together: lost, refused by the server, expired, late.
+constexpr Fault kPairFaults[] = {{"drop"}, {"status", "500"}, {"expire"}, {"hold"}};
+
+/// Every two requests that went out in the same step of the tour: the first data of a sign-in, and each screen's
+/// first load.
+std::vector<std::pair<std::string, std::string>> TourPairs()
+{
+    const auto& heard = TourRequests();
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (std::size_t first = 0; first < heard.size(); ++first) {
+        for (std::size_t second = first + 1; second < heard.size(); ++second) {
+            if (heard[first].step == heard[second].step)
+                pairs.emplace_back(heard[first].name, heard[second].name);
+        }
+    }
+    return pairs;
+}
+
+class PairSweep : public testing::TestWithParam<std::size_t> {};
+
+/// In ./test every tenth pair for each way of failing, from an offset that turns with it; TRELM_SWEEP_SHARE and
+/// TRELM_SWEEP_ONLY work as for one request at a time, the latter keeping to the pairs that hold that request.
+TEST_P(PairSweep, TwoRequestsFailingTogetherLeaveNoOverlayNoFalseSuccessNoRepeatAndWorkingInput)
+{
+    const char* share = std::getenv("TRELM_SWEEP_SHARE");
+    const char* only = std::getenv("TRELM_SWEEP_ONLY");
+    const std::size_t every = share ? std::max(1, std::atoi(share)) : 10;
+    const auto pairs = TourPairs();
+    const Fault& fault = kPairFaults[GetParam()];
+    int swept = 0;
+    for (std::size_t i = GetParam() % every; i < pairs.size(); i += every) {
+        const auto& [first, second] = pairs[i];
+        if (only && first != only && second != only)
+            continue;
+        ++swept;
+        try {
+            Sweep({first, second}, fault);
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << first << " and " << second << " with " << fault.kind << ": " << failure.what();
+        }
+    }
+    std::cout << "swept " << swept << " of " << pairs.size() << " pairs with " << fault.kind << '\n';
+}
+
+/// The fault's kind and the digits of its value: "status500", "mutate11".
+template <std::size_t N>
+std::string FaultName(const Fault (&faults)[N], std::size_t index)
+{
+    std::string name = faults[index].kind;
+    for (const char each : std::string_view(faults[index].value)) {
+        if (std::isdigit(static_cast<unsigned char>(each)))
+            name += each;
+    }
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, FaultSweep, testing::Range<std::size_t>(0, std::size(kFaults)),
                          [](const testing::TestParamInfo<std::size_t>& info) {
-                             std::string name = kFaults[info.param].kind;
-                             for (const char each : std::string_view(kFaults[info.param].value)) {
-                                 if (std::isdigit(static_cast<unsigned char>(each)))
-                                     name += each;
-                             }
-                             return name;
+                             return FaultName(kFaults, info.param);
+                         });
+INSTANTIATE_TEST_SUITE_P(Every, PairSweep, testing::Range<std::size_t>(0, std::size(kPairFaults)),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return FaultName(kPairFaults, info.param);
                          });
 
 } // namespace

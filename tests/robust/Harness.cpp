@@ -12,6 +12,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <sstream>
@@ -44,7 +45,8 @@ Harness::Harness()
     engine::settings::SetString(kMarker, "kept");
     engine::log::SetEnabled(true);
     engine::log::SetSink([this](engine::log::Level level, const QString& line) {
-        if (!m_watched.empty() && !m_heardAt && !server.Requests(m_watched).empty())
+        if (!m_heardAt &&
+            std::ranges::any_of(m_watched, [this](const auto& name) { return !server.Requests(name).empty(); }))
             m_heardAt = m_lines.size();
         m_lines << line;
         m_levels.push_back(level);

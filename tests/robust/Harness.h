@@ -51,8 +51,8 @@ public:
     QStringList Toasts(engine::log::Level level, qsizetype from = 0, qsizetype to = -1) const;
     /// Whether the busy overlay is up.
     bool IsLoading();
-    /// Notes the first log line written after the sandbox heard a request of that name.
-    void Watch(const std::string& name) { m_watched = name; }
+    /// Notes the first log line written after the sandbox heard a request of one of those names.
+    void Watch(std::vector<std::string> names) { m_watched = std::move(names); }
     /// That line's index, or the number of lines when it has not been heard yet.
     qsizetype HeardAt() const { return m_heardAt.value_or(m_lines.size()); }
     /// The log lines since the start.
@@ -68,7 +68,7 @@ public:
 private:
     QStringList m_lines;
     std::vector<engine::log::Level> m_levels;
-    std::string m_watched;
+    std::vector<std::string> m_watched;
     std::optional<qsizetype> m_heardAt;
     std::string m_transcript;
     std::unique_ptr<engine::Application> m_application;

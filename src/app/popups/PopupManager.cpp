@@ -86,7 +86,7 @@ void PopupManager::ClosePopUp(bool showNextPopup)
     }
 }
 
-void PopupManager::ClosePopupAndStopQueue()
+void PopupManager::ClosePopupAndStopQueue(bool keepHeldRetry)
 {
     DropEndedWindows();
     if (m_activePopupWindows.isEmpty()) {
@@ -94,8 +94,17 @@ void PopupManager::ClosePopupAndStopQueue()
         return;
     }
     // The stacks are emptied first: a close action that closes everything again finds nothing left to close.
-    const QList<QPointer<PopUpWindowBase>> windows = std::exchange(m_activePopupWindows, {});
+    QList<QPointer<PopUpWindowBase>> windows = std::exchange(m_activePopupWindows, {});
     m_queuedPopUpWindows.clear();
+    if (keepHeldRetry) {
+        windows.removeIf([this](const QPointer<PopUpWindowBase>& window) {
+            const auto* offline = qobject_cast<const NoInternetPopup*>(window.data());
+            if (!offline || !offline->HoldsRetry())
+                return false;
+            m_activePopupWindows.append(window);
+            return true;
+        });
+    }
     for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
         if (engine::IsAlive(window->data())) // a close action may end the windows beneath
             (*window)->OnPopupClose();

@@ -25,8 +25,9 @@ public:
 
     /// Closes the top window; with `showNextPopup`, opens the next request that can be opened.
     void ClosePopUp(bool showNextPopup) override;
-    /// Closes every window, top first, and drops the waiting requests.
-    void ClosePopupAndStopQueue();
+    /// Closes every window, top first, and drops the waiting requests. With `keepHeldRetry`, a no-internet window
+    /// that something waits on stays: what lost the connection is asked again on its Retry.
+    void ClosePopupAndStopQueue(bool keepHeldRetry = false);
 
     /// Shows nothing while offline: the no-internet popup speaks for that.
     void DisplayServerErrorPopup(const NetworkError& error, std::function<void()> onCloseAction = {});

@@ -132,9 +132,12 @@ std::vector<PersonalStaticData> NetworkManager::GetPersonaList() const
 
 void NetworkManager::ConfirmPersonaSelection(const QString& personaId)
 {
-    if (m_authenticationManager)
+    if (m_authenticationManager) {
+        // The persona that was played has ended, as its sign-in will once the new one's session comes.
+        if (personaId != AuthenticationStorage::GetSelectedPersonaId(AuthenticationStorage::GetUserId()))
+            EndSignInGeneration();
         m_authenticationManager->ConfirmPersonaSelection(personaId);
-    else
+    } else
         engine::log::Warning("[NetworkManager] AuthenticationManager is not initialized. Cannot set persona ID.");
 }
 
@@ -169,8 +172,11 @@ void NetworkManager::OpenURL(const QString& url, bool external)
 void NetworkManager::LoginStateChanged(bool isLoggedIn)
 {
     engine::log::Info("[NetworkManager] Login state changed {0}", isLoggedIn);
+    EndSignInGeneration();
     m_loggedIn = isLoggedIn;
     m_isSessionExpiring = false;
+    // What the screens show of the card team is this sign-in's: they wait until it has come.
+    ForgetCardTeamData();
     if (isLoggedIn) {
         m_corvaneSessionId =
             m_authenticationManager ? m_authenticationManager->GetCorvaneSessionId().value_or("") : QString();
@@ -181,7 +187,6 @@ void NetworkManager::LoginStateChanged(bool isLoggedIn)
     EndMandatoryRun();
     m_isMandatoryRunSuspended = false;
     m_isCardTeamDataWanted = false;
-    ForgetCardTeamData();
     // The data steps of the sign-in that ended report to nobody.
     m_onMandatoryRPCsCompleted = nullptr;
     m_isFirstDataIn = false;
@@ -480,7 +485,7 @@ std::pair<bool, QString> NetworkManager::ProcessWebRequestResult(const engine::h
 void NetworkManager::DoNetworkErrorCallback(NetworkConfig::NetworkAPIs api, std::size_t row, ErrorCallback onError,
                                             const NetworkError& error)
 {
-    engine::jobs::Enqueue(this, [onError = std::move(onError), error] {
+    Deliver([onError = std::move(onError), error] {
         if (onError)
             onError(error);
     });
@@ -489,6 +494,29 @@ void NetworkManager::DoNetworkErrorCallback(NetworkConfig::NetworkAPIs api, std:
     engine::log::Error("[NetworkManager] Network Error: {0} (Status Code: {1}) API: {2}",
                        error.ErrorMessage.value_or(""), error.StatusCode, api);
     AfterDelivery(api, row, NetworkConfig::NetworkDetailsStatus::Failed);
+}
+
+void NetworkManager::Deliver(std::function<void()> callback)
+{
+    // A sign-out or a new persona between the answer and the job's turn ends the answer too.
+    engine::jobs::Enqueue(this, [this, generation = m_signInGeneration, callback = std::move(callback)] {
+        if (generation == m_signInGeneration)
+            callback();
+    });
+}
+
+void NetworkManager::EndSignInGeneration()
+{
+    ++m_signInGeneration;
+}
+
+bool NetworkManager::IsOutlived(int generation, NetworkConfig::NetworkAPIs api, std::size_t row)
+{
+    if (generation == m_signInGeneration)
+        return false;
+    engine::log::Info("[NetworkManager] The answer to {0} came after its sign-in ended; ignored", api);
+    m_requestLog.Close(row, NetworkConfig::NetworkDetailsStatus::Failed);
+    return true;
 }
 
 void NetworkManager::AfterDelivery(NetworkConfig::NetworkAPIs api, std::size_t row,

@@ -91,10 +91,15 @@ public:
 
     /// Sends a gateway command. Exactly one callback runs, from the job queue and never inside this call, except on
     /// session expiry and on a transport failure while offline (none), and for an export's raw answer (`onRaw`, at
-    /// once).
+    /// once). A caller that asks again itself for what lost the connection (`isLossAlwaysTold`) hears of a loss while
+    /// offline too, as an error that `isConnectionLost` marks.
+    ///
+    /// An answer belongs to the sign-in and persona that sent it: one that comes after they have ended changes
+    /// nothing, not even the response cache or the records that install themselves, and calls nobody back.
     template <typename T>
     void PostJsonRequest(NetworkConfig::NetworkAPIs api, std::function<void(std::shared_ptr<T>)> onSuccess,
-                         ErrorCallback onError, const RequestBody& body = {}, RawCallback onRaw = {});
+                         ErrorCallback onError, const RequestBody& body = {}, RawCallback onRaw = {},
+                         bool isLossAlwaysTold = false);
 
     /// Whether the request succeeded, and its text or the failure's text.
     std::pair<bool, QString> ProcessWebRequestResult(const engine::http::Response& response, const QString& address,
@@ -130,7 +135,8 @@ private:
 
     void LoginStateChanged(bool isLoggedIn);
     void OnMandatoryRPCsCompleted(bool status, const QString& message);
-    /// After a sign-out: the account's card-team records and wallet go, and the next account's are awaited anew.
+    /// At a sign-in and a sign-out: the card-team records and wallet of the last sign-in go, and the next ones are
+    /// awaited anew.
     void ForgetCardTeamData();
     std::optional<Prepared> Prepare(NetworkConfig::NetworkAPIs api, const RequestBody& body, std::size_t row);
     std::optional<QByteArray> DummyReply(NetworkConfig::NetworkAPIs api) const;
@@ -141,6 +147,12 @@ private:
                                   std::function<void(std::shared_ptr<T>)> onSuccess, std::shared_ptr<T> record);
     void DoNetworkErrorCallback(NetworkConfig::NetworkAPIs api, std::size_t row, ErrorCallback onError,
                                 const NetworkError& error);
+    /// Queues a callback that runs only while the sign-in that it belongs to lasts.
+    void Deliver(std::function<void()> callback);
+    /// A sign-in or a persona has ended: the answers still on their way belong to nobody.
+    void EndSignInGeneration();
+    /// An answer to a sign-in that has ended: its request is closed, and nothing else happens.
+    bool IsOutlived(int generation, NetworkConfig::NetworkAPIs api, std::size_t row);
     void AfterDelivery(NetworkConfig::NetworkAPIs api, std::size_t row, NetworkConfig::NetworkDetailsStatus status);
     void BeforeSend(NetworkConfig::NetworkAPIs api);
     EStateKey CurrentStateKey() const;
@@ -183,7 +195,7 @@ private:
     bool m_isMandatoryRunSuspended = false;
     /// Session expiries during the first data of one chain of sign-ins.
     int m_firstDataExpiries = 0;
-    /// Tells the data steps of one sign-in from those of the next.
+    /// Tells the requests of one sign-in and persona from those of the next: each is stamped with it when sent.
     int m_signInGeneration = 0;
     /// The two first answers of this sign-in are in and good; and whether its completion has been told.
     bool m_isFirstDataIn = false;
@@ -195,7 +207,8 @@ private:
 
 template <typename T>
 void NetworkManager::PostJsonRequest(NetworkConfig::NetworkAPIs api, std::function<void(std::shared_ptr<T>)> onSuccess,
-                                     ErrorCallback onError, const RequestBody& body, RawCallback onRaw)
+                                     ErrorCallback onError, const RequestBody& body, RawCallback onRaw,
+                                     bool isLossAlwaysTold)
 {
     using namespace ResponseInterpreter;
     const auto row = m_requestLog.Open(api, CurrentStateKey());
@@ -217,14 +230,25 @@ void NetworkManager::PostJsonRequest(NetworkConfig::NetworkAPIs api, std::functi
     const QByteArray posted = prepared->posted;
     const QString loggable = prepared->loggable;
     const QString session = m_corvaneSessionId;
+    const int generation = m_signInGeneration;
     Send(std::move(*prepared), [=, this](const engine::http::Response& response) {
+        if (IsOutlived(generation, api, row))
+            return;
         try {
             const auto [succeeded, text] = ProcessWebRequestResult(response, loggable, false);
             if (!succeeded) {
+                const bool isLost = response.result == engine::http::Result::ConnectionError;
+                const NetworkError error{"L_ServerErrorEmptyMsg", text, response.status, api, isLost};
                 if (m_isInternetConnected)
-                    DoNetworkErrorCallback(api, row, onError,
-                                           {"L_ServerErrorEmptyMsg", text, response.status, api,
-                                            response.result == engine::http::Result::ConnectionError});
+                    DoNetworkErrorCallback(api, row, onError, error);
+                else if (isLost && isLossAlwaysTold) {
+                    // Offline already: no notice and no heartbeat, only the caller, who asks again on Retry.
+                    m_requestLog.Close(row, NetworkConfig::NetworkDetailsStatus::Failed);
+                    Deliver([onError, error] {
+                        if (onError)
+                            onError(error);
+                    });
+                }
                 return;
             }
             const auto reply = ParseJsonToResponse<T>(response.body, api, false, posted, loggable);
@@ -258,7 +282,7 @@ void NetworkManager::DoNetworkSuccessCallback(NetworkConfig::NetworkAPIs api, st
                                               std::function<void(std::shared_ptr<T>)> onSuccess,
                                               std::shared_ptr<T> record)
 {
-    engine::jobs::Enqueue(this, [onSuccess = std::move(onSuccess), record] {
+    Deliver([onSuccess = std::move(onSuccess), record] {
         if (onSuccess)
             onSuccess(record);
     });

@@ -188,7 +188,6 @@ void NetworkManager::RequestMandatoryRPCs(MandatoryRPCCompleted callback)
     CallShell(Hooks().showLoadingScreen, QString("L_LOADING"));
     EndMandatoryRun();
     m_isMandatoryRunSuspended = false;
-    ++m_signInGeneration;
     m_startupDataInFlight.clear();
     m_isFirstDataIn = m_isSignInCompletionTold = false;
     m_onMandatoryRPCsCompleted = callback;
@@ -277,7 +276,7 @@ void NetworkManager::SendMandatoryRPC(const std::shared_ptr<MandatoryRun>& entry
                 (*entry).*field = std::move(record);
                 entry->finish();
             },
-            failed(name));
+            failed(name), {}, {}, true);
     };
     if (api == NetworkAPIs::enterDrav)
         send(&MandatoryRun::enterDrav, "[NetworkManager] EnterDrav RPC successful", "EnterDrav");

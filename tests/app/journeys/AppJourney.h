@@ -94,15 +94,38 @@ protected:
         support::Follow(*address, linkId);
     }
 
-    /// Signs in from that control with the full account, and confirms its first persona.
-    void SignInAndChoose(const QString& from = "loginButton")
+    /// Signs in from that control with that account, and confirms its first persona (a lone one is marked already,
+    /// and the tap on it leaves it so).
+    void SignInAndChoose(const QString& from = "loginButton", const std::string& account = "account-full")
     {
         app->Tap(from);
-        ChooseOnThePage("account-full");
+        ChooseOnThePage(account);
         app->Expect("\"Choose your player\"", 30);
         app->Wait(1);
         app->Tap("personaRow");
         app->Wait(0.3); // a row is a button too: the finger lifts before the next
+        app->Tap("confirmPersonaButton");
+    }
+
+    /// From home, through the profile and the confirmation, to the signed-out home.
+    void SignOut()
+    {
+        app->Tap("profileButton");
+        app->Wait(1);
+        app->Tap("logOutButton");
+        app->Wait(1);
+        app->Tap("button2");
+        app->Expect("loginButton", 30);
+    }
+
+    /// On the profile: switches to the persona of that row and confirms it.
+    void ChangePersona(const QString& row)
+    {
+        app->Tap("changePersonaButton");
+        app->Expect("\"Change player\"");
+        app->Wait(1); // the sheet slides in
+        app->Tap(row);
+        app->Wait(0.3);
         app->Tap("confirmPersonaButton");
     }
 

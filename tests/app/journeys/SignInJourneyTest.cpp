@@ -134,12 +134,7 @@ TEST_F(SignInJourney, TheProfileChangesThePersonaAndTheSameOneAgainNeedsNoReques
 
     app->Absent("personaRow");
     app->Wait(1); // the sheet has slid away
-    app->Tap("changePersonaButton");
-    app->Expect("\"Change player\"");
-    app->Wait(1);
-    app->Tap("personaRow[2]");
-    app->Wait(0.3);
-    app->Tap("confirmPersonaButton");
+    ChangePersona("personaRow[2]");
     app->Expect("\"Now playing as : AshgroveAir\"", 30);
     app->Absent("\"Change player\"");
     EXPECT_TRUE(app->Shows("\"AshgroveAir\""));
@@ -172,12 +167,7 @@ TEST_F(SignInJourney, LetsGoWaitsForAChoiceAndTheNextAccountSeesNoneOfTheLastOne
     app->Expect("korbitTile");
     app->Wait(1);
 
-    app->Tap("profileButton");
-    app->Wait(1);
-    app->Tap("logOutButton");
-    app->Wait(1);
-    app->Tap("button2");
-    app->Expect("loginButton", 30);
+    SignOut();
     EXPECT_FALSE(app->Shows("\"1,250,000\"")) << "the wallet went with its account";
     EXPECT_EQ(trelm::CardTeamData::CurrentStaticInfo(), nullptr);
 
@@ -367,6 +357,26 @@ TEST_F(SignInJourney, AConnectionLostDuringTheFirstDataIsRetriedAndSignsNobodyOu
     app->Absent("loginButton", 30);
     EXPECT_EQ(server.Requests("Mobile_EnterDrav").size(), 2u);
     EXPECT_FALSE(app->Shows("\"You have been signed out\""));
+}
+
+TEST_F(SignInJourney, BothFirstRequestsLostTogetherAreAskedAgainOnceOnRetryAndTheSignInEnds)
+{
+    server.Fault("Mobile_EnterDrav", "drop");
+    server.Fault("Mobile_GetMyLeagues", "drop");
+    SignInAndChoose();
+    app->Expect("retryButton", 30);
+    app->Wait(7); // the retry counts down first, and the second loss has long come
+    EXPECT_FALSE(app->Shows("retryButton[2]")) << "one popup speaks for both";
+    app->Tap("retryButton");
+    app->Absent("retryButton", 30);
+    app->Absent("loginButton", 30);
+    ASSERT_TRUE(app->WaitFor([this] { return !app->Shows("loader"); }, 30));
+    EXPECT_EQ(server.Requests("Mobile_EnterDrav").size(), 2u);
+    EXPECT_EQ(server.Requests("Mobile_GetMyLeagues").size(), 2u);
+    ASSERT_TRUE(app->WaitFor([this] { return app->Shows("\"1,250,000\""); }, 30)) << "the wallet came";
+    app->Wait(1);
+    app->Tap("korbitTile");
+    app->Expect("browseList", 30);
 }
 
 // A gateway that takes the first data and never answers: the client's read limit (made short here) lifts the
