@@ -172,6 +172,20 @@ TEST_F(DetailActionJourney, AnAuctionExpiringWhileOpenThenTheNetworkLostEndsAtHo
     EXPECT_FALSE(app->Shows("browseList"));
 }
 
+TEST_F(DetailActionJourney, AnAddToSetWhoseSetsCannotBeFetchedSaysSoAndKeepsTheCard)
+{
+    OpenFirstBinderCard();
+    server.Fault("Mobile_GetEligibleCardSetsForCard", "status", "500");
+    app->Tap("addToSetButton");
+    app->Expect("\"The server could not complete the request.\"");
+    app->Absent("loader");
+    app->Wait(1); // the popup slides in
+    app->Tap("button1");
+    app->Absent("popupTitle");
+    EXPECT_TRUE(app->Shows("binderPanel"));
+    EXPECT_TRUE(server.Requests("Mobile_GetCardSetData").empty());
+}
+
 TEST_F(DetailActionJourney, ACardsDetailPutsTheMarketsTabsAndFilterBarAwayAndBackBringsThem)
 {
     EXPECT_TRUE(app->Shows("auctionTabs"));
