@@ -352,6 +352,9 @@ TEST_F(SetsTest, TheLegendsSayWhatTheMarksMean)
     OpenSets();
     driver->Tap("setsLegend");
     driver->Expect("\"Can be completed again after it is redeemed.\"");
+    // The bar's two tones: the cards placed, and beyond them the binder's cards that fit, which count as filled.
+    EXPECT_TRUE(driver->Shows("\"Positions holding a card placed in the set.\""));
+    EXPECT_TRUE(driver->Shows("\"Positions that a card in your binder fits: they count as filled.\""));
     driver->Wait(0.3);
     driver->Tap("setsLegend");
     driver->Absent("setsLegendPanel");
