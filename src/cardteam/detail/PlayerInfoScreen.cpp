@@ -447,6 +447,8 @@ void PlayerInfoScreen::OnClick_AddToSet()
         [](const NetworkError& error) {
             ShowBusyOverlay(false);
             engine::log::Error("Error fetching EligibleCardSetsForCard: {0}", error.ErrorMessage.value_or(QString()));
+            // The tap asked for something: a failure to answer it is said, as the sets screen says it.
+            cardteam::ShowServerError(error);
         });
 }
 

@@ -138,7 +138,7 @@ void SetDetailLoader::CreateSetCardDataList()
 
 void SetDetailLoader::AddCardFromBinder(const SetPositionTile& tile)
 {
-    engine::log::Info("Add Card from Binder confirmed: the card is chosen from the binder.");
+    engine::log::Info("Add Card from Binder confirmed. Network call to add the card would be made here.");
     auto body = std::make_shared<GetBinderPage_RestrictItemIds_PostBody>();
     if (tile.filterNodeList)
         body->filterNodeList = tile.filterNodeList;
@@ -152,7 +152,7 @@ void SetDetailLoader::AddCardFromBinder(const SetPositionTile& tile)
 
 void SetDetailLoader::AddCardFromAuction(const SetPositionTile& tile)
 {
-    engine::log::Info("Add Card from Auction confirmed: the card is looked for in the auction house.");
+    engine::log::Info("Add Card from Auction confirmed. Network call to add the card would be made here.");
     auto body = std::make_shared<SearchAuctionsItemId_PostBody>();
     body->itemIds = {tile.card->CardId};
     CurrentAddToSetSlotIndex = tile.slotPosition;
@@ -162,7 +162,7 @@ void SetDetailLoader::AddCardFromAuction(const SetPositionTile& tile)
 
 void SetDetailLoader::RemoveCard(qint64 cardInstanceId)
 {
-    engine::log::Info("Remove Card confirmed: taking the card out of the set.");
+    engine::log::Info("Remove Card confirmed. Network call to remove the card would be made here.");
     ShowBusyOverlay(true);
     RemoveCardRPC(cardInstanceId, [](bool result) {
         engine::log::Info("[SetsRedeemScreen] RemoveCard result: {0}", result ? "True" : "False");
@@ -213,7 +213,7 @@ void SetDetailLoader::RemoveCardRPC(qint64 cardInstanceId, std::function<void(bo
 
 void SetDetailLoader::RedeemSet()
 {
-    engine::log::Info("Redeem Set confirmed: redeeming the set.");
+    engine::log::Info("Redeem Set confirmed. Network call to redeem the set would be made here.");
     ShowBusyOverlay(true);
     DoRedeemRPC([](bool result) {
         engine::log::Info("[SetsRedeemScreen] RedeemSet result: {0}", result ? "True" : "False");

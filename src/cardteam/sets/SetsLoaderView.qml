@@ -105,6 +105,8 @@ SetsLoader {
                 { badge: "L_set_badge_time_limited", key: "L_legend_time_limited" },
                 { badge: "L_set_badge_items_returned", key: "L_legend_items_returned" },
                 { bar: Theme.accent, key: "L_legend_progress" },
+                // The pale part of a tile's bar, as the tile draws it.
+                { bar: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.4), key: "L_legend_progress_suggested" },
                 { bar: Theme.gold, key: "L_legend_complete" }
             ]
         }

@@ -172,6 +172,68 @@ TEST_F(DetailActionJourney, AnAuctionExpiringWhileOpenThenTheNetworkLostEndsAtHo
     EXPECT_FALSE(app->Shows("browseList"));
 }
 
+TEST_F(DetailActionJourney, AnAddToSetWhoseSetsCannotBeFetchedSaysSoAndKeepsTheCard)
+{
+    OpenFirstBinderCard();
+    server.Fault("Mobile_GetEligibleCardSetsForCard", "status", "500");
+    app->Tap("addToSetButton");
+    app->Expect("\"The server could not complete the request.\"");
+    app->Absent("loader");
+    app->Wait(1); // the popup slides in
+    app->Tap("button1");
+    app->Absent("popupTitle");
+    EXPECT_TRUE(app->Shows("binderPanel"));
+    EXPECT_TRUE(server.Requests("Mobile_GetCardSetData").empty());
+}
+
+TEST_F(DetailActionJourney, ACardThatCompletesASetFromTheBinderShowsItsRewardsAndGoesBackToTheBinder)
+{
+    // The binder's uniforms; one of them is all that a kit swap takes.
+    app->Tap("binderTab");
+    app->Expect("binderGrid");
+    app->Wait(2);
+    app->Tap("binderFilter");
+    app->Wait(1);
+    app->Tap("\"Uniform\"");
+    app->Wait(1);
+    app->Tap("filterApply");
+    app->Expect("binderGrid");
+    app->Wait(2);
+    const QString before = app->Find("binderCount")->property("text").toString();
+    app->Tap("cardSecondName[1]");
+    app->Expect("binderPanel");
+    app->Wait(1);
+
+    server.ClearRequests();
+    app->Tap("addToSetButton");
+    app->Expect("\"Kit Swap\"");
+    app->Wait(1);
+    app->Tap("\"Kit Swap\"");
+    app->Wait(0.5);
+    app->Tap("confirmButton");
+    app->Expect("\"Put this card into Kit Swap?\"");
+    app->Wait(1);
+    app->Tap("button1");
+    app->Expect("\"Set redeemed. Your rewards are ready.\"");
+    const std::vector<std::string> added = Bodies("AddItemsToCardSet");
+    ASSERT_EQ(added.size(), 1u);
+    const Json sent = Json::parse(added[0]);
+    EXPECT_EQ(sent["autoComplete"], false);
+    ASSERT_EQ(sent["itemsToAdd"].size(), 1u);
+    EXPECT_EQ(sent["itemsToAdd"].begin().value()["cardSetSlotPositions"][0]["IsSuggestion"], false);
+    EXPECT_FALSE(app->Shows("closeButton")) << "the rewards are only reached through OK";
+
+    app->Wait(1);
+    app->Tap("button1");
+    app->Expect("rewardGridPanel");
+    app->Wait(3);
+    app->Tap("rewardConfirm");
+    app->Expect("binderGrid");
+    app->Wait(2);
+    EXPECT_FALSE(app->Shows("binderPanel"));
+    EXPECT_NE(app->Find("binderCount")->property("text").toString(), before) << "the uniform went into the set";
+}
+
 TEST_F(DetailActionJourney, ACardsDetailPutsTheMarketsTabsAndFilterBarAwayAndBackBringsThem)
 {
     EXPECT_TRUE(app->Shows("auctionTabs"));

@@ -12,6 +12,8 @@
 
 #include "engine/scene/Template.h"
 
+#include "ui/FakeDevice.h"
+
 namespace trelm {
 namespace {
 
@@ -205,6 +207,7 @@ TEST(SetAddition, APickedPositionGoesOutWithItsOwnFlags)
 
 TEST_F(SetsTest, ASetIsFilledFromTheBinderAndHasACardTakenOut)
 {
+    const LogLines log;
     OpenSets();
     OpenSet("Rising Star");
     EXPECT_EQ(Progress(), "3/4");
@@ -241,6 +244,7 @@ TEST_F(SetsTest, ASetIsFilledFromTheBinderAndHasACardTakenOut)
     EXPECT_EQ(sets->setDetailLoader()->CurrentAddToSetSlotIndex, -1);
     EXPECT_EQ(states.back(), EStateKey::SetDetail) << "back to the set, past the binder view";
     driver->Expect("\"Card added to the set\"");
+    EXPECT_TRUE(log.Has("Add Card from Binder confirmed. Network call to add the card would be made here."));
 
     // Take the placed card out again.
     const int placedBefore = int(std::ranges::count(tiles, PlayerCardActionType::RemoveCardFromSet,
@@ -254,6 +258,8 @@ TEST_F(SetsTest, ASetIsFilledFromTheBinderAndHasACardTakenOut)
                                [](const auto& tile) { return tile->action; }));
     EXPECT_EQ(placedAfter, placedBefore - 1);
     ASSERT_EQ(Sent("Mobile_RemoveItemsFromCardSet").size(), 1u);
+    EXPECT_TRUE(log.Has("Remove Card confirmed. Network call to remove the card would be made here."));
+    EXPECT_TRUE(log.Has("[SetsRedeemScreen] RemoveCard result: True"));
     driver->Tap("setPositionSuggested"); // the app still answers
     driver->Expect("\"Add from binder\"");
 }
@@ -346,6 +352,9 @@ TEST_F(SetsTest, TheLegendsSayWhatTheMarksMean)
     OpenSets();
     driver->Tap("setsLegend");
     driver->Expect("\"Can be completed again after it is redeemed.\"");
+    // The bar's two tones: the cards placed, and beyond them the binder's cards that fit, which count as filled.
+    EXPECT_TRUE(driver->Shows("\"Positions holding a card placed in the set.\""));
+    EXPECT_TRUE(driver->Shows("\"Positions that a card in your binder fits: they count as filled.\""));
     driver->Wait(0.3);
     driver->Tap("setsLegend");
     driver->Absent("setsLegendPanel");
@@ -420,6 +429,7 @@ TEST_F(SetsTest, ARefusedAdditionSaysWhyAndStays)
 
 TEST_F(SetsTest, ACompleteSetIsRedeemedItsRewardsShowAndBackReturnsToTheSets)
 {
+    const LogLines log;
     OpenSets();
     OpenSet("Sunrise Medals");
     driver->Tap("setRedeem");
@@ -437,6 +447,8 @@ TEST_F(SetsTest, ACompleteSetIsRedeemedItsRewardsShowAndBackReturnsToTheSets)
     EXPECT_FALSE(reward->rewardCards().empty());
     const auto body = Sent("Mobile_AddItemsToCardSet").back();
     EXPECT_TRUE(body["autoComplete"].get<bool>());
+    EXPECT_TRUE(log.Has("Redeem Set confirmed. Network call to redeem the set would be made here."));
+    EXPECT_TRUE(log.Has("[SetsRedeemScreen] RedeemSet result: True"));
     driver->Tap("rewardConfirm");
     driver->Settle();
     EXPECT_EQ(states.back(), EStateKey::SetsBrowse);
