@@ -3,8 +3,8 @@
 #include "Comparison.h"
 
 #include "engine/json/Json.h"
-#include "gateway/records/Response.h"
-#include "gateway/records/cardteam/Binder.h"
+#include "records/Response.h"
+#include "records/cardteam/Binder.h"
 #include "sandbox/Server.h"
 #include "sandbox/core/Accounts.h"
 #include "sandbox/core/Json.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gateway/records/cardteam/PlayerCard.h"
+#include "records/cardteam/PlayerCard.h"
 
 #include <QObject>
 #include <QQuickItem>

@@ -7,8 +7,8 @@
 
 #include "engine/app/Application.h"
 #include "gateway/client/NetworkManager.h"
-#include "gateway/records/cardteam/CardTeamData.h"
-#include "gateway/records/cardteam/Hub.h"
+#include "records/cardteam/CardTeamData.h"
+#include "records/cardteam/Hub.h"
 #include "gateway/remote/Telemetry.h"
 #include "gateway/signin/AuthenticationStorage.h"
 

@@ -10,10 +10,10 @@
 #include "cardteam/detail/PlayerInfoScreen.h"
 #include "cardteam/filters/FilterUIBuilder.h"
 #include "cardteam/list/CardTeamGateway.h"
-#include "gateway/records/cardteam/CardSets.h"
-#include "gateway/records/cardteam/DepthChart.h"
-#include "gateway/records/cardteam/Hub.h"
-#include "gateway/records/cardteam/ItemStats.h"
+#include "records/cardteam/CardSets.h"
+#include "records/cardteam/DepthChart.h"
+#include "records/cardteam/Hub.h"
+#include "records/cardteam/ItemStats.h"
 
 #include "gateway/client/NetworkManager.h"
 

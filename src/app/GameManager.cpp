@@ -9,7 +9,7 @@
 #include "gateway/protocol/Environment.h"
 #include "gateway/protocol/JsonManager.h"
 #include "gateway/protocol/NetworkError.h"
-#include "gateway/records/cardteam/Countdown.h"
+#include "records/cardteam/Countdown.h"
 #include "gateway/remote/PyreManager.h"
 #include "shell/utility/Utility.h"
 

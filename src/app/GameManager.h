@@ -5,7 +5,7 @@
 #include "app/screens/Loader.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
-#include "gateway/records/cardteam/CardTeamData.h"
+#include "records/cardteam/CardTeamData.h"
 
 #include <QPointer>
 #include <QVariantMap>

@@ -1,6 +1,6 @@
 #include "shell/utility/BidSteps.h"
 
-#include "gateway/records/cardteam/StaticInfo.h"
+#include "records/cardteam/StaticInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "AppTest.h"
 
 #include "app/utility/ClearData.h"
-#include "gateway/records/cardteam/CardEnums.h"
-#include "gateway/records/cardteam/DeckPageSortType.h"
+#include "records/cardteam/CardEnums.h"
+#include "records/cardteam/DeckPageSortType.h"
 #include "shell/utility/ConstantData.h"
 #include "shell/utility/Utility.h"
 

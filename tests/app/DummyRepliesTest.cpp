@@ -1,11 +1,11 @@
 #include "engine/storage/Files.h"
 #include "gateway/protocol/ResponseInterpreter.h"
-#include "gateway/records/cardteam/CardTeamData.h"
-#include "gateway/records/cardteam/ChemistryInfo.h"
-#include "gateway/records/cardteam/DepthChart.h"
-#include "gateway/records/cardteam/Hub.h"
-#include "gateway/records/cardteam/StaticInfo.h"
-#include "gateway/records/franchise/League.h"
+#include "records/cardteam/CardTeamData.h"
+#include "records/cardteam/ChemistryInfo.h"
+#include "records/cardteam/DepthChart.h"
+#include "records/cardteam/Hub.h"
+#include "records/cardteam/StaticInfo.h"
+#include "records/franchise/League.h"
 
 #include <QDir>
 

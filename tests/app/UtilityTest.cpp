@@ -5,7 +5,7 @@
 #include "engine/theme/Theme.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
-#include "gateway/records/RecordUtility.h"
+#include "records/RecordUtility.h"
 
 #include <gtest/gtest.h>
 

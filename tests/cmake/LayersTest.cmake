@@ -5,7 +5,9 @@ set(cases
     "franchise/Screen.cpp|app/UIManager.h|refused"
     "gateway/Client.cpp|app/navigation/StateFactory.h|refused"
     "shell/State.cpp|app/GameManager.h|refused"
-    "ui/Bar.cpp|gateway/records/cardteam/Hub.h|refused"
+    "ui/Bar.cpp|records/cardteam/Hub.h|refused"
+    "records/cardteam/Hub.cpp|shell/ShellHooks.h|refused"
+    "shell/State.cpp|gateway/client/NetworkManager.h|refused"
     "ui/Bar.cpp|shell/ShellHooks.h|refused"
     "franchise/Screen.cpp|cardteam/card/UICard.h|refused"
     "cardteam/Screen.cpp|franchise/leagues/FranchiseManager.h|refused"
@@ -15,7 +17,8 @@ set(cases
     "app/screens/ProfileScreen.cpp|<franchise/leagues/FranchiseManager.h>|refused"
     "cardteam/Screen.cpp|shell/ShellHooks.h|allowed"
     "cardteam/Screen.cpp|devtools/DebugInfo.h|allowed"
-    "franchise/Screen.cpp|gateway/records/franchise/League.h|allowed"
+    "franchise/Screen.cpp|records/franchise/League.h|allowed"
+    "shell/State.cpp|records/cardteam/Hub.h|allowed"
     "cardteam/Screen.cpp|<QtQuick/QQuickItem>|allowed"
     "app/CardTeamWiring.cpp|cardteam/card/UICard.h|allowed"
     "app/screens/HomeScreen.cpp|franchise/leagues/FranchiseManager.h|allowed")
@@ -25,7 +28,7 @@ foreach(case IN LISTS cases)
     list(GET case 1 included)
     list(GET case 2 expected)
     file(REMOVE_RECURSE ${WORK})
-    foreach(folder engine sdk sdkscene ui shell gateway franchise cardteam devtools app)
+    foreach(folder engine sdk sdkscene ui records shell gateway franchise cardteam devtools app)
         file(MAKE_DIRECTORY ${WORK}/src/${folder})
     endforeach()
     # In quotes unless the case gives its brackets.

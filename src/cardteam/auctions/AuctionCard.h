@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cardteam/card/UICard.h"
-#include "gateway/records/cardteam/Auctions.h"
+#include "records/cardteam/Auctions.h"
 #include "shell/EStateKey.h"
 
 #include "engine/widgets/Label.h"

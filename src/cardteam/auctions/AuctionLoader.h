@@ -4,7 +4,7 @@
 #include "cardteam/list/BaseLoaderScreen.h"
 
 #include "gateway/protocol/NetworkError.h"
-#include "gateway/records/cardteam/Auctions.h"
+#include "records/cardteam/Auctions.h"
 #include "shell/EStateKey.h"
 
 #include "engine/core/Routine.h"

@@ -9,10 +9,10 @@
 #include "cardteam/sets/SetsLoader.h"
 #include "cardteam/shell/CardTeamShell.h"
 
-#include "gateway/records/cardteam/Auctions.h"
-#include "gateway/records/cardteam/CardBodies.h"
-#include "gateway/records/cardteam/CardTeamData.h"
-#include "gateway/records/cardteam/PlayerCard.h"
+#include "records/cardteam/Auctions.h"
+#include "records/cardteam/CardBodies.h"
+#include "records/cardteam/CardTeamData.h"
+#include "records/cardteam/PlayerCard.h"
 #include "shell/utility/Utility.h"
 #include "ui/toast/ToastManager.h"
 

@@ -1,8 +1,8 @@
 #include "cardteam/auctions/PostAuctionPopup.h"
 
 #include "cardteam/shell/CardTeamShell.h"
-#include "gateway/records/cardteam/CardTeamData.h"
-#include "gateway/records/cardteam/StaticInfo.h"
+#include "records/cardteam/CardTeamData.h"
+#include "records/cardteam/StaticInfo.h"
 #include "shell/utility/BidSteps.h"
 
 #include "engine/core/Log.h"

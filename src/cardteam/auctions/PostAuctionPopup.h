@@ -2,7 +2,7 @@
 
 #include "ui/popup/PopUpWindowBase.h"
 
-#include "gateway/records/cardteam/CardBodies.h"
+#include "records/cardteam/CardBodies.h"
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"

@@ -7,7 +7,7 @@
 #include "cardteam/list/CardGrids.h"
 #include "cardteam/shell/CardTeamShell.h"
 
-#include "gateway/records/cardteam/DeckPageSortType.h"
+#include "records/cardteam/DeckPageSortType.h"
 #include "shell/utility/ConstantData.h"
 
 namespace trelm {

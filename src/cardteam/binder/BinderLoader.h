@@ -4,7 +4,7 @@
 #include "cardteam/list/BaseLoaderScreen.h"
 
 #include "gateway/protocol/NetworkError.h"
-#include "gateway/records/cardteam/Binder.h"
+#include "records/cardteam/Binder.h"
 #include "shell/EStateKey.h"
 
 #include "engine/scene/Template.h"

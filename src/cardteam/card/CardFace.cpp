@@ -1,8 +1,8 @@
 #include "cardteam/card/CardFace.h"
 
-#include "gateway/records/cardteam/CardTeamData.h"
-#include "gateway/records/cardteam/DepthChart.h"
-#include "gateway/records/cardteam/StaticInfo.h"
+#include "records/cardteam/CardTeamData.h"
+#include "records/cardteam/DepthChart.h"
+#include "records/cardteam/StaticInfo.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "cardteam/detail/PlayerDetailEntry.h"
 #include "cardteam/shell/CardTeamShell.h"
 #include "devtools/DebugInfo.h"
-#include "gateway/records/cardteam/CardTeamData.h"
+#include "records/cardteam/CardTeamData.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"

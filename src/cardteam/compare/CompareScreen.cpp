@@ -4,8 +4,8 @@
 #include "cardteam/list/BusyOverlay.h"
 #include "cardteam/list/CardTeamGateway.h"
 #include "cardteam/shell/CardTeamShell.h"
-#include "gateway/records/cardteam/CardBodies.h"
-#include "gateway/records/cardteam/CardTeamData.h"
+#include "records/cardteam/CardBodies.h"
+#include "records/cardteam/CardTeamData.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gateway/records/cardteam/ItemStats.h"
-#include "gateway/records/cardteam/PlayerCard.h"
+#include "records/cardteam/ItemStats.h"
+#include "records/cardteam/PlayerCard.h"
 
 namespace trelm {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gateway/records/cardteam/CardEnums.h"
-#include "gateway/records/cardteam/ItemStats.h"
+#include "records/cardteam/CardEnums.h"
+#include "records/cardteam/ItemStats.h"
 
 #include <QString>
 

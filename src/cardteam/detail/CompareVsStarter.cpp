@@ -1,7 +1,7 @@
 #include "cardteam/detail/CompareVsStarter.h"
 
 #include "cardteam/detail/DetailRows.h"
-#include "gateway/records/cardteam/CardTeamData.h"
+#include "records/cardteam/CardTeamData.h"
 
 #include "engine/core/Log.h"
 

@@ -1,7 +1,7 @@
 #include "cardteam/detail/DetailRows.h"
 
-#include "gateway/records/cardteam/ChemistryInfo.h"
-#include "gateway/records/cardteam/PlayerCard.h"
+#include "records/cardteam/ChemistryInfo.h"
+#include "records/cardteam/PlayerCard.h"
 #include "shell/utility/ConstantData.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "cardteam/detail/EquippablesScreen.h"
 
 #include "cardteam/detail/DetailRows.h"
-#include "gateway/records/cardteam/CardTeamData.h"
-#include "gateway/records/cardteam/PlayerCard.h"
+#include "records/cardteam/CardTeamData.h"
+#include "records/cardteam/PlayerCard.h"
 
 #include "engine/core/Log.h"
 

@@ -1,7 +1,7 @@
 #include "cardteam/detail/PlayerDetailLoad.h"
 
 #include "cardteam/list/CardTeamGateway.h"
-#include "gateway/records/cardteam/CardBodies.h"
+#include "records/cardteam/CardBodies.h"
 
 namespace trelm {
 

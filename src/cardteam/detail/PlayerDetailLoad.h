@@ -1,9 +1,9 @@
 #pragma once
 
 #include "gateway/protocol/NetworkError.h"
-#include "gateway/records/cardteam/Auctions.h"
-#include "gateway/records/cardteam/Binder.h"
-#include "gateway/records/cardteam/ItemStats.h"
+#include "records/cardteam/Auctions.h"
+#include "records/cardteam/Binder.h"
+#include "records/cardteam/ItemStats.h"
 #include "shell/EStateKey.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 #include "cardteam/list/BusyOverlay.h"
 #include "cardteam/list/CardTeamGateway.h"
 #include "cardteam/shell/CardTeamShell.h"
-#include "gateway/records/cardteam/CardBodies.h"
+#include "records/cardteam/CardBodies.h"
 
 #include "shell/utility/Utility.h"
 

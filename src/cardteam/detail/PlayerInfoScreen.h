@@ -2,9 +2,9 @@
 
 #include "cardteam/card/UICard.h"
 #include "cardteam/detail/PromoteToStarterPopup.h"
-#include "gateway/records/cardteam/Auctions.h"
-#include "gateway/records/cardteam/CardBodies.h"
-#include "gateway/records/cardteam/CardSets.h"
+#include "records/cardteam/Auctions.h"
+#include "records/cardteam/CardBodies.h"
+#include "records/cardteam/CardSets.h"
 
 #include "shell/EStateKey.h"
 #include "ui/buttons/NimbButtonHandler.h"

@@ -5,10 +5,10 @@
 #include "cardteam/list/BusyOverlay.h"
 #include "cardteam/list/CardTeamGateway.h"
 #include "cardteam/shell/CardTeamShell.h"
-#include "gateway/records/cardteam/CardBodies.h"
-#include "gateway/records/cardteam/CardTeamData.h"
-#include "gateway/records/cardteam/DepthChart.h"
-#include "gateway/records/cardteam/StaticInfo.h"
+#include "records/cardteam/CardBodies.h"
+#include "records/cardteam/CardTeamData.h"
+#include "records/cardteam/DepthChart.h"
+#include "records/cardteam/StaticInfo.h"
 
 #include "shell/utility/Utility.h"
 

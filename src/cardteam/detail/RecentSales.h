@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gateway/records/cardteam/Auctions.h"
+#include "records/cardteam/Auctions.h"
 
 #include <QStringList>
 

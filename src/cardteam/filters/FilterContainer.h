@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gateway/records/cardteam/Binder.h"
-#include "gateway/records/cardteam/CardBodies.h"
-#include "gateway/records/cardteam/RecentFilter.h"
+#include "records/cardteam/Binder.h"
+#include "records/cardteam/CardBodies.h"
+#include "records/cardteam/RecentFilter.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cardteam/filters/FilterButtonData.h"
-#include "gateway/records/cardteam/RecentFilter.h"
+#include "records/cardteam/RecentFilter.h"
 
 #include "engine/scene/Component.h"
 

@@ -5,8 +5,8 @@
 #include "cardteam/list/BusyOverlay.h"
 
 #include "cardteam/shell/CardTeamShell.h"
-#include "gateway/records/cardteam/CardTeamData.h"
-#include "gateway/records/cardteam/StaticInfo.h"
+#include "records/cardteam/CardTeamData.h"
+#include "records/cardteam/StaticInfo.h"
 #include "ui/toast/ToastManager.h"
 
 #include "engine/scene/Kept.h"

@@ -6,7 +6,7 @@
 #include "cardteam/filters/RecentFilters.h"
 
 #include "gateway/protocol/NetworkError.h"
-#include "gateway/records/cardteam/Binder.h"
+#include "records/cardteam/Binder.h"
 #include "shell/EStateKey.h"
 #include "ui/buttons/NimbButtonHandler.h"
 

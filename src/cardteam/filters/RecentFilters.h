@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gateway/records/cardteam/RecentFilter.h"
+#include "records/cardteam/RecentFilter.h"
 
 #include <vector>
 

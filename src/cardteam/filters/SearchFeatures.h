@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gateway/records/cardteam/SearchOptions.h"
+#include "records/cardteam/SearchOptions.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "gateway/protocol/NetworkConfig.h"
 #include "gateway/protocol/NetworkError.h"
-#include "gateway/records/PostBody.h"
+#include "records/PostBody.h"
 
 #include <functional>
 #include <memory>

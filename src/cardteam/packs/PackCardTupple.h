@@ -2,7 +2,7 @@
 
 #include "cardteam/card/CardFace.h"
 #include "cardteam/packs/LatePicture.h"
-#include "gateway/records/cardteam/PlayerCard.h"
+#include "records/cardteam/PlayerCard.h"
 #include "ui/buttons/NimbButtonHandler.h"
 #include "ui/list/DynamicScrollTuple.h"
 

@@ -3,8 +3,8 @@
 #include "cardteam/reward/RewardScreen.h"
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
-#include "gateway/records/cardteam/Binder.h"
-#include "gateway/records/cardteam/CardBodies.h"
+#include "records/cardteam/Binder.h"
+#include "records/cardteam/CardBodies.h"
 #include "shell/utility/AnimationTime.h"
 
 #include "engine/core/Log.h"

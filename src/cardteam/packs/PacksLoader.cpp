@@ -7,7 +7,7 @@
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
 #include "gateway/client/NetworkManager.h"
-#include "gateway/records/cardteam/CardBodies.h"
+#include "records/cardteam/CardBodies.h"
 
 #include "engine/core/Log.h"
 

@@ -4,7 +4,7 @@
 #include "cardteam/list/FilterBarBase.h"
 
 #include "gateway/protocol/NetworkError.h"
-#include "gateway/records/cardteam/Packs.h"
+#include "records/cardteam/Packs.h"
 
 #include "engine/widgets/VideoPlayer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gateway/protocol/NetworkError.h"
-#include "gateway/records/cardteam/Packs.h"
+#include "records/cardteam/Packs.h"
 #include "shell/EStateKey.h"
 #include "ui/arc/ArcScroller.h"
 #include "ui/buttons/NimbButtonHandler.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gateway/records/cardteam/CardBodies.h"
-#include "gateway/records/cardteam/CardSets.h"
+#include "records/cardteam/CardBodies.h"
+#include "records/cardteam/CardSets.h"
 
 #include <optional>
 

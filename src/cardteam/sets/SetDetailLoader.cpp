@@ -7,7 +7,7 @@
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
 #include "cardteam/shell/Refusal.h"
-#include "gateway/records/cardteam/CardBodies.h"
+#include "records/cardteam/CardBodies.h"
 
 #include "ui/bars/TopBarDisplay.h"
 

@@ -2,7 +2,7 @@
 
 #include "cardteam/card/UICard.h"
 #include "cardteam/packs/LatePicture.h"
-#include "gateway/records/cardteam/CardSets.h"
+#include "records/cardteam/CardSets.h"
 #include "ui/buttons/NimbButtonHandler.h"
 #include "ui/list/DynamicScroll.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gateway/records/cardteam/CardSets.h"
+#include "records/cardteam/CardSets.h"
 
 namespace trelm {
 

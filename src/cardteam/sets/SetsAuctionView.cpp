@@ -1,6 +1,6 @@
 #include "SetsAuctionView.h"
 
-#include "gateway/records/cardteam/CardBodies.h"
+#include "records/cardteam/CardBodies.h"
 
 namespace trelm {
 

@@ -4,8 +4,8 @@
 #include "cardteam/list/BaseLoaderScreen.h"
 #include "cardteam/list/FilterBarBase.h"
 
-#include "gateway/records/cardteam/Binder.h"
-#include "gateway/records/cardteam/CardBodies.h"
+#include "records/cardteam/Binder.h"
+#include "records/cardteam/CardBodies.h"
 #include "shell/EStateKey.h"
 #include "ui/buttons/NimbButtonHandler.h"
 

@@ -9,7 +9,7 @@
 #include "cardteam/sets/SetsRedeemScreen.h"
 
 #include "gateway/protocol/NetworkError.h"
-#include "gateway/records/cardteam/CardSets.h"
+#include "records/cardteam/CardSets.h"
 #include "shell/EStateKey.h"
 
 namespace trelm {

@@ -3,7 +3,7 @@
 #include "cardteam/card/UICard.h"
 #include "cardteam/packs/LatePicture.h"
 #include "cardteam/sets/SetItemInUse.h"
-#include "gateway/records/cardteam/CardSets.h"
+#include "records/cardteam/CardSets.h"
 #include "ui/bars/TopBarDisplay.h"
 #include "ui/buttons/NimbButtonHandler.h"
 #include "ui/gestures/SwipeTabController.h"

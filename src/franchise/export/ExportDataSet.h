@@ -4,7 +4,7 @@
 #include "IExportInterface.h"
 
 #include "gateway/client/NetworkManager.h"
-#include "gateway/records/PostBody.h"
+#include "records/PostBody.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "ExportTypes.h"
 
-#include "gateway/records/franchise/LeagueHub.h"
+#include "records/franchise/LeagueHub.h"
 
 #include <map>
 

@@ -2,8 +2,8 @@
 
 #include "ExportAddress.h"
 
-#include "gateway/records/franchise/FranchiseBodies.h"
-#include "gateway/records/franchise/FranchiseReplies.h"
+#include "records/franchise/FranchiseBodies.h"
+#include "records/franchise/FranchiseReplies.h"
 
 namespace trelm {
 

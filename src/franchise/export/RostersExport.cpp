@@ -3,7 +3,7 @@
 #include "ExportAddress.h"
 
 #include "franchise/leagues/FranchiseManager.h"
-#include "gateway/records/franchise/FranchiseReplies.h"
+#include "records/franchise/FranchiseReplies.h"
 
 namespace trelm {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "franchise/leagues/FranchiseManager.h"
-#include "gateway/records/franchise/FranchiseReplies.h"
+#include "records/franchise/FranchiseReplies.h"
 
 namespace trelm {
 

@@ -6,7 +6,7 @@
 #include "ui/list/EmptyStateScreen.h"
 
 #include "engine/core/Routine.h"
-#include "gateway/records/franchise/League.h"
+#include "records/franchise/League.h"
 
 namespace trelm {
 

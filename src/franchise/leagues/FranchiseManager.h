@@ -2,9 +2,9 @@
 
 #include "gateway/protocol/NetworkConfig.h"
 #include "gateway/protocol/NetworkError.h"
-#include "gateway/records/franchise/FranchiseBodies.h"
-#include "gateway/records/franchise/League.h"
-#include "gateway/records/franchise/LeagueHub.h"
+#include "records/franchise/FranchiseBodies.h"
+#include "records/franchise/League.h"
+#include "records/franchise/LeagueHub.h"
 #include "ui/theme/TeamTable.h"
 
 #include <QColor>

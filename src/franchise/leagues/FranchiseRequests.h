@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gateway/client/NetworkManager.h"
-#include "gateway/records/franchise/FranchiseReplies.h"
+#include "records/franchise/FranchiseReplies.h"
 #include "shell/ShellHooks.h"
 
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gateway/records/franchise/League.h"
+#include "records/franchise/League.h"
 #include "ui/list/DynamicScrollTuple.h"
 
 #include "engine/core/Routine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gateway/records/franchise/UserInfo.h"
+#include "records/franchise/UserInfo.h"
 #include "ui/list/DynamicScrollTuple.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gateway/records/franchise/LeagueSchedule.h"
+#include "records/franchise/LeagueSchedule.h"
 #include "ui/list/DynamicScrollTuple.h"
 
 #include <QColor>

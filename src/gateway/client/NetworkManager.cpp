@@ -8,7 +8,7 @@
 #include "engine/storage/Settings.h"
 #include "gateway/protocol/Envelope.h"
 #include "gateway/protocol/JsonManager.h"
-#include "gateway/records/cardteam/Hub.h"
+#include "records/cardteam/Hub.h"
 #include "gateway/remote/PyreManager.h"
 #include "gateway/remote/Telemetry.h"
 #include "gateway/signin/AuthenticationManager.h"

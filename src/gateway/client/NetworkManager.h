@@ -8,7 +8,7 @@
 #include "gateway/client/ServerType.h"
 #include "gateway/protocol/Environment.h"
 #include "gateway/protocol/ResponseInterpreter.h"
-#include "gateway/records/PostBody.h"
+#include "records/PostBody.h"
 #include "gateway/signin/AccountRecords.h"
 
 #include <QDateTime>

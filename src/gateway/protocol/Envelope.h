@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gateway/protocol/NetworkConfig.h"
-#include "gateway/records/PostBody.h"
+#include "records/PostBody.h"
 
 namespace trelm {
 

@@ -3,7 +3,7 @@
 #include "engine/json/Json.h"
 #include "engine/storage/Files.h"
 #include "gateway/protocol/EncryptionUtil.h"
-#include "gateway/records/cardteam/College.h"
+#include "records/cardteam/College.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gateway/protocol/ResponseInterpreter.h"
-#include "gateway/records/cardteam/AbilityInfo.h"
+#include "records/cardteam/AbilityInfo.h"
 
 /// The last reply text of every command, in memory and in one file a command, so that data that rarely changes can
 /// come from the cache after the next start. Main thread only.

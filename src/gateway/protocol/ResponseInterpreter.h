@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "gateway/protocol/NetworkError.h"
-#include "gateway/records/Response.h"
+#include "records/Response.h"
 
 #include <variant>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gateway/records/Response.h"
+#include "records/Response.h"
 
 namespace trelm {
 

@@ -1,7 +1,7 @@
 #include "shell/utility/BidSteps.h"
 
-#include "gateway/records/cardteam/CardTeamData.h"
-#include "gateway/records/cardteam/StaticInfo.h"
+#include "records/cardteam/CardTeamData.h"
+#include "records/cardteam/StaticInfo.h"
 
 #include <algorithm>
 

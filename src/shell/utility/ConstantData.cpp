@@ -1,8 +1,8 @@
 #include "shell/utility/ConstantData.h"
 
-#include "gateway/records/cardteam/CardEnums.h"
-#include "gateway/records/cardteam/DeckPageSortType.h"
-#include "gateway/records/franchise/League.h"
+#include "records/cardteam/CardEnums.h"
+#include "records/cardteam/DeckPageSortType.h"
+#include "records/franchise/League.h"
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"

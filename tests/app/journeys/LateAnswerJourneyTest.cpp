@@ -1,7 +1,7 @@
 // Answers that arrive after the sign-in or the persona that asked for them has ended.
 #include "AppJourney.h"
 
-#include "gateway/records/cardteam/CardTeamData.h"
+#include "records/cardteam/CardTeamData.h"
 
 namespace {
 

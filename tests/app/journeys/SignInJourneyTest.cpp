@@ -2,7 +2,7 @@
 
 #include "app/GameManager.h"
 #include "app/UIManager.h"
-#include "gateway/records/cardteam/CardTeamData.h"
+#include "records/cardteam/CardTeamData.h"
 #include "gateway/remote/PyreManager.h"
 #include "gateway/signin/AuthenticationStorage.h"
 

@@ -3,7 +3,7 @@
 #include "cardteam/binder/BinderCardGroup.h"
 #include "cardteam/binder/BinderLoader.h"
 #include "cardteam/list/FilterBarBase.h"
-#include "gateway/records/cardteam/DeckPageSortType.h"
+#include "records/cardteam/DeckPageSortType.h"
 #include "ui/buttons/NimbButtonHandler.h"
 #include "ui/list/DynamicScroll.h"
 

@@ -6,7 +6,7 @@
 #include "cardteam/sets/SetCard.h"
 #include "cardteam/sets/SetProgress.h"
 #include "devtools/DebugInfo.h"
-#include "gateway/records/cardteam/Binder.h"
+#include "records/cardteam/Binder.h"
 #include "ui/list/DynamicScroll.h"
 
 #include "engine/widgets/Label.h"

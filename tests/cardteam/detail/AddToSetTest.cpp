@@ -1,6 +1,6 @@
 #include "cardteam/detail/DetailTest.h"
 
-#include "gateway/records/cardteam/CardSets.h"
+#include "records/cardteam/CardSets.h"
 
 namespace trelm {
 namespace {

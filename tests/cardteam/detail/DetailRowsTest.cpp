@@ -1,7 +1,7 @@
 #include "cardteam/detail/DetailRows.h"
 #include "cardteam/detail/CardAttributes.h"
-#include "gateway/records/cardteam/PlayerCard.h"
-#include "gateway/records/cardteam/StaticInfo.h"
+#include "records/cardteam/PlayerCard.h"
+#include "records/cardteam/StaticInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "cardteam/SandboxCardTeam.h"
 
 #include "cardteam/filters/FilterUIBuilder.h"
-#include "gateway/records/cardteam/CardTeamData.h"
-#include "gateway/records/cardteam/StaticInfo.h"
+#include "records/cardteam/CardTeamData.h"
+#include "records/cardteam/StaticInfo.h"
 
 #include "engine/storage/Settings.h"
 

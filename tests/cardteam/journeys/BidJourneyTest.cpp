@@ -5,7 +5,7 @@
 #include "cardteam/auctions/PlaceBidPopup.h"
 #include "cardteam/list/BusyOverlay.h"
 
-#include "gateway/records/cardteam/Auctions.h"
+#include "records/cardteam/Auctions.h"
 #include "sandbox/cardteam/world/Club.h"
 
 #include <QPointer>

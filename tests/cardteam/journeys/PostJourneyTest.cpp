@@ -4,9 +4,9 @@
 #include "ui/buttons/NimbButtonHandler.h"
 
 #include "gateway/client/NetworkManager.h"
-#include "gateway/records/cardteam/Auctions.h"
-#include "gateway/records/cardteam/CardTeamData.h"
-#include "gateway/records/cardteam/StaticInfo.h"
+#include "records/cardteam/Auctions.h"
+#include "records/cardteam/CardTeamData.h"
+#include "records/cardteam/StaticInfo.h"
 #include "sandbox/cardteam/world/Club.h"
 
 #include "engine/widgets/Label.h"

@@ -5,8 +5,8 @@
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
 #include "gateway/client/NetworkManager.h"
-#include "gateway/records/cardteam/Binder.h"
-#include "gateway/records/cardteam/CardSets.h"
+#include "records/cardteam/Binder.h"
+#include "records/cardteam/CardSets.h"
 
 #include "engine/core/Routine.h"
 

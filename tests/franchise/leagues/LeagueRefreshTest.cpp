@@ -1,6 +1,6 @@
 #include "franchise/FranchiseTest.h"
 
-#include "gateway/records/franchise/FranchiseReplies.h"
+#include "records/franchise/FranchiseReplies.h"
 
 #include <nlohmann/json.hpp>
 

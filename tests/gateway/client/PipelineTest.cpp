@@ -3,8 +3,8 @@
 #include "engine/core/Clock.h"
 #include "engine/http/Http.h"
 #include "engine/storage/Files.h"
-#include "gateway/records/cardteam/Hub.h"
-#include "gateway/records/franchise/League.h"
+#include "records/cardteam/Hub.h"
+#include "records/franchise/League.h"
 
 namespace trelm::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Jobs.h"
 #include "engine/storage/Settings.h"
-#include "gateway/records/cardteam/CardTeamData.h"
+#include "records/cardteam/CardTeamData.h"
 #include "gateway/signin/AuthenticationStorage.h"
 #include "sandbox/core/Accounts.h"
 

@@ -1,7 +1,0 @@
-#include "gateway/records/Response.h"
-
-namespace trelm {
-
-iBaseResponseValue::~iBaseResponseValue() = default;
-
-} // namespace trelm

@@ -1,0 +1,7 @@
+#include "records/Response.h"
+
+namespace trelm {
+
+iBaseResponseValue::~iBaseResponseValue() = default;
+
+} // namespace trelm
