@@ -84,15 +84,15 @@ struct Application::Private : QObject {
     QTimer timer;
     QElapsedTimer sinceFrame;
     bool isRunning = false;
-    /// Whether the last frame left nothing moving: the next one covers all the time since, however long.
+    /// Whether the last frame left nothing moving: the next one moves the clock on by all the time since.
     bool isAsleep = false;
     bool isPaused = false;
     bool isQuitting = false;
     int exitCode = 0;
 
-    void Frame(double seconds)
+    void Frame(double seconds, double slept = 0)
     {
-        clock::BeginFrame(seconds);
+        clock::BeginFrame(seconds, slept);
         ComponentLoop::WakePending();
         scenes::RaiseLoaded();
         log::Catching([] { http::Poll(); });
@@ -117,12 +117,12 @@ struct Application::Private : QObject {
     {
         if (isPaused || isQuitting)
             return;
-        double seconds = sinceFrame.restart() / 1000.0;
-        // A stall is cut short, so that what moves does not leap; time slept through with nothing to do is not a stall.
-        if (!isAsleep)
-            seconds = std::min(seconds, kLongestFrame);
+        const double elapsed = sinceFrame.restart() / 1000.0;
+        // A stall is cut short, so that what moves does not leap. A sleep with nothing moving is no stall: it moves
+        // the clock on for what waited, and what starts to move now moves by one frame.
+        const double seconds = std::min(elapsed, isAsleep ? kFrameSeconds : kLongestFrame);
         frames::TakeRequest();
-        Frame(seconds);
+        Frame(seconds, isAsleep ? elapsed - seconds : 0);
         isAsleep = !IsFrameWanted() && SecondsToNextRoutine() > 0;
         Schedule();
     }

@@ -23,13 +23,19 @@ TEST(FrameLoop, AtRestItRunsNoFramesYetWakesForADueRoutineAndAJobFromAnotherThre
     QObject owner;
     qint64 restingSince = -1;
     qint64 framesAtRest = -1;
+    double restedFor = 0;
+    double jobFrameCovers = 1;
     std::thread other;
+    double restStart = 0;
     engine::After(&owner, 0.1, [&] {
         restingSince = engine::clock::FrameCount();
+        restStart = engine::clock::Time();
         other = std::thread([&] {
             std::this_thread::sleep_for(300ms); // some twenty frames of a loop that never rests
             engine::jobs::Enqueue([&] {
                 framesAtRest = engine::clock::FrameCount() - restingSince;
+                restedFor = engine::clock::Time() - restStart;
+                jobFrameCovers = engine::clock::DeltaTime();
                 engine::After(&owner, 0.1, [&] { application.Quit(0); });
             });
         });
@@ -40,6 +46,8 @@ TEST(FrameLoop, AtRestItRunsNoFramesYetWakesForADueRoutineAndAJobFromAnotherThre
     other.join();
     ASSERT_GE(framesAtRest, 1);
     EXPECT_LE(framesAtRest, 3) << "frames ran while nothing was due";
+    EXPECT_GE(restedFor, 0.3) << "the clock stood still while the loop slept, which would make what waits late";
+    EXPECT_LE(jobFrameCovers, 1.0 / 60 + 1e-9) << "the frame after a sleep leaps by the time slept";
 }
 
 } // namespace
