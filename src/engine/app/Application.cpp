@@ -290,7 +290,8 @@ int Application::Run()
     const QMetaObject::Connection looking =
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, d.get(),
                          [this] { d->Schedule(); });
-    d->timer.start(0);
+    // The first frame comes a frame after the start: the start-up that it begins would delay Qt's first picture.
+    d->timer.start(1000 / 60);
     QGuiApplication::exec();
     QObject::disconnect(looking);
     frames::SetWaker({});
