@@ -50,4 +50,11 @@ bool Report(std::string_view name, int count, int limit)
     return count <= limit;
 }
 
+bool Report(std::string_view name, int count, int reference, int margin)
+{
+    fmt::print("{:<28} {:>10}{:<6} {:>10}{:<6} {:>6} {:>6}\n", name, count, "", reference, "", count,
+               reference + margin);
+    return count <= reference + margin;
+}
+
 } // namespace bench

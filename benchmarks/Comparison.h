@@ -24,4 +24,8 @@ bool Report(std::string_view name, double ours, double reference, std::string_vi
 /// The same for a count that has no reference: its ratio is the count itself.
 bool Report(std::string_view name, int count, int limit);
 
+/// The same for a count beside the reference's, which it may pass by no more than `margin`: its ratio is the count
+/// itself and its limit the reference's count and the margin.
+bool Report(std::string_view name, int count, int reference, int margin);
+
 } // namespace bench

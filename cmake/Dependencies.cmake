@@ -13,4 +13,10 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 if(NOT TRELM_SDK_ONLY)
     find_package(simdjson REQUIRED)
     find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick QuickControls2 Svg Test)
+    # The WebM container's parser, which ships no CMake or pkg-config file.
+    find_path(WEBM_INCLUDE_DIR webm/webm_parser.h REQUIRED)
+    find_library(WEBM_LIBRARY webm REQUIRED)
+    add_library(webm::webm UNKNOWN IMPORTED)
+    set_target_properties(webm::webm PROPERTIES IMPORTED_LOCATION ${WEBM_LIBRARY}
+        INTERFACE_INCLUDE_DIRECTORIES ${WEBM_INCLUDE_DIR})
 endif()

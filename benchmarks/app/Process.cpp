@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -116,6 +117,23 @@ double Process::ResidentKilobytes() const
             return std::stod(line.substr(6));
     }
     return 0;
+}
+
+std::map<int, long> Process::ContextSwitches() const
+{
+    std::map<int, long> switches;
+    const std::filesystem::path tasks = fmt::format("/proc/{}/task", m_pid);
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream status(task.path() / "status");
+        long count = 0;
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("voluntary_ctxt_switches:") || line.starts_with("nonvoluntary_ctxt_switches:"))
+                count += std::stol(line.substr(line.find(':') + 1));
+        }
+        switches[std::stoi(task.path().filename().string())] = count;
+    }
+    return switches;
 }
 
 Process::Usage Process::Kill()

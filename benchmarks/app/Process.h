@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,6 +29,9 @@ public:
 
     /// The resident memory now, in kB.
     double ResidentKilobytes() const;
+    /// How often each of its threads has been switched in so far, by thread id: each wake of a thread, whether it
+    /// gave up the processor or was made to.
+    std::map<int, long> ContextSwitches() const;
 
     struct Usage {
         int exitCode = -1;

@@ -1,6 +1,8 @@
 #include "sdkscene/SdkLifeCycleHelper.h"
 
+#include "engine/core/FrameDemand.h"
 #include "engine/scene/Scenes.h"
+#include "sdk/bridge/interop/CallbackHelper.h"
 
 #include <QGuiApplication>
 
@@ -43,8 +45,12 @@ void SdkLifeCycleHelper::Awake()
 
 void SdkLifeCycleHelper::Update()
 {
-    if (m_lifeCycle)
-        m_lifeCycle->Update();
+    if (!m_lifeCycle)
+        return;
+    m_lifeCycle->Update();
+    // An answer that the SDK still owes needs the pump of the next frame.
+    if (CallbackHelper::AwaitedCount() > 0)
+        engine::frames::Request();
 }
 
 void SdkLifeCycleHelper::OnApplicationPause(bool paused)

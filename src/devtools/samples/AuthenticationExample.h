@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devtools/samples/SampleScreen.h"
+#include "engine/core/FrameDemand.h"
 #include "sdk/authentication/ID21AuthService.h"
 
 namespace trelm::devtools {
@@ -33,7 +34,12 @@ protected:
     AuthenticationExample(const char* name, Client client, QQuickItem* parent);
 
     void Start() override { StartStep(); }
-    void Update() override { FrameStep(); }
+    // A sample steps through its sequence a frame at a time, until it quits.
+    void Update() override
+    {
+        engine::frames::Request();
+        FrameStep();
+    }
     void OnDestroy() override { Teardown(); }
 
     virtual void StartStep();

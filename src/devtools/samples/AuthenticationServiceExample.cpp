@@ -1,6 +1,7 @@
 #include "devtools/samples/AuthenticationServiceExample.h"
 
 #include "devtools/settings/DevSettings.h"
+#include "engine/core/FrameDemand.h"
 
 namespace trelm::devtools {
 
@@ -20,6 +21,7 @@ void AuthenticationServiceExample::Start()
 
 void AuthenticationServiceExample::Update()
 {
+    engine::frames::Request(); // a sample steps through its sequence a frame at a time, until it quits
     switch (AuthExampleState) {
     case State::START:
     case State::TESSEL_CONNECT_DONE:

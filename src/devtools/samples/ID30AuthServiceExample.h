@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devtools/samples/SampleScreen.h"
+#include "engine/core/FrameDemand.h"
 #include "sdk/authentication/BrowserProvider.h"
 #include "sdk/authentication/ID30AuthService.h"
 
@@ -30,7 +31,12 @@ public:
 
 protected:
     void Start() override { StartStep(); }
-    void Update() override { FrameStep(); }
+    // A sample steps through its sequence a frame at a time, until it quits.
+    void Update() override
+    {
+        engine::frames::Request();
+        FrameStep();
+    }
     void OnDestroy() override { Teardown(); }
 
     virtual void StartStep();

@@ -1,6 +1,7 @@
 #include "devtools/samples/RetrofitExample.h"
 
 #include "devtools/settings/DevSettings.h"
+#include "engine/core/FrameDemand.h"
 
 namespace trelm::devtools {
 
@@ -19,6 +20,7 @@ void RetrofitExample::Start()
 
 void RetrofitExample::Update()
 {
+    engine::frames::Request(); // a sample steps through its sequence a frame at a time, until it quits
     switch (_authExampleState) {
     case State::START:
         Initialize();

@@ -1,6 +1,7 @@
 #include "devtools/samples/RetrofitNFFExample.h"
 
 #include "devtools/settings/DevSettings.h"
+#include "engine/core/FrameDemand.h"
 #include "sdk/foundation/IdentityService.h"
 
 namespace trelm::devtools {
@@ -22,6 +23,7 @@ void RetrofitNFFExample::Start()
 
 void RetrofitNFFExample::Update()
 {
+    engine::frames::Request(); // a sample steps through its sequence a frame at a time, until it quits
     switch (AuthExampleState) {
     case State::START:
         Initialize();

@@ -1,6 +1,7 @@
 #include "devtools/signin/KivoQuickCodeUI.h"
 
 #include "devtools/settings/DevSettings.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Label.h"
@@ -48,6 +49,7 @@ void KivoQuickCodeUI::Update()
 {
     if (!m_manager)
         return;
+    engine::frames::Request(); // the manager steps through its sign-in a frame at a time
     m_manager->FrameStep();
     SetStatus(engine::EnumName(m_manager->AuthState));
 }

@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -22,6 +24,7 @@
 #include <QtQuick/private/qquickwindow_p.h>
 
 #include <algorithm>
+#include <cmath>
 
 extern void qml_register_types_Trelm_Engine();
 
@@ -32,6 +35,7 @@ constexpr double kCanvasSide = 1080;
 /// The widest phone, in logical pixels: no window draws the canvas larger than that phone would.
 constexpr double kWidestPhone = 430;
 constexpr double kLongestFrame = 0.1;
+constexpr double kFrameSeconds = 1.0 / 60;
 
 Application* g_application = nullptr;
 
@@ -76,15 +80,19 @@ struct Application::Private : QObject {
     std::unique_ptr<SteppedAnimationDriver> animationDriver;
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* canvas = nullptr;
+    /// The next frame: a sixtieth of a second after the last while anything moves, else when a routine is due.
     QTimer timer;
     QElapsedTimer sinceFrame;
+    bool isRunning = false;
+    /// Whether the last frame left nothing moving: the next one moves the clock on by all the time since.
+    bool isAsleep = false;
     bool isPaused = false;
     bool isQuitting = false;
     int exitCode = 0;
 
-    void Frame(double seconds)
+    void Frame(double seconds, double slept = 0)
     {
-        clock::BeginFrame(seconds);
+        clock::BeginFrame(seconds, slept);
         ComponentLoop::WakePending();
         scenes::RaiseLoaded();
         log::Catching([] { http::Poll(); });
@@ -96,6 +104,46 @@ struct Application::Private : QObject {
         ComponentLoop::LateUpdate();
         ResumeEndOfFrameRoutines();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    /// Whatever asks for the next frame: a request, a job, a transfer in flight, a held press, a component or scene
+    /// to wake, or a routine that waits a frame or asks each frame.
+    static bool IsFrameWanted()
+    {
+        return frames::IsRequested() || jobs::HasQueued() || http::InFlight() > 0 || input::IsPressed();
+    }
+
+    void RunFrame()
+    {
+        if (isPaused || isQuitting)
+            return;
+        const double elapsed = sinceFrame.restart() / 1000.0;
+        // A stall is cut short, so that what moves does not leap. A sleep with nothing moving is no stall: it moves
+        // the clock on for what waited, and what starts to move now moves by one frame.
+        const double seconds = std::min(elapsed, isAsleep ? kFrameSeconds : kLongestFrame);
+        frames::TakeRequest();
+        Frame(seconds, isAsleep ? elapsed - seconds : 0);
+        isAsleep = !IsFrameWanted() && SecondsToNextRoutine() > 0;
+        Schedule();
+    }
+
+    /// Sets the timer for the next frame, or lets the loop sleep until something wakes it.
+    void Schedule()
+    {
+        if (!isRunning || isPaused || isQuitting) {
+            timer.stop();
+            return;
+        }
+        double wait = IsFrameWanted() ? 0 : SecondsToNextRoutine();
+        if (std::isinf(wait)) {
+            timer.stop();
+            return;
+        }
+        const double sinceLast = sinceFrame.elapsed() / 1000.0;
+        wait = std::max(std::max(wait, kFrameSeconds) - sinceLast, 0.0);
+        const int milliseconds = static_cast<int>(std::ceil(wait * 1000));
+        if (!timer.isActive() || timer.remainingTime() > milliseconds)
+            timer.start(milliseconds);
     }
 
     void Layout()
@@ -122,6 +170,7 @@ struct Application::Private : QObject {
             return false;
         if (!input::IsEnabled())
             return true;
+        frames::Request();
         if (auto* mouse = dynamic_cast<QMouseEvent*>(event); mouse && type != QEvent::MouseButtonDblClick) {
             input::Observe(mouse->position(), mouse->buttons() & Qt::LeftButton, type == QEvent::MouseButtonPress,
                            type == QEvent::MouseButtonRelease);
@@ -163,12 +212,10 @@ Application::Application(const Options& options) : d(std::make_unique<Private>()
     d->window->installEventFilter(d.get());
 
     d->timer.setTimerType(Qt::PreciseTimer);
-    d->timer.setInterval(1000 / 60);
-    QObject::connect(&d->timer, &QTimer::timeout, d.get(), [this] {
-        const double seconds = std::min(d->sinceFrame.restart() / 1000.0, kLongestFrame);
-        if (!d->isPaused)
-            d->Frame(seconds);
-    });
+    d->timer.setSingleShot(true);
+    QObject::connect(&d->timer, &QTimer::timeout, d.get(), [this] { d->RunFrame(); });
+    // A drawn frame may have moved what components follow: they see the next frame of ours.
+    QObject::connect(d->window.get(), &QQuickWindow::frameSwapped, d.get(), [] { frames::Request(); });
 }
 
 Application::~Application()
@@ -233,8 +280,22 @@ void Application::Show()
 int Application::Run()
 {
     d->sinceFrame.start();
-    d->timer.start();
+    d->isRunning = true;
+    // Another thread's request wakes the main thread, which then looks again at what is due.
+    frames::SetWaker([context = QPointer<QObject>(d.get())] {
+        QMetaObject::invokeMethod(
+            context, [] {}, Qt::QueuedConnection);
+    });
+    // Whatever Qt delivered (input, a signal, a finished request) may have made something due.
+    const QMetaObject::Connection looking =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, d.get(),
+                         [this] { d->Schedule(); });
+    // The first frame comes a frame after the start: the start-up that it begins would delay Qt's first picture.
+    d->timer.start(1000 / 60);
     QGuiApplication::exec();
+    QObject::disconnect(looking);
+    frames::SetWaker({});
+    d->isRunning = false;
     d->timer.stop();
     return d->exitCode;
 }
@@ -282,6 +343,9 @@ void Application::SetPaused(bool paused)
     d->isPaused = paused;
     ComponentLoop::BroadcastPause(paused);
     onPause.Raise(paused);
+    // The clock stands still while paused: the first frame after covers no more than a frame.
+    d->sinceFrame.restart();
+    d->Schedule();
 }
 
 void Application::Resize(QSize windowSize)

@@ -45,10 +45,10 @@ QDateTime UtcNow()
     return QDateTime::fromMSecsSinceEpoch(UnixMilliseconds(), Qt::UTC);
 }
 
-void BeginFrame(double deltaTime)
+void BeginFrame(double deltaTime, double slept)
 {
     g_deltaTime = deltaTime;
-    g_time += deltaTime;
+    g_time += slept + deltaTime;
     ++g_frameCount;
 }
 

@@ -14,7 +14,9 @@ qint64 FrameCount();
 qint64 UnixMilliseconds();
 QDateTime UtcNow();
 
-void BeginFrame(double deltaTime);
+/// `slept` is time that the loop slept through with nothing moving: it moves frame time on, so that what waited is
+/// due, but is no part of the frame, so that what starts to move now does not leap.
+void BeginFrame(double deltaTime, double slept = 0);
 
 /// From now on wall time starts at the given instant and moves only through `AdvanceWallTime`.
 void UseSteppedWallTime(qint64 unixMilliseconds);

@@ -1,5 +1,6 @@
 #include "engine/core/Jobs.h"
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 
@@ -42,8 +43,11 @@ void Enqueue(Job job)
 {
     if (!job)
         return;
-    const std::lock_guard lock(g_mutex);
-    g_queue.push_back(std::move(job));
+    {
+        const std::lock_guard lock(g_mutex);
+        g_queue.push_back(std::move(job));
+    }
+    frames::Request();
 }
 
 void Enqueue(const QObject* owner, Job job)
@@ -86,6 +90,12 @@ void WaitForBackgroundActivity(int milliseconds)
 void WaitForBackground()
 {
     Pool().waitForDone();
+}
+
+bool HasQueued()
+{
+    const std::lock_guard lock(g_mutex);
+    return !g_queue.empty();
 }
 
 void RunQueued()

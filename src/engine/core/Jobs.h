@@ -25,5 +25,7 @@ int InBackground();
 void WaitForBackgroundActivity(int milliseconds);
 
 void RunQueued();
+/// Whether a job waits for the next pass.
+bool HasQueued();
 
 } // namespace engine::jobs

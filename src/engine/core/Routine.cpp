@@ -4,9 +4,17 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace engine {
+namespace {
+
+// Sixty sixtieths of a second must count as a second.
+constexpr double kRoundingError = 1e-6;
+
+} // namespace
 
 struct detail::Task {
     Task(const QObject* owner, Routine started) : owner(owner), routine(std::move(started)), current(routine.m_handle)
@@ -18,13 +26,19 @@ struct detail::Task {
 
     bool IsDue(bool isEndOfFrame) const
     {
-        // Sixty sixtieths of a second must count as a second.
-        constexpr double kRoundingError = 1e-6;
         if (isEndOfFrame || wait.isEndOfFrame)
             return isEndOfFrame == wait.isEndOfFrame;
         if (wait.condition)
             return wait.condition();
         return clock::FrameCount() > waitFrame && clock::Time() + kRoundingError >= waitStart + wait.seconds;
+    }
+
+    /// Frame time until it is due; 0 for the next frame.
+    double SecondsToDue() const
+    {
+        if (wait.isEndOfFrame || wait.condition)
+            return 0;
+        return std::max(waitStart + wait.seconds - kRoundingError - clock::Time(), 0.0);
     }
 
     void Resume()
@@ -190,6 +204,16 @@ void ResumeRoutines()
 void ResumeEndOfFrameRoutines()
 {
     ResumeDue(true);
+}
+
+double SecondsToNextRoutine()
+{
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& task : g_tasks) {
+        if (task->IsRunning())
+            soonest = std::min(soonest, task->SecondsToDue());
+    }
+    return soonest;
 }
 
 } // namespace engine

@@ -114,5 +114,8 @@ RoutineHandle Every(const QObject* owner, double firstDelay, double interval, st
 /// The frame's two passes.
 void ResumeRoutines();
 void ResumeEndOfFrameRoutines();
+/// Seconds of frame time until a routine is due: 0 when one waits for the next frame or asks a condition each frame,
+/// infinity when none waits at all.
+double SecondsToNextRoutine();
 
 } // namespace engine

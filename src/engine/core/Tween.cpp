@@ -1,5 +1,6 @@
 #include "engine/core/Tween.h"
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 
@@ -85,6 +86,7 @@ std::vector<std::shared_ptr<Tween::State>> g_playing;
 Tween::Tween(std::shared_ptr<State> state) : m_state(std::move(state))
 {
     g_playing.push_back(m_state);
+    frames::Request();
 }
 
 Tween Tween::Value(const QObject* target, double from, double to, double seconds, std::function<void(double)> set)
@@ -125,6 +127,8 @@ void Tween::AdvanceAll(double seconds)
     for (const auto& state : snapshot)
         log::Catching([&] { state->Seek(state->elapsed += seconds); });
     std::erase_if(g_playing, [](const auto& state) { return state->isComplete || !IsAlive(state->target); });
+    if (!g_playing.empty())
+        frames::Request();
 }
 
 Tween& Tween::SetEase(const QEasingCurve& curve)

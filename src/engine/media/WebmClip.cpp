@@ -1,371 +1,232 @@
 #include "engine/media/WebmClip.h"
 
+#include <webm/callback.h>
+#include <webm/reader.h>
+#include <webm/status.h>
+#include <webm/webm_parser.h>
+
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <exception>
 
 namespace engine {
 namespace {
 
-// The elements that a clip's reading needs, by their EBML ids.
-enum Id : quint32 {
-    kEbml = 0x1A45DFA3,
-    kDocType = 0x4282,
-    kSegment = 0x18538067,
-    kInfo = 0x1549A966,
-    kTimecodeScale = 0x2AD7B1,
-    kTracks = 0x1654AE6B,
-    kTrackEntry = 0xAE,
-    kTrackNumber = 0xD7,
-    kTrackType = 0x83,
-    kCodecId = 0x86,
-    kContentEncodings = 0x6D80,
-    kVideo = 0xE0,
-    kPixelWidth = 0xB0,
-    kPixelHeight = 0xBA,
-    kColour = 0x55B0,
-    kMatrixCoefficients = 0x55B1,
-    kRange = 0x55B9,
-    kCluster = 0x1F43B675,
-    kTimecode = 0xE7,
-    kSimpleBlock = 0xA3,
-    kBlockGroup = 0xA0,
-    kBlock = 0xA1,
-    kCues = 0x1C53BB6B,
-    kAttachments = 0x1941A469,
-    kChapters = 0x1043A770,
-    kTags = 0x1254C367,
-    kSeekHead = 0x114D9B74,
-};
-
-constexpr quint64 kUnknownSize = ~quint64(0);
-constexpr int kVideoTrack = 1;
-constexpr int kMatrixBt709 = 1;
-constexpr int kRangeFull = 2;
-
-/// One element: its id, and where its body lies in the file.
-struct Element {
-    quint32 id = 0;
-    qsizetype begin = 0;
-    qsizetype end = 0;
-    bool isSizeKnown = true;
-};
-
-struct Track {
-    quint64 number = 0;
-    quint64 type = 0;
-    QByteArray codec;
-    bool isEncoded = false;
-    quint64 width = 0;
-    quint64 height = 0;
-    quint64 matrix = 0;
-    quint64 range = 0;
-};
-
-class Reader {
+/// The parser's view of a file held in memory, read in place.
+class MemoryReader final : public webm::Reader {
 public:
-    explicit Reader(const QByteArray& file) : m_data(file.constData()), m_size(file.size()) {}
-
-    std::optional<WebmClip> Read(QString& error)
+    explicit MemoryReader(const QByteArray& file)
+        : m_data(reinterpret_cast<const std::uint8_t*>(file.constData())), m_size(quint64(file.size()))
     {
-        if (!ReadFile()) {
-            error = m_error.isEmpty() ? QString("it is cut short") : m_error;
-            return std::nullopt;
-        }
-        return std::move(m_clip);
     }
 
+    webm::Status Read(std::size_t count, std::uint8_t* buffer, std::uint64_t* read) override
+    {
+        *read = std::min<std::uint64_t>(count, m_size - m_at);
+        std::memcpy(buffer, m_data + m_at, *read);
+        m_at += *read;
+        return Moved(*read, count);
+    }
+
+    webm::Status Skip(std::uint64_t count, std::uint64_t* skipped) override
+    {
+        *skipped = std::min<std::uint64_t>(count, m_size - m_at);
+        m_at += *skipped;
+        return Moved(*skipped, count);
+    }
+
+    std::uint64_t Position() const override { return m_at; }
+
 private:
-    bool Fail(const QString& reason)
+    static webm::Status Moved(std::uint64_t moved, std::uint64_t asked)
+    {
+        if (moved == asked)
+            return webm::Status(webm::Status::kOkCompleted);
+        return webm::Status(moved > 0 ? webm::Status::kOkPartial : webm::Status::kEndOfFile);
+    }
+
+    const std::uint8_t* m_data;
+    std::uint64_t m_size;
+    std::uint64_t m_at = 0;
+};
+
+/// Keeps the first video track and the places of its frames, and stops at the first thing that cannot be shown.
+class ClipCallback final : public webm::Callback {
+public:
+    explicit ClipCallback(const QByteArray& file) : m_file(file), m_fileSize(quint64(file.size())) {}
+
+    /// A status that ends the parsing, with the reason kept.
+    static constexpr std::int32_t kRefused = 1;
+
+    webm::Status OnElementBegin(const webm::ElementMetadata& element, webm::Action* action) override
+    {
+        *action = webm::Action::kRead;
+        // The parser reads a stream and would make room for whatever an element claims; a file in memory knows where
+        // it ends.
+        if (element.size != webm::kUnknownElementSize && element.position != webm::kUnknownElementPosition &&
+            element.size > m_fileSize - std::min(m_fileSize, element.position + element.header_size))
+            return Refuse(m_hasHeader ? "it is cut short" : "it is not a WebM file");
+        if (element.id == webm::Id::kSimpleBlock || element.id == webm::Id::kBlock)
+            return CheckBlock(element);
+        m_hasSegment = m_hasSegment || element.id == webm::Id::kSegment;
+        m_hasTracks = m_hasTracks || element.id == webm::Id::kTracks;
+        return Ok();
+    }
+
+    webm::Status OnEbml(const webm::ElementMetadata&, const webm::Ebml& header) override
+    {
+        m_hasHeader = true;
+        const std::string& type = header.doc_type.value();
+        if (type != "webm" && type != "matroska")
+            return Refuse("it is not a WebM file");
+        return Ok();
+    }
+
+    webm::Status OnInfo(const webm::ElementMetadata&, const webm::Info& info) override
+    {
+        m_timecodeScale = info.timecode_scale.value();
+        return m_timecodeScale != 0 ? Ok() : Refuse("its time scale is nought");
+    }
+
+    webm::Status OnTrackEntry(const webm::ElementMetadata&, const webm::TrackEntry& track) override
+    {
+        if (m_track || track.track_type.value() != webm::TrackType::kVideo)
+            return Ok();
+        const std::string& codec = track.codec_id.value();
+        if (codec == "V_VP8")
+            m_clip.codec = WebmClip::Codec::Vp8;
+        else if (codec == "V_VP9")
+            m_clip.codec = WebmClip::Codec::Vp9;
+        else
+            return Refuse("its video is " + QString::fromStdString(codec) + ", not VP8 or VP9");
+        if (track.content_encodings.is_present())
+            return Refuse("its frames are compressed or encrypted");
+        const webm::Video& video = track.video.value();
+        const std::uint64_t width = video.pixel_width.value();
+        const std::uint64_t height = video.pixel_height.value();
+        if (width == 0 || height == 0 || width > 16384 || height > 16384)
+            return Refuse("its frame size is not one that can be shown");
+        m_clip.width = static_cast<int>(width);
+        m_clip.height = static_cast<int>(height);
+        const webm::Colour& colour = video.colour.value();
+        m_clip.matrix = colour.matrix_coefficients.value() == webm::MatrixCoefficients::kBt709
+                            ? WebmClip::Matrix::Bt709
+                            : WebmClip::Matrix::Bt601;
+        m_clip.isFullRange = colour.range.value() == webm::Range::kFull;
+        m_track = track.track_number.value();
+        return m_track != 0 ? Ok() : Refuse("its video track has no number");
+    }
+
+    webm::Status OnClusterBegin(const webm::ElementMetadata&, const webm::Cluster& cluster,
+                                webm::Action* action) override
+    {
+        *action = webm::Action::kRead;
+        if (!m_track)
+            return Refuse(m_hasTracks ? "it holds no video track" : "its frames come before its tracks");
+        m_clusterTimecode = cluster.timecode.value();
+        return Ok();
+    }
+
+    webm::Status OnSimpleBlockBegin(const webm::ElementMetadata&, const webm::SimpleBlock& block,
+                                    webm::Action* action) override
+    {
+        return OnBlock(block, action);
+    }
+
+    webm::Status OnBlockBegin(const webm::ElementMetadata&, const webm::Block& block, webm::Action* action) override
+    {
+        return OnBlock(block, action);
+    }
+
+    webm::Status OnFrame(const webm::FrameMetadata& frame, webm::Reader* reader, std::uint64_t* remaining) override
+    {
+        m_clip.frames.push_back({qsizetype(frame.position), qsizetype(frame.size), m_blockStart});
+        return Skip(reader, remaining);
+    }
+
+    /// The clip, or nothing with the reason, once the parser has said how it ended.
+    std::optional<WebmClip> Finish(webm::Status status, QString& error)
+    {
+        if (!m_error.isEmpty()) {
+            error = m_error;
+            return std::nullopt;
+        }
+        if (!m_hasHeader)
+            error = "it is not a WebM file";
+        else if (status.code == webm::Status::kEndOfFile || status.code == webm::Status::kElementOverflow)
+            error = "it is cut short";
+        else if (!status.completed_ok())
+            error = "it is damaged";
+        else if (!m_hasSegment)
+            error = "it holds no segment";
+        else if (!m_track)
+            error = "it holds no video track";
+        else if (m_clip.frames.empty())
+            error = "its video track holds no frame";
+        else
+            return std::move(m_clip);
+        return std::nullopt;
+    }
+
+    /// For a failure of the parser's own, thrown rather than returned.
+    void Fail(const QString& reason)
     {
         if (m_error.isEmpty())
             m_error = reason;
-        return false;
     }
 
-    /// A variable-length number at `at`: an id keeps its length marker, a size loses it, and a size of all ones is
-    /// unknown.
-    bool ReadNumber(qsizetype& at, qsizetype end, bool isId, quint64& value) const
+private:
+    static webm::Status Ok() { return webm::Status(webm::Status::kOkCompleted); }
+
+    webm::Status Refuse(const QString& reason)
     {
-        if (at >= end)
-            return false;
-        const auto first = static_cast<quint8>(m_data[at]);
-        int length = 1;
-        while (length <= 8 && !(first & (0x80 >> (length - 1))))
-            ++length;
-        if (length > (isId ? 4 : 8) || end - at < length)
-            return false;
-        const quint64 marker = quint64(0x80) >> (length - 1);
-        value = isId ? first : first & (marker - 1);
-        bool isAllOnes = value == marker - 1;
-        for (int i = 1; i < length; ++i) {
-            const auto byte = static_cast<quint8>(m_data[at + i]);
-            value = (value << 8) | byte;
-            isAllOnes = isAllOnes && byte == 0xFF;
-        }
-        if (!isId && isAllOnes)
-            value = kUnknownSize;
-        at += length;
-        return true;
+        Fail(reason);
+        return webm::Status(kRefused);
     }
 
-    /// The element that starts at `at`, inside a parent that ends at `end`; an element of unknown size runs to the
-    /// parent's end.
-    bool ReadElement(qsizetype& at, qsizetype end, Element& element) const
+    /// A block holds its track's number, its time and its flags before its frame; the parser takes one that holds
+    /// nothing after them as damage, while it is only an empty frame.
+    webm::Status CheckBlock(const webm::ElementMetadata& block)
     {
-        quint64 id = 0;
-        quint64 size = 0;
-        if (!ReadNumber(at, end, true, id) || !ReadNumber(at, end, false, size))
-            return false;
-        element.id = static_cast<quint32>(id);
-        element.begin = at;
-        element.isSizeKnown = size != kUnknownSize;
-        if (!element.isSizeKnown) {
-            element.end = end;
-        } else {
-            if (size > quint64(end - at))
-                return false;
-            element.end = at + static_cast<qsizetype>(size);
-        }
-        at = element.end;
-        return true;
+        const std::uint64_t body = block.position + block.header_size;
+        if (block.size == webm::kUnknownElementSize || block.size == 0 || body >= m_fileSize)
+            return Ok();
+        const auto first = static_cast<quint8>(m_file[qsizetype(body)]);
+        const std::uint64_t header = (first ? std::uint64_t(std::countl_zero(first)) + 1 : 9) + 3;
+        if (block.size < header)
+            return Refuse("a frame of it is cut short");
+        return block.size == header ? Refuse("a frame of it is empty") : Ok();
     }
 
-    quint64 Unsigned(const Element& element) const
+    webm::Status OnBlock(const webm::Block& block, webm::Action* action)
     {
-        quint64 value = 0;
-        for (qsizetype i = element.begin; i < element.end && i < element.begin + 8; ++i)
-            value = (value << 8) | static_cast<quint8>(m_data[i]);
-        return value;
-    }
-
-    QByteArray Bytes(const Element& element) const
-    {
-        QByteArray bytes(m_data + element.begin, element.end - element.begin);
-        // Strings may be padded with zeros.
-        return bytes.left(static_cast<qsizetype>(qstrnlen(bytes.constData(), bytes.size())));
-    }
-
-    /// Calls `visit` for each child of the body [begin, end); false when one is cut short.
-    template <typename Visit>
-    bool ForEachChild(qsizetype begin, qsizetype end, Visit visit) const
-    {
-        for (qsizetype at = begin; at < end;) {
-            Element child;
-            if (!ReadElement(at, end, child))
-                return false;
-            if (!visit(child))
-                return false;
-        }
-        return true;
-    }
-
-    bool ReadFile()
-    {
-        qsizetype at = 0;
-        Element header;
-        if (!ReadElement(at, m_size, header) || header.id != kEbml)
-            return Fail("it is not a WebM file");
-        QByteArray docType;
-        if (!ForEachChild(header.begin, header.end, [&](const Element& child) {
-                if (child.id == kDocType)
-                    docType = Bytes(child);
-                return true;
-            }))
-            return false;
-        if (docType != "webm" && docType != "matroska")
-            return Fail("it is not a WebM file");
-        Element segment;
-        do {
-            if (at == m_size)
-                return Fail("it holds no segment");
-            if (!ReadElement(at, m_size, segment))
-                return false;
-        } while (segment.id != kSegment);
-        if (!ReadSegment(segment))
-            return false;
-        if (m_clip.frames.empty())
-            return Fail("its video track holds no frame");
-        return true;
-    }
-
-    bool ReadSegment(const Element& segment)
-    {
-        // Read child by child, as a cluster of unknown size ends where the next element of the segment starts.
-        for (qsizetype at = segment.begin; at < segment.end;) {
-            Element child;
-            if (!ReadElement(at, segment.end, child))
-                return false;
-            switch (child.id) {
-            case kInfo:
-                if (!ForEachChild(child.begin, child.end, [this](const Element& info) {
-                        if (info.id == kTimecodeScale)
-                            m_timecodeScale = Unsigned(info);
-                        return m_timecodeScale != 0 || Fail("its time scale is nought");
-                    }))
-                    return false;
-                break;
-            case kTracks:
-                if (!ReadTracks(child))
-                    return false;
-                break;
-            case kCluster:
-                if (!m_track)
-                    return Fail("its frames come before its tracks");
-                if (!ReadCluster(child, at))
-                    return false;
-                break;
-            default:
-                break;
-            }
-        }
-        return true;
-    }
-
-    bool ReadTracks(const Element& tracks)
-    {
-        return ForEachChild(
-                   tracks.begin, tracks.end,
-                   [this](const Element& entry) {
-                       if (entry.id != kTrackEntry || m_track)
-                           return true;
-                       Track track;
-                       if (!ReadTrack(entry, track))
-                           return false;
-                       if (track.type != kVideoTrack)
-                           return true;
-                       if (track.codec == "V_VP8")
-                           m_clip.codec = WebmClip::Codec::Vp8;
-                       else if (track.codec == "V_VP9")
-                           m_clip.codec = WebmClip::Codec::Vp9;
-                       else
-                           return Fail("its video is " + QString::fromLatin1(track.codec) + ", not VP8 or VP9");
-                       if (track.isEncoded)
-                           return Fail("its frames are compressed or encrypted");
-                       if (track.width == 0 || track.height == 0 || track.width > 16384 || track.height > 16384)
-                           return Fail("its frame size is not one that can be shown");
-                       m_clip.width = static_cast<int>(track.width);
-                       m_clip.height = static_cast<int>(track.height);
-                       m_clip.matrix = track.matrix == kMatrixBt709 ? WebmClip::Matrix::Bt709 : WebmClip::Matrix::Bt601;
-                       m_clip.isFullRange = track.range == kRangeFull;
-                       m_track = track.number;
-                       return true;
-                   }) &&
-               (m_track != 0 || Fail("it holds no video track"));
-    }
-
-    bool ReadTrack(const Element& entry, Track& track) const
-    {
-        return ForEachChild(entry.begin, entry.end, [&](const Element& field) {
-            switch (field.id) {
-            case kTrackNumber:
-                track.number = Unsigned(field);
-                return true;
-            case kTrackType:
-                track.type = Unsigned(field);
-                return true;
-            case kCodecId:
-                track.codec = Bytes(field);
-                return true;
-            case kContentEncodings:
-                track.isEncoded = true;
-                return true;
-            case kVideo:
-                return ForEachChild(field.begin, field.end, [&](const Element& video) {
-                    if (video.id == kPixelWidth)
-                        track.width = Unsigned(video);
-                    else if (video.id == kPixelHeight)
-                        track.height = Unsigned(video);
-                    else if (video.id == kColour)
-                        return ForEachChild(video.begin, video.end, [&](const Element& colour) {
-                            if (colour.id == kMatrixCoefficients)
-                                track.matrix = Unsigned(colour);
-                            else if (colour.id == kRange)
-                                track.range = Unsigned(colour);
-                            return true;
-                        });
-                    return true;
-                });
-            default:
-                return true;
-            }
-        });
-    }
-
-    /// A cluster of unknown size runs until the next element that belongs to the segment; `next` is moved there.
-    bool ReadCluster(const Element& cluster, qsizetype& next)
-    {
-        quint64 timecode = 0;
-        for (qsizetype at = cluster.begin; at < cluster.end;) {
-            const qsizetype childStart = at;
-            Element child;
-            if (!ReadElement(at, cluster.end, child))
-                return false;
-            if (!cluster.isSizeKnown && IsSegmentLevel(child.id)) {
-                next = childStart;
-                return true;
-            }
-            if (child.id == kTimecode) {
-                timecode = Unsigned(child);
-            } else if (child.id == kSimpleBlock) {
-                if (!ReadBlock(child, timecode))
-                    return false;
-            } else if (child.id == kBlockGroup) {
-                if (!ForEachChild(child.begin, child.end, [&](const Element& block) {
-                        return block.id != kBlock || ReadBlock(block, timecode);
-                    }))
-                    return false;
-            }
-        }
-        return true;
-    }
-
-    static bool IsSegmentLevel(quint32 id)
-    {
-        switch (id) {
-        case kCluster:
-        case kCues:
-        case kInfo:
-        case kTracks:
-        case kAttachments:
-        case kChapters:
-        case kTags:
-        case kSeekHead:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    bool ReadBlock(const Element& block, quint64 clusterTimecode)
-    {
-        qsizetype at = block.begin;
-        quint64 track = 0;
-        if (!ReadNumber(at, block.end, false, track) || block.end - at < 3)
-            return Fail("a frame of it is cut short");
-        if (track != m_track)
-            return true;
-        const auto relative =
-            static_cast<qint16>((static_cast<quint8>(m_data[at]) << 8) | static_cast<quint8>(m_data[at + 1]));
-        const auto flags = static_cast<quint8>(m_data[at + 2]);
-        at += 3;
-        if (flags & 0x06)
-            return Fail("its frames are laced");
-        if (at == block.end)
-            return Fail("a frame of it is empty");
-        // Times beyond a day are taken as damage, which also keeps the product below from overflowing.
-        // Exact in a double within the day, beyond which a time is taken as damage.
+        *action = webm::Action::kSkip;
+        if (block.track_number != m_track)
+            return Ok();
+        if (block.lacing != webm::Lacing::kNone)
+            return Refuse("its frames are laced");
+        // Times beyond a day are taken as damage, which also keeps the product below from overflowing; within the
+        // day they are exact in a double.
         constexpr double kDay = 86'400'000'000;
-        const double start = (double(clusterTimecode) + relative) * double(m_timecodeScale) / 1000;
+        const double start = (double(m_clusterTimecode) + block.timecode) * double(m_timecodeScale) / 1000;
         if (!(start >= -kDay && start <= kDay))
-            return Fail("its frames' times cannot be read");
-        m_clip.frames.push_back({at, block.end - at, std::llround(start)});
-        return true;
+            return Refuse("its frames' times cannot be read");
+        m_blockStart = std::llround(start);
+        *action = webm::Action::kRead;
+        return Ok();
     }
 
-    const char* m_data;
-    qsizetype m_size;
+    const QByteArray& m_file;
+    std::uint64_t m_fileSize;
     QString m_error;
-    quint64 m_timecodeScale = 1'000'000; // nanoseconds a unit of time
-    quint64 m_track = 0;
+    bool m_hasHeader = false;
+    bool m_hasSegment = false;
+    bool m_hasTracks = false;
+    std::uint64_t m_timecodeScale = 1'000'000; // nanoseconds a unit of time
+    std::uint64_t m_track = 0;
+    std::uint64_t m_clusterTimecode = 0;
+    qint64 m_blockStart = 0;
     WebmClip m_clip;
 };
 
@@ -373,7 +234,16 @@ private:
 
 std::optional<WebmClip> ReadWebm(const QByteArray& file, QString& error)
 {
-    return Reader(file).Read(error);
+    MemoryReader reader(file);
+    ClipCallback callback(file);
+    webm::WebmParser parser;
+    webm::Status status(webm::Status::kOkPartial);
+    try {
+        status = parser.Feed(&callback, &reader);
+    } catch (const std::exception&) {
+        callback.Fail("it is damaged");
+    }
+    return callback.Finish(status, error);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 
@@ -97,6 +98,7 @@ void Component::componentComplete()
 {
     QQuickItem::componentComplete();
     Pending().append(this);
+    frames::Request();
 }
 
 void Component::itemChange(ItemChange change, const ItemChangeData& value)

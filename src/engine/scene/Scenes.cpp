@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
 
@@ -88,6 +89,7 @@ void Load(int buildIndex, LoadMode mode)
         Kept()->stackAfter(root);
     Scenes().append({entry->info, isKept ? nullptr : root});
     Due().append(entry->info);
+    frames::Request();
 }
 
 bool IsLoaded(int buildIndex)

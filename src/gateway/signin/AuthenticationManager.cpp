@@ -1,11 +1,13 @@
 #include "gateway/signin/AuthenticationManager.h"
 
 #include "engine/app/Device.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "gateway/client/NetworkManager.h"
 #include "gateway/remote/Telemetry.h"
 #include "gateway/signin/AuthenticationStorage.h"
 #include "sdk/bridge/SdkManager.h"
+#include "sdk/bridge/interop/CallbackHelper.h"
 #include "sdk/foundation/EnvironmentService.h"
 #include "sdk/foundation/LoggingService.h"
 #include "sdk/foundation/persistence/PersistenceService.h"
@@ -15,6 +17,25 @@ namespace trelm {
 namespace {
 
 using velk::authentication::AuthenticationService;
+
+/// A state that `Update` takes no step from and that waits for nothing but the player.
+bool IsAtRest(AuthenticationManager::STATE state)
+{
+    using STATE = AuthenticationManager::STATE;
+    switch (state) {
+    case STATE::NONE:
+    case STATE::START:
+    case STATE::READY:
+    case STATE::PERSONA_CONFIRMATION:
+    case STATE::AUTO_LOGIN_FAILED:
+    case STATE::LOGIN_SUCCESS:
+    case STATE::LOGIN_FAILED:
+    case STATE::LOGOUT_FAILED:
+        return true;
+    default:
+        return false;
+    }
+}
 
 velk::Text ToText(const QString& text)
 {
@@ -164,6 +185,10 @@ void AuthenticationManager::Update()
         }
         m_hub->idle();
         m_hub->invokeCallbacks();
+        // A step to take or an answer that the SDK still owes needs the next frame; at rest none is asked for, and what
+        // a listener is told comes with the next frame that runs.
+        if (!IsAtRest(m_authState) || velk::CallbackHelper::AwaitedCount() > 0)
+            engine::frames::Request();
     } catch (const std::exception& failure) {
         SetState(STATE::LOGIN_FAILED,
                  QString("Exception in Update: ") + failure.what() + "\n" + "No stack trace available");

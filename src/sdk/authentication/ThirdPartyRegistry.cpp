@@ -1,6 +1,7 @@
 #include "sdk/authentication/ThirdPartyRegistry.h"
 
 #include "sdk/bridge/interop/Call.h"
+#include "sdk/bridge/interop/CallbackHelper.h"
 
 namespace velk::authentication {
 
@@ -63,6 +64,7 @@ bool ThirdPartyRegistry::getParameters(const Text& id, const Parameters& paramet
 
 void ThirdPartyRegistry::addUpdateCallback(const Callback<Text, UpdateType, std::uint32_t>& callback)
 {
+    const CallbackHelper::ListenerScope listener;
     Call<"velk_authentication_ThirdPartyRegistry_addUpdateCallback">(m_handle, callback);
 }
 

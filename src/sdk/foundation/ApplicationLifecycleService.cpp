@@ -1,6 +1,7 @@
 #include "sdk/foundation/ApplicationLifecycleService.h"
 
 #include "sdk/bridge/interop/Call.h"
+#include "sdk/bridge/interop/CallbackHelper.h"
 
 namespace velk::foundation {
 
@@ -16,6 +17,7 @@ Text IApplicationLifecycleService::getAttributeIosAppOpenedByUrl()
 
 void IApplicationLifecycleService::addEventCallback(const velk::Callback<IApplicationLifecycleService, Event>& callback)
 {
+    const CallbackHelper::ListenerScope listener;
     Call<"velk_foundation_IApplicationLifecycleService_addEventCallback">(m_handle, callback);
 }
 

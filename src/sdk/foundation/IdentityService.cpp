@@ -1,6 +1,7 @@
 #include "sdk/foundation/IdentityService.h"
 
 #include "sdk/bridge/interop/Call.h"
+#include "sdk/bridge/interop/CallbackHelper.h"
 #include "sdk/foundation/PlatformUser.h"
 
 namespace velk::foundation {
@@ -47,6 +48,7 @@ void IIdentityService::updateStatus(Status status, std::uint32_t userIndex)
 
 void IIdentityService::addStatusUpdateCallback(const velk::Callback<Status, std::uint32_t>& callback)
 {
+    const CallbackHelper::ListenerScope listener;
     Call<"velk_foundation_IIdentityService_addStatusUpdateCallback">(m_handle, callback);
 }
 

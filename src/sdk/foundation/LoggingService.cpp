@@ -1,6 +1,7 @@
 #include "sdk/foundation/LoggingService.h"
 
 #include "sdk/bridge/interop/Call.h"
+#include "sdk/bridge/interop/CallbackHelper.h"
 
 namespace velk::foundation {
 
@@ -66,6 +67,7 @@ Text ILoggingService::getLogFilePath() const
 
 void ILoggingService::addLoggingCallback(const velk::Callback<LogMessage>& callback, LoggingCallbackMode mode)
 {
+    const CallbackHelper::ListenerScope listener;
     Call<"velk_foundation_ILoggingService_addLoggingCallback">(m_handle, callback, mode);
 }
 

@@ -1,6 +1,7 @@
 #include "sdk/foundation/PlatformUserUpdates.h"
 
 #include "sdk/bridge/interop/Call.h"
+#include "sdk/bridge/interop/CallbackHelper.h"
 
 namespace velk::foundation {
 
@@ -20,6 +21,7 @@ void IPlatformUserUpdateService::refreshFromWexnetUserList()
 void IPlatformUserUpdateListener::addPlatformUserUpdatedCallback(
     const velk::Callback<IPlatformUserUpdateService::Action, IPlatformUser, std::uint32_t>& callback)
 {
+    const CallbackHelper::ListenerScope listener;
     Call<"velk_foundation_IPlatformUserUpdateListener_addPlatformUserUpdatedCallback">(m_handle, callback);
 }
 

@@ -1,6 +1,7 @@
 #include "ArcScroller.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Numbers.h"
 
 #include <QMouseEvent>
@@ -82,6 +83,9 @@ void ArcScroller::Update()
     if (glides) {
         const double step = std::clamp(engine::clock::DeltaTime() * m_snapLerpSpeed, 0.0, 1.0);
         m_scrollPosition += (m_targetIndex - m_scrollPosition) * step;
+        // It glides on while the step would still show.
+        if (std::abs(m_targetIndex - m_scrollPosition) > 1e-4)
+            engine::frames::Request();
     } else if (!m_continuousDrag) {
         m_scrollPosition = m_targetIndex;
     }

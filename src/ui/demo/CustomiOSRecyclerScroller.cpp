@@ -1,6 +1,7 @@
 #include "CustomiOSRecyclerScroller.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/widgets/Label.h"
 
@@ -72,8 +73,10 @@ QQuickItem* CustomiOSRecyclerScroller::CellOf(int index) const
 
 void CustomiOSRecyclerScroller::LateUpdate()
 {
-    if (m_isCoasting)
+    if (m_isCoasting) {
+        engine::frames::Request(); // a coast moves with the frames' time until it stops
         Coast();
+    }
     Recycle();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/storage/StringTable.h"
 
 #include <utility>
@@ -59,6 +60,7 @@ void NoInternetPopup::Update()
 {
     if (!m_isCountingDown || !m_popupData)
         return;
+    engine::frames::Request(); // the countdown moves with the frames' time
     m_retryTimer -= engine::clock::DeltaTime();
 
     if (m_retryTimer > 0)

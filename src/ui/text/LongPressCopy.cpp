@@ -5,6 +5,7 @@
 
 #include "engine/app/Device.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FrameDemand.h"
 
 namespace trelm {
 
@@ -44,6 +45,8 @@ void LongPressCopy::Update()
 {
     if (!m_isPressed)
         return;
+    if (!m_hasTriggeredLongPress)
+        engine::frames::Request(); // the press is timed by the frames
     m_pressTime += engine::clock::DeltaTime();
     if (m_hasTriggeredLongPress || m_pressTime < m_longPressThreshold)
         return;

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,13 +30,18 @@ QByteArray Id(quint32 id)
     return bytes;
 }
 
-QByteArray Element(quint32 id, const QByteArray& body, bool isSizeKnown = true)
+QByteArray Claiming(quint32 id, quint64 claimed, const QByteArray& body)
 {
     QByteArray size(8, '\xFF');
     size[0] = '\x01';
-    for (int i = 0; isSizeKnown && i < 7; ++i)
-        size[7 - i] = static_cast<char>((quint64(body.size()) >> (8 * i)) & 0xFF);
+    for (int i = 0; claimed != ~quint64(0) && i < 7; ++i)
+        size[7 - i] = static_cast<char>((claimed >> (8 * i)) & 0xFF);
     return Id(id) + size + body;
+}
+
+QByteArray Element(quint32 id, const QByteArray& body, bool isSizeKnown = true)
+{
+    return Claiming(id, isSizeKnown ? quint64(body.size()) : ~quint64(0), body);
 }
 
 QByteArray Number(quint32 id, quint64 value)
@@ -150,6 +157,17 @@ TEST(WebmClipTest, WhatCannotBeShownIsRefusedWithItsReason)
         {"a clip cut short", clip.left(clip.size() / 2), "it is cut short", 0},
         {"a block that claims more than its cluster holds",
          File(VideoTrack(), Cluster(0, Block(1, 0, frame)).chopped(2)), "it is cut short", 0},
+        {"a streamed clip whose tracks claim a gigabyte",
+         Element(0x1A45DFA3, Element(0x4282, "webm")) +
+             Element(0x18538067,
+                     Claiming(0x1654AE6B, 1 << 30,
+                              Claiming(0xAE, (1 << 30) - 12,
+                                       Number(0xD7, 1) + Number(0x83, 1) + Claiming(0x63A2, (1 << 30) - 100, "x"))),
+                     false),
+         "it is cut short", 0},
+        {"frames before any track",
+         Element(0x1A45DFA3, Element(0x4282, "webm")) + Element(0x18538067, Cluster(0, Block(1, 0, frame))),
+         "its frames come before its tracks", 0},
         {"an audio track only", File(Element(0xAE, Number(0xD7, 1) + Number(0x83, 2)), {}), "it holds no video track",
          0},
         {"another codec", File(VideoTrack("V_AV1"), {}), "its video is V_AV1, not VP8 or VP9", 0},
@@ -175,6 +193,10 @@ TEST(WebmClipTest, WhatCannotBeShownIsRefusedWithItsReason)
             EXPECT_EQ(error.toStdString(), test.reason);
         }
     }
+    // What an element claims is not made room for before the file is known to hold it.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss, 512 * 1024) << "kB at the most resident";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace engine {
@@ -52,6 +53,32 @@ TEST(Routine, AWaitedConditionOutlivesNeitherItsRoutineNorItsOwner)
         }
         EXPECT_EQ(flag.use_count(), 1) << "a finished or ended routine still holds its condition";
     }
+}
+
+Routine WaitFor(Wait wait)
+{
+    co_await std::move(wait);
+}
+
+TEST(Routine, TheLoopIsToldWhenTheFirstWaitingRoutineIsDue)
+{
+    auto owner = std::make_unique<QObject>();
+    EXPECT_TRUE(std::isinf(SecondsToNextRoutine())) << "nothing waits";
+    StartRoutine(owner.get(), WaitFor(Seconds(2)));
+    EXPECT_NEAR(SecondsToNextRoutine(), 2, 1e-5);
+    Frame();
+    EXPECT_NEAR(SecondsToNextRoutine(), 2 - 1.0 / 60, 1e-5) << "frame time has moved on";
+    StartRoutine(owner.get(), WaitFor(Seconds(0.5)));
+    EXPECT_NEAR(SecondsToNextRoutine(), 0.5, 1e-5) << "the soonest counts";
+    for (Wait each : {NextFrame(), EndOfFrame(), Until([] { return false; })}) {
+        auto other = std::make_unique<QObject>();
+        StartRoutine(other.get(), WaitFor(std::move(each)));
+        EXPECT_EQ(SecondsToNextRoutine(), 0) << "one that waits a frame, or asks each frame, is due at once";
+        EndLifetime(other.get());
+    }
+    EXPECT_NEAR(SecondsToNextRoutine(), 0.5, 1e-5) << "an ended routine waits for nothing";
+    EndLifetime(owner.get());
+    EXPECT_TRUE(std::isinf(SecondsToNextRoutine()));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "sdk/bridge/interop/Call.h"
+#include "sdk/bridge/interop/CallbackHelper.h"
 #include "sdk/foundation/IdentityService.h"
 #include "sdk/foundation/persistence/PersistenceService.h"
 #include "sdk/support/Bytes.h"
@@ -132,6 +133,21 @@ TEST_F(Callbacks, AreDeliveredOnlyWithTheirGroup)
     EXPECT_EQ(ofGroup8.all.size(), 1u);
     hub->invokeCallbacks(7);
     EXPECT_EQ(ofGroup7.all.size(), 1u);
+}
+
+TEST_F(Callbacks, AListenerIsNoAnswerAwaitedAndAnAnswerIsAwaitedUntilItIsDelivered)
+{
+    support::Reports<Status, std::uint32_t> updates;
+    hub->getIdentityService()->addStatusUpdateCallback(updates);
+    hub->getPersistenceService()->initializeWithStreamDelegate(nullptr);
+    EXPECT_EQ(CallbackHelper::AwaitedCount(), 0u) << "a listener awaits nothing";
+    support::Reports<IPersistenceContainer, Error> opened;
+    hub->getPersistenceService()->requestContainer("awaited", false, opened);
+    EXPECT_EQ(CallbackHelper::AwaitedCount(), 1u);
+    Pump();
+    EXPECT_EQ(opened.all.size(), 1u);
+    EXPECT_EQ(CallbackHelper::AwaitedCount(), 0u);
+    EXPECT_GE(CallbackHelper::PinnedCount(), 1u) << "the listener is kept";
 }
 
 } // namespace

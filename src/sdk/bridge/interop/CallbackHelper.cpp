@@ -3,6 +3,7 @@
 #include "sdk/bridge/interop/Call.h"
 #include "sdk/bridge/interop/Immortal.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace velk::CallbackHelper {
@@ -11,7 +12,10 @@ namespace {
 struct PinnedCallback {
     std::shared_ptr<void> callback;
     const std::type_info* type;
+    bool isListener = false;
 };
+
+thread_local int t_listenerScopes = 0;
 
 /// No callback may end under the lock: what it captured can call the SDK as it goes.
 struct Registry {
@@ -36,7 +40,7 @@ Token Pin(std::shared_ptr<void> callback, const std::type_info& type)
 {
     const std::lock_guard lock(registry().lock);
     const Token token = ++registry().lastToken;
-    registry().sHandlePtrs.emplace(token, PinnedCallback{std::move(callback), &type});
+    registry().sHandlePtrs.emplace(token, PinnedCallback{std::move(callback), &type, t_listenerScopes > 0});
     return token;
 }
 
@@ -69,6 +73,23 @@ std::size_t PinnedCount()
 {
     const std::lock_guard lock(registry().lock);
     return registry().sHandlePtrs.size();
+}
+
+ListenerScope::ListenerScope()
+{
+    ++t_listenerScopes;
+}
+
+ListenerScope::~ListenerScope()
+{
+    --t_listenerScopes;
+}
+
+std::size_t AwaitedCount()
+{
+    const std::lock_guard lock(registry().lock);
+    return static_cast<std::size_t>(
+        std::ranges::count_if(registry().sHandlePtrs, [](const auto& pinned) { return !pinned.second.isListener; }));
 }
 
 } // namespace velk::CallbackHelper

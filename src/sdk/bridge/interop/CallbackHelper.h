@@ -37,4 +37,16 @@ void ReleaseHandles();
 
 std::size_t PinnedCount();
 
+/// While one lives, the callbacks that its thread pins are listeners: kept for every report, not for one answer.
+class ListenerScope {
+public:
+    ListenerScope();
+    ~ListenerScope();
+    ListenerScope(const ListenerScope&) = delete;
+    ListenerScope& operator=(const ListenerScope&) = delete;
+};
+
+/// The callbacks pinned for an answer still to come: all but the listeners.
+std::size_t AwaitedCount();
+
 } // namespace velk::CallbackHelper
