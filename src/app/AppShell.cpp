@@ -7,10 +7,10 @@
 
 #include "engine/app/Application.h"
 #include "gateway/client/NetworkManager.h"
-#include "records/cardteam/CardTeamData.h"
-#include "records/cardteam/Hub.h"
 #include "gateway/remote/Telemetry.h"
 #include "gateway/signin/AuthenticationStorage.h"
+#include "records/cardteam/CardTeamData.h"
+#include "records/cardteam/Hub.h"
 
 namespace trelm {
 

@@ -9,8 +9,8 @@
 #include "gateway/protocol/Environment.h"
 #include "gateway/protocol/JsonManager.h"
 #include "gateway/protocol/NetworkError.h"
-#include "records/cardteam/Countdown.h"
 #include "gateway/remote/PyreManager.h"
+#include "records/cardteam/Countdown.h"
 #include "shell/utility/Utility.h"
 
 #include "engine/core/Clock.h"

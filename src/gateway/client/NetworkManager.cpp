@@ -8,11 +8,11 @@
 #include "engine/storage/Settings.h"
 #include "gateway/protocol/Envelope.h"
 #include "gateway/protocol/JsonManager.h"
-#include "records/cardteam/Hub.h"
 #include "gateway/remote/PyreManager.h"
 #include "gateway/remote/Telemetry.h"
 #include "gateway/signin/AuthenticationManager.h"
 #include "gateway/signin/AuthenticationStorage.h"
+#include "records/cardteam/Hub.h"
 #include "shell/ShellHooks.h"
 
 namespace trelm {

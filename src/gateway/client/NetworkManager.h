@@ -8,8 +8,8 @@
 #include "gateway/client/ServerType.h"
 #include "gateway/protocol/Environment.h"
 #include "gateway/protocol/ResponseInterpreter.h"
-#include "records/PostBody.h"
 #include "gateway/signin/AccountRecords.h"
+#include "records/PostBody.h"
 
 #include <QDateTime>
 

@@ -4,14 +4,14 @@
 #include "engine/storage/Settings.h"
 #include "gateway/client/NetworkManager.h"
 #include "gateway/protocol/JsonManager.h"
+#include "gateway/remote/Telemetry.h"
+#include "gateway/signin/AuthenticationStorage.h"
 #include "records/cardteam/CardTeamData.h"
 #include "records/cardteam/ChemistryInfo.h"
 #include "records/cardteam/DepthChart.h"
 #include "records/cardteam/Hub.h"
 #include "records/cardteam/StaticInfo.h"
 #include "records/franchise/League.h"
-#include "gateway/remote/Telemetry.h"
-#include "gateway/signin/AuthenticationStorage.h"
 #include "shell/ShellHooks.h"
 
 namespace trelm {

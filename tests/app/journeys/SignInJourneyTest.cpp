@@ -2,9 +2,9 @@
 
 #include "app/GameManager.h"
 #include "app/UIManager.h"
-#include "records/cardteam/CardTeamData.h"
 #include "gateway/remote/PyreManager.h"
 #include "gateway/signin/AuthenticationStorage.h"
+#include "records/cardteam/CardTeamData.h"
 
 #include <QRegularExpression>
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Jobs.h"
 #include "engine/storage/Settings.h"
-#include "records/cardteam/CardTeamData.h"
 #include "gateway/signin/AuthenticationStorage.h"
+#include "records/cardteam/CardTeamData.h"
 #include "sandbox/core/Accounts.h"
 
 namespace trelm::testing {
