@@ -185,13 +185,13 @@ engine::Routine GameManager::PopulateLocalizationDataAsync()
 {
     const engine::StringTable& table = engine::StringTable::Global();
     Utility::localizedTextCache.clear();
-    for (auto entry = table.Entries().cbegin(); entry != table.Entries().cend(); ++entry) {
-        if (entry.key().isEmpty() || entry.value().isNull()) {
+    for (const engine::StringTable::Entry& entry : table.Entries()) {
+        if (entry.key.isEmpty() || !entry.text) {
             engine::log::Warning("Null key or value found in localization table.");
             continue;
         }
-        if (!Utility::localizedTextCache.contains(entry.key()))
-            Utility::localizedTextCache.insert(entry.key(), entry.value());
+        if (!Utility::localizedTextCache.contains(entry.key))
+            Utility::localizedTextCache.insert(entry.key, *entry.text);
     }
     co_return;
 }
