@@ -11,6 +11,7 @@
 #include "gateway/protocol/NetworkError.h"
 #include "gateway/records/cardteam/Countdown.h"
 #include "gateway/remote/PyreManager.h"
+#include "gateway/signin/AuthenticationManager.h"
 #include "shell/utility/Utility.h"
 
 #include "engine/core/Clock.h"
@@ -34,6 +35,9 @@ void GameManager::Awake()
     SetShell(&m_shell);
     // Every record that counts down follows this clock, a pause's seconds included.
     onTimerUpdate.Add(this, [](int seconds) { Countdown::TickAll(seconds); });
+    // Each sign-in result starts a run that is complete once its data is in.
+    AuthenticationManager::LoginStateChanged.Add(this, [this](bool) { m_isSignInCompleted = false; });
+    NetworkManager::SignInCompleted.Add(this, [this] { m_isSignInCompleted = true; });
 }
 
 GameManager::~GameManager()
