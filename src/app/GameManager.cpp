@@ -10,6 +10,7 @@
 #include "gateway/protocol/JsonManager.h"
 #include "gateway/protocol/NetworkError.h"
 #include "gateway/remote/PyreManager.h"
+#include "gateway/signin/AuthenticationManager.h"
 #include "records/cardteam/Countdown.h"
 #include "shell/utility/Utility.h"
 
@@ -34,6 +35,9 @@ void GameManager::Awake()
     SetShell(&m_shell);
     // Every record that counts down follows this clock, a pause's seconds included.
     onTimerUpdate.Add(this, [](int seconds) { Countdown::TickAll(seconds); });
+    // Each sign-in result starts a run that is complete once its data is in.
+    AuthenticationManager::LoginStateChanged.Add(this, [this](bool) { m_isSignInCompleted = false; });
+    NetworkManager::SignInCompleted.Add(this, [this] { m_isSignInCompleted = true; });
 }
 
 GameManager::~GameManager()
@@ -187,13 +191,13 @@ engine::Routine GameManager::PopulateLocalizationDataAsync()
 {
     const engine::StringTable& table = engine::StringTable::Global();
     Utility::localizedTextCache.clear();
-    for (auto entry = table.Entries().cbegin(); entry != table.Entries().cend(); ++entry) {
-        if (entry.key().isEmpty() || entry.value().isNull()) {
+    for (const engine::StringTable::Entry& entry : table.Entries()) {
+        if (entry.key.isEmpty() || !entry.text) {
             engine::log::Warning("Null key or value found in localization table.");
             continue;
         }
-        if (!Utility::localizedTextCache.contains(entry.key()))
-            Utility::localizedTextCache.insert(entry.key(), entry.value());
+        if (!Utility::localizedTextCache.contains(entry.key))
+            Utility::localizedTextCache.insert(entry.key, *entry.text);
     }
     co_return;
 }

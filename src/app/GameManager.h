@@ -70,6 +70,9 @@ public:
 
     /// Null while the menu scene is not loaded.
     UIManager* GetUIManager();
+    /// The sign-in under way has been told complete. A menu that comes up after that, as when the persona is
+    /// chosen over the splash, learns it here.
+    bool IsSignInCompleted() const { return m_isSignInCompleted; }
     void SetUIManager(UIManager* manager);
 
     /// Also shows the new balances in the top bar.
@@ -111,6 +114,7 @@ private:
     QPointer<UIManager> m_uiManager;
     QStringList m_keyQueue;
     bool m_isLocalizationDataLoaded = false;
+    bool m_isSignInCompleted = false;
 };
 
 } // namespace trelm

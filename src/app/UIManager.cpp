@@ -67,6 +67,10 @@ void UIManager::Start()
         });
     });
     NetworkManager::SignInCompleted.Add(this, [this] { engine::jobs::Enqueue(this, [this] { OnSignInCompleted(); }); });
+    // A sign-in whose data was all in before the menu was there, as for a persona chosen over the splash, is told
+    // now.
+    if (const GameManager* game = GameManager::Instance(); isSignedIn && game && game->IsSignInCompleted())
+        engine::jobs::Enqueue(this, [this] { OnSignInCompleted(); });
     AuthenticationManager::PersonaDataAvailable.Add(this, &UIManager::OnClick_PersonaSelectionBtn);
     // The sign-in page in the browser has handed back, whatever its outcome: the player continues in the app's window,
     // not the browser's.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -10,10 +11,17 @@ namespace engine {
 /// User-facing texts by key.
 class StringTable {
 public:
+    /// One entry as the table lists it; a key may come more than once, and a text may be missing (null).
+    struct Entry {
+        QString key;
+        std::optional<QString> text;
+    };
+
     /// The table "global-localization": the union of the files assets/texts/*.json, read at first use.
     static const StringTable& Global();
 
-    /// Reads every JSON file of the folder; each is one flat object of keys and texts.
+    /// Reads every JSON file of the folder, in name order; each is one flat object of keys and texts. The first
+    /// text of a key is the one that counts.
     explicit StringTable(const QString& folder);
 
     std::optional<QString> Find(const QString& key) const;
@@ -21,9 +29,11 @@ public:
     /// The key's text, or the key itself when the table has none.
     QString Get(const QString& key) const { return m_texts.value(key, key); }
 
-    const QHash<QString, QString>& Entries() const { return m_texts; }
+    /// Every entry in table order, repeats and missing texts included.
+    const QList<Entry>& Entries() const { return m_entries; }
 
 private:
+    QList<Entry> m_entries;
     QHash<QString, QString> m_texts;
 };
 

@@ -25,6 +25,29 @@ protected:
         app->Tap("profileButton");
         app->Wait(1);
     }
+
+    /// Signed in, but gone before a persona was chosen: the next start asks for one over its splash.
+    void ChooseOverTheSplash(const char* account, const QString& persona)
+    {
+        app->Tap("loginButton");
+        ChooseOnThePage(account);
+        app->Expect("\"Choose your player\"", 30);
+        isSplashAwaited = false;
+        Restart();
+        const auto from = lines.size();
+        app->Expect("\"Choose your player\"", 30);
+        EXPECT_TRUE(app->Shows("splash")) << "the choice is asked for before the menu is there";
+        app->Wait(1);
+        app->Tap("personaRow");
+        app->Wait(kBetweenTaps);
+        app->Tap("confirmPersonaButton");
+        app->Absent("splash", 30);
+        app->Absent("loginButton", 30);
+        app->Wait(2);
+        // A start that signs in by itself is not welcomed as a sign-in; whom the player now plays as is told.
+        EXPECT_EQ(lines.mid(from).filter("[Toast] ").join("\n").toStdString(),
+                  ("[Toast] Playing as : " + persona).toStdString());
+    }
 };
 
 /// A first start that stops at what is new.
@@ -223,24 +246,13 @@ TEST_F(SignInJourney, HomesPlayerButtonChangesThePersonaWithCloseControlsThatClo
 
 TEST_F(SignInJourney, APersonaChosenOverTheSplashIsToldAsWhomThePlayerPlaysAs)
 {
-    // Signed in, but gone before a persona was chosen: the next start asks for one over its splash.
-    app->Tap("loginButton");
-    ChooseOnThePage("account-full");
-    app->Expect("\"Choose your player\"", 30);
-    isSplashAwaited = false;
-    Restart();
-    const auto from = lines.size();
-    app->Expect("\"Choose your player\"", 30);
-    EXPECT_TRUE(app->Shows("splash")) << "the choice is asked for before the menu is there";
-    app->Wait(1);
-    app->Tap("personaRow");
-    app->Wait(kBetweenTaps);
-    app->Tap("confirmPersonaButton");
-    app->Absent("splash", 30);
-    app->Absent("loginButton", 30);
-    app->Wait(2);
-    // A start that signs in by itself is not welcomed as a sign-in; whom the player now plays as is told.
-    EXPECT_EQ(lines.mid(from).filter(QRegularExpression("^\\[Toast\\] Playing as : BlitzRobin$")).size(), 1);
+    ChooseOverTheSplash("account-full", "BlitzRobin");
+}
+
+TEST_F(SignInJourney, APersonaWithoutACardTeamChosenOverTheSplashIsToldAsWhomThePlayerPlaysAs)
+{
+    // With no card-team data to wait for, this sign-in is complete before the menu is there.
+    ChooseOverTheSplash("account-leagues", "CoachWhitlock");
 }
 
 TEST_F(SignInJourney, TheFirstChoiceOfAPersonaCannotBeDraggedAwayAndLeftOffTheScreen)

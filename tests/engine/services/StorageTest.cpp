@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/StringTable.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,27 @@ TEST(Settings, OutliveARestartAndTheDataFolderButNotCorruption)
     ASSERT_TRUE(files::WriteAtomically(paths::Configuration() + "/settings.json", R"({"count":"5","name":[)"));
     settings::Reload();
     EXPECT_EQ(settings::GetInt("count", 7), 7);
+}
+
+TEST(StringTable, TheFirstTextOfAKeyCountsWithinAFileAndAcrossFiles)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(files::WriteAtomically(folder.filePath("a.json"),
+                                       R"({"L_Title":"First","L_Gap":null,"L_Title":"Second","L_Only":"A"})"));
+    ASSERT_TRUE(files::WriteAtomically(folder.filePath("b.json"), R"({"L_Only":"B","L_Gap":"Late","L_New":"New"})"));
+    const StringTable table(folder.path());
+
+    EXPECT_EQ(table.Get("L_Title"), "First");
+    EXPECT_EQ(table.Get("L_Only"), "A");
+    EXPECT_EQ(table.Get("L_Gap"), "Late") << "a key without a text takes the next that has one";
+    EXPECT_EQ(table.Get("L_Missing"), "L_Missing");
+
+    // The walk that fills the text cache sees every entry as listed, so that it can keep the first and warn of gaps.
+    QStringList listed;
+    for (const StringTable::Entry& entry : table.Entries())
+        listed << entry.key + "=" + entry.text.value_or("(null)");
+    EXPECT_EQ(listed, QStringList({"L_Title=First", "L_Gap=(null)", "L_Title=Second", "L_Only=A", "L_Only=B",
+                                   "L_Gap=Late", "L_New=New"}));
 }
 
 } // namespace
