@@ -19,6 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// What a file's name takes on while its new content is written beside it. No escaped name has a tilde, so a draft is
+/// never taken for a stored file.
+constexpr std::string_view kDraftMark = "~";
+
 fs::path XdgFolder(const char* variable, const char* belowHome)
 {
     const char* const folder = std::getenv(variable);
@@ -91,7 +95,7 @@ void RequireFileName(std::string_view name, std::string_view what)
 
 void RequireFits(std::string_view fileName, std::string_view what)
 {
-    if (fileName.size() > NAME_MAX)
+    if (fileName.size() + kDraftMark.size() > NAME_MAX)
         throw Failure(Code::INVALID_ARGUMENT, fmt::format("The {} is too long for a file", what));
 }
 
@@ -151,8 +155,7 @@ std::string InstallKey()
 
 bool Replace(const fs::path& file, std::string_view content)
 {
-    // No escaped name has a tilde, so the draft is never taken for a stored file.
-    const fs::path draft = file.string() + '~';
+    const fs::path draft = file.string() + std::string(kDraftMark);
     std::error_code error;
     if (Write(draft, content, O_TRUNC) && (fs::rename(draft, file, error), !error))
         return true;

@@ -146,6 +146,26 @@ TEST_F(Persistence, NamesCannotLeaveTheirFolder)
                 testing::Optional(testing::ElementsAre(".hidden: a name, with ~odd* parts")));
 }
 
+// Around the longest name that a file can have: a name is refused as wrong, or else what it holds can be stored.
+TEST_F(Persistence, EveryNameThatOpensCanBeStored)
+{
+    const auto persistence = hub->getPersistenceService();
+    for (std::size_t length = 240; length <= 256; ++length) {
+        const std::string name(length, 'n');
+        support::Reports<IPersistenceContainer, Error> opened;
+        persistence->requestContainer(name, false, opened);
+        Pump();
+        const auto [container, error] = opened.Take();
+        if (!container) {
+            EXPECT_THAT(error, support::IsError(Code::INVALID_ARGUMENT)) << length;
+            continue;
+        }
+        container->setValue("k", "v");
+        const auto stored = container->update();
+        EXPECT_FALSE(stored) << length << ": " << stored.value_or(Error{}).code;
+    }
+}
+
 // The limit counts the data of the whole container; a refused change leaves what was stored before.
 TEST_F(Persistence, AContainerHoldsNoMoreThanItsLimit)
 {
