@@ -93,9 +93,14 @@ void RequireFileName(std::string_view name, std::string_view what)
         throw Failure(Code::INVALID_ARGUMENT, fmt::format("The {} is no name for a file", what));
 }
 
+bool Fits(std::string_view fileName)
+{
+    return fileName.size() + kDraftMark.size() <= NAME_MAX;
+}
+
 void RequireFits(std::string_view fileName, std::string_view what)
 {
-    if (fileName.size() + kDraftMark.size() > NAME_MAX)
+    if (!Fits(fileName))
         throw Failure(Code::INVALID_ARGUMENT, fmt::format("The {} is too long for a file", what));
 }
 
