@@ -19,6 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// What a file's name takes on while its new content is written beside it. No escaped name has a tilde, so a draft is
+/// never taken for a stored file.
+constexpr std::string_view kDraftMark = "~";
+
 fs::path XdgFolder(const char* variable, const char* belowHome)
 {
     const char* const folder = std::getenv(variable);
@@ -89,9 +93,14 @@ void RequireFileName(std::string_view name, std::string_view what)
         throw Failure(Code::INVALID_ARGUMENT, fmt::format("The {} is no name for a file", what));
 }
 
+bool Fits(std::string_view fileName)
+{
+    return fileName.size() + kDraftMark.size() <= NAME_MAX;
+}
+
 void RequireFits(std::string_view fileName, std::string_view what)
 {
-    if (fileName.size() > NAME_MAX)
+    if (!Fits(fileName))
         throw Failure(Code::INVALID_ARGUMENT, fmt::format("The {} is too long for a file", what));
 }
 
@@ -151,8 +160,7 @@ std::string InstallKey()
 
 bool Replace(const fs::path& file, std::string_view content)
 {
-    // No escaped name has a tilde, so the draft is never taken for a stored file.
-    const fs::path draft = file.string() + '~';
+    const fs::path draft = file.string() + std::string(kDraftMark);
     std::error_code error;
     if (Write(draft, content, O_TRUNC) && (fs::rename(draft, file, error), !error))
         return true;

@@ -23,8 +23,10 @@ std::string Escape(std::string_view name);
 void RequireFileName(std::string_view name, std::string_view what);
 std::string Unescape(std::string_view fileName);
 
-/// Throws `Failure(INVALID_ARGUMENT)` for a file name longer than a file system holds: the caller's text is wrong,
-/// not the storage.
+/// Whether a file can have the name, with room for the draft that `Replace` writes beside it.
+bool Fits(std::string_view fileName);
+
+/// Throws `Failure(INVALID_ARGUMENT)` for a file name that does not fit: the caller's text is wrong, not the storage.
 void RequireFits(std::string_view fileName, std::string_view what);
 
 /// This install's own secret: drawn at first use and kept in a file of the user's alone, so no other install can

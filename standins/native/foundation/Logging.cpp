@@ -44,6 +44,14 @@ void LogFailure(const Text& title, const Text& message)
     }
 }
 
+/// Throws `Failure(INVALID_ARGUMENT)` for a name that would lead out of the folder of logs, or that no file can
+/// have: the lines written to it would be lost.
+void RequireLogName(std::string_view name)
+{
+    files::RequireFileName(name, "log's name");
+    files::RequireFits(files::Escape(name), "log's name");
+}
+
 } // namespace
 
 void Logging::Write(const std::string& package, Level level, const Text& title, const Text& message)
@@ -110,18 +118,18 @@ ENTRY(enableConsoleLogging, [](Logging& self, bool enable) { self.toConsole = en
 ENTRY(enableFileLogging, [](Logging& self, bool enable) { self.toFile = enable; });
 ENTRY(getLogFileName, [](Logging& self) { return self.fileName; });
 ENTRY(getLogFilePath, [](Logging& self) { return Logging::FileOf(self.fileName).string(); });
-// A name that would lead out of the folder of logs is refused, and the log keeps its file.
+// A name that would lead out of the folder of logs, or is too long for a file, is refused, and the log keeps its file.
 ENTRY(setLogFileName, [](Logging& self, const std::string& name) {
     if (!name.empty()) {
-        files::RequireFileName(name, "log's name");
+        RequireLogName(name);
         self.fileName = name;
     }
 });
 ENTRY(deleteLogFiles, [](Logging& self, const std::string& nameToDelete, const std::string& newName) {
     const std::string& doomed = nameToDelete.empty() ? self.fileName : nameToDelete;
-    files::RequireFileName(doomed, "log's name");
+    RequireLogName(doomed);
     if (!newName.empty())
-        files::RequireFileName(newName, "log's name");
+        RequireLogName(newName);
     std::error_code ignored;
     std::filesystem::remove(Logging::FileOf(doomed), ignored);
     if (!newName.empty())

@@ -66,8 +66,13 @@ TEST_F(Logging, TheLogFileStaysInItsFolder)
     const auto logging = hub->getLoggingService();
     const std::filesystem::path folder = std::filesystem::path(logging->getLogFilePath().value()).parent_path();
     const Text name = logging->getLogFileName();
-    logging->setLogFileName("../../../outside.log"); // refused: the log keeps its file
-    EXPECT_EQ(logging->getLogFileName(), name);
+    // Refused, and the log keeps its file: one leads outside, the others are too long for a file, the last only once
+    // escaped, and the lines written to them would be lost.
+    for (const std::string& refused :
+         {std::string("../../../outside.log"), std::string(300, 'n'), std::string(90, '*')}) {
+        logging->setLogFileName(refused);
+        EXPECT_EQ(logging->getLogFileName(), name) << refused;
+    }
     logging->enableFileLogging(true);
     logging->writeMessage("Trelm", Level::FATAL, "kept", "inside");
 
@@ -76,6 +81,7 @@ TEST_F(Logging, TheLogFileStaysInItsFolder)
     EXPECT_THAT(EverythingOnDisk(), testing::HasSubstr("kept: inside"));
 
     logging->deleteLogFiles("../" + name.value(), "next.log"); // refused whole
+    logging->deleteLogFiles(std::nullopt, std::string(90, '*'));
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(logging->getLogFileName(), name);
     logging->deleteLogFiles(std::nullopt, "next.log");

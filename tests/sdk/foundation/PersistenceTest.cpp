@@ -146,6 +146,41 @@ TEST_F(Persistence, NamesCannotLeaveTheirFolder)
                 testing::Optional(testing::ElementsAre(".hidden: a name, with ~odd* parts")));
 }
 
+// Around the longest name that a file can have: a name is refused as wrong, or else what it holds can be stored,
+// found and deleted, whatever the longer names of the other kinds of container would be.
+TEST_F(Persistence, EveryNameThatOpensCanBeStoredFoundAndDeleted)
+{
+    const auto persistence = hub->getPersistenceService();
+    for (std::size_t length = 240; length <= 256; ++length) {
+        const std::string name(length, 'n');
+        support::Reports<IPersistenceContainer, Error> opened;
+        persistence->requestContainer(name, false, opened);
+        Pump();
+        const auto [container, error] = opened.Take();
+        if (!container) {
+            EXPECT_THAT(error, support::IsError(Code::INVALID_ARGUMENT)) << length;
+            continue;
+        }
+        container->setValue("k", "v");
+        const auto stored = container->update();
+        EXPECT_FALSE(stored) << length << ": " << stored.value_or(Error{}).code;
+
+        const auto exists = [&] {
+            const auto [answer, error] =
+                Answer<bool, Error>([&](auto callback) { persistence->checkContainerExistence(name, callback); });
+            EXPECT_FALSE(error) << length << ": " << error.value_or(Error{}).code;
+            return answer;
+        };
+        EXPECT_TRUE(exists()) << length;
+        const auto [undeleted] = Answer<Error>([&](auto callback) { persistence->deleteContainer(name, callback); });
+        EXPECT_FALSE(undeleted) << length << ": " << undeleted.value_or(Error{}).code;
+        EXPECT_FALSE(exists()) << length;
+    }
+    EXPECT_THAT(std::get<0>(Answer<Set<std::string>, Error>(
+                    [&](auto callback) { persistence->listContainerNames("n", callback); })),
+                testing::Optional(testing::IsEmpty()));
+}
+
 // The limit counts the data of the whole container; a refused change leaves what was stored before.
 TEST_F(Persistence, AContainerHoldsNoMoreThanItsLimit)
 {

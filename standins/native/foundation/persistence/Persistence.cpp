@@ -24,6 +24,14 @@ const std::map<Persistence::Kind, std::string> kExtensions{
 // An escaped name never holds this, so no name can pose as another user's.
 constexpr char kUserMark = '@';
 
+/// Throws `Failure(INVALID_ARGUMENT)` for a name that would lead out of the folder.
+std::string FileNameOf(const Persistence::Address& address, Persistence::Kind kind)
+{
+    files::RequireFileName(address.name, "container's name");
+    const std::string user = address.userId ? kUserMark + std::to_string(*address.userId) : "";
+    return files::Escape(address.name) + user + kExtensions.at(kind);
+}
+
 Persistence::Address AddressOf(const Details& details)
 {
     Persistence::Address address{details.containerName.value_or("")};
@@ -82,14 +90,13 @@ std::shared_ptr<Store> Persistence::Open(const Address& address, bool encrypted,
 bool Persistence::Exists(const Address& address) const
 {
     std::error_code ignored;
-    return std::ranges::any_of(kExtensions,
-                               [&](const auto& kind) { return fs::exists(FileOf(address, kind.first), ignored); });
+    return std::ranges::any_of(PossibleFilesOf(address),
+                               [&](const fs::path& file) { return fs::exists(file, ignored); });
 }
 
 void Persistence::Delete(const Address& address)
 {
-    for (const auto& [kind, extension] : kExtensions) {
-        const fs::path file = FileOf(address, kind);
+    for (const fs::path& file : PossibleFilesOf(address)) {
         std::error_code error;
         if (fs::remove(file, error); error)
             throw Failure(Code::PERSISTENCE_STORAGE_ACCESS, "The container's file cannot be deleted");
@@ -127,11 +134,22 @@ fs::path Persistence::Folder() const
 
 fs::path Persistence::FileOf(const Address& address, Kind kind) const
 {
-    files::RequireFileName(address.name, "container's name");
-    const std::string user = address.userId ? kUserMark + std::to_string(*address.userId) : "";
-    const std::string fileName = files::Escape(address.name) + user + kExtensions.at(kind);
+    const std::string fileName = FileNameOf(address, kind);
     files::RequireFits(fileName, "container's name");
     return Folder() / fileName;
+}
+
+std::vector<fs::path> Persistence::PossibleFilesOf(const Address& address) const
+{
+    std::vector<fs::path> possible;
+    for (const auto& [kind, extension] : kExtensions) {
+        if (std::string fileName = FileNameOf(address, kind); files::Fits(fileName))
+            possible.push_back(Folder() / std::move(fileName));
+    }
+    // Too long for a file of every kind, it is as wrong as when such a container is asked for.
+    if (possible.empty())
+        throw Failure(Code::INVALID_ARGUMENT, "The container's name is too long for a file");
+    return possible;
 }
 
 VELK_ENTRY(velk_foundation_IHub_getPersistenceService, ServiceGetter<Persistence>);

@@ -40,6 +40,9 @@ private:
     std::filesystem::path Folder() const;
     std::filesystem::path FileOf(const Address& address, Kind kind) const;
 
+    /// The files that the address's containers can have: none of a kind whose name would be too long for a file.
+    std::vector<std::filesystem::path> PossibleFilesOf(const Address& address) const;
+
     bool m_isInitialized = false;
     Listeners<std::shared_ptr<Persistence>> m_listeners;
     std::map<std::filesystem::path, std::weak_ptr<Store>> m_open;
