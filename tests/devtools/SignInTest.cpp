@@ -141,7 +141,8 @@ struct Failing {
 
 class TestSignInFailures : public TestSignIn, public testing::WithParamInterface<Failing> {};
 
-// The SDK stays signed in after each of these failures, and a new login still goes through.
+// The SDK stays signed in after each of these failures: a new login goes on with that account, with no sign-in page
+// and no sign-out, and signs in once the fault has passed.
 TEST_P(TestSignInFailures, EndInLoginFailedWithTheStepsMessageAndANewLoginSignsIn)
 {
     server->Fault(GetParam().route, GetParam().kind, GetParam().value);
@@ -150,9 +151,14 @@ TEST_P(TestSignInFailures, EndInLoginFailedWithTheStepsMessageAndANewLoginSignsI
     EXPECT_TRUE(Log().contains(GetParam().message)) << Log().toStdString();
     EXPECT_TRUE(driver->Shows("\"Login\""));
 
+    const auto pages = server->Requests("signin-choice").size();
+    ForgetLog();
+    server->Fault(GetParam().route, "clear");
     driver->Tap("loginLogoutButton");
     ASSERT_TRUE(Reaches(STATE::LOGIN_SUCCESS)) << Log().toStdString();
-    EXPECT_FALSE(Log().contains("The user is signed in already")) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("LoginQuickCodeRequest Login succeeded")) << Log().toStdString();
+    EXPECT_FALSE(Log().contains("logout")) << Log().toStdString();
+    EXPECT_EQ(server->Requests("signin-choice").size(), pages) << "the signed-in account is used as it is";
     EXPECT_TRUE(driver->Shows("\"Logout\""));
 }
 

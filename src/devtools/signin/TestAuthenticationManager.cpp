@@ -235,31 +235,6 @@ void TestAuthenticationManager::FrameStep()
 
 void TestAuthenticationManager::PerformLogin()
 {
-    // A sign-in that failed after the SDK's own step leaves the SDK signed in, which refuses another login: a new
-    // login starts from a signed-out SDK.
-    if (IsReady()) {
-        Info("The SDK is signed in still; signing out before the new login");
-        AuthService->logout(
-            0, {engine::Guarded(this,
-                                [this](velk::Maybe<AuthenticationService::Response>, velk::Maybe<SdkError> error) {
-                                    if (error)
-                                        SetState(STATE::LOGIN_FAILED,
-                                                 QStringLiteral("AuthenticationService logout failed. "
-                                                                "Code: %1 Reason: %2")
-                                                     .arg(error->code)
-                                                     .arg(FromSdk(error->reason)));
-                                    else
-                                        SendLogin();
-                                }),
-                kTestCallbackGroup});
-        SetState(STATE::WAIT_FOR_LOGIN, "Wait for server login process...");
-        return;
-    }
-    SendLogin();
-}
-
-void TestAuthenticationManager::SendLogin()
-{
     using Request = AuthenticationService::LoginQuickCodeRequest;
     Info("LoginQuickCodeRequest Logging in.");
     AuthService->login(

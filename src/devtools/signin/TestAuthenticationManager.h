@@ -88,7 +88,6 @@ public:
 
 private:
     void SetState(STATE newState, const QString& message);
-    void SendLogin();
     void FetchTokenInfo();
     void FetchPersonaList();
     void GetPersonaCode();

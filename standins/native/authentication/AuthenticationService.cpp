@@ -77,7 +77,15 @@ ENTRY(initialize, [](AuthenticationService& self, Maybe<Service::Configuration> 
 });
 
 ENTRY(login_0, [](AuthenticationService& self, Maybe<Service::LoginQuickCodeRequest> request, const Answer& reply) {
-    SignIn(self, request ? request->userIndex : 0, reply, std::nullopt);
+    using Action = Service::LoginQuickCodeRequest::ExistingKivoLoginAction;
+    const auto user = request ? request->userIndex : 0;
+    // Asked to use an account that is signed in already, the sign-in goes on with it, with no page shown.
+    if (request && request->existingKivoLoginAction == Action::AUTO_USE_ACCOUNT && self.client.isSet &&
+        self.hub().Service<Identity>().StatusOf(user) == Identity::Status::READY) {
+        reply(Succeeded(user), std::nullopt);
+        return;
+    }
+    SignIn(self, user, reply, std::nullopt);
 });
 ENTRY(login_1, [](AuthenticationService& self, Maybe<Service::LoginRequest> request, const Answer& reply) {
     SignIn(self, request ? request->userIndex : 0, reply, request ? request->codeVerifier : std::nullopt);

@@ -142,7 +142,8 @@ TEST_F(AppSignIn, AnAccountServiceOverPlainHttpElsewhereThanLoopbackIsOffline)
     EXPECT_TRUE(server->Requests().empty());
 }
 
-TEST_F(AppSignIn, ALoginWhileSignedInSaysSoAndLogoutIsSafeAtAnyTime)
+// Asked to prompt, a login while signed in says so; asked to use the account, it goes on with it and shows no page.
+TEST_F(AppSignIn, ALoginWhileSignedInSaysSoUnlessItUsesTheAccountAndLogoutIsSafeAtAnyTime)
 {
     support::Reports<AuthenticationService::Response, foundation::Error> loggedOut;
     AuthenticationService::createService(hub)->logout(0, loggedOut);
@@ -150,6 +151,18 @@ TEST_F(AppSignIn, ALoginWhileSignedInSaysSoAndLogoutIsSafeAtAnyTime)
 
     ASSERT_EQ(std::get<1>(AppLogin("account-full")), std::nullopt);
     EXPECT_THAT(std::get<1>(AppLogin("")), IsError(foundation::FoundationError::Code::INVALID_STATUS));
+
+    using Request = AuthenticationService::LoginQuickCodeRequest;
+    support::Reports<AuthenticationService::Response, foundation::Error> used;
+    service->login(Request{.existingKivoLoginAction = Request::ExistingKivoLoginAction::AUTO_USE_ACCOUNT},
+                   used.InGroup(396));
+    const auto [response, error] = Await(used);
+    EXPECT_EQ(error, std::nullopt);
+    ASSERT_TRUE(response);
+    EXPECT_TRUE(response->success);
+    EXPECT_EQ(browser.TakeAddress(), std::nullopt);
+    EXPECT_EQ(server->Requests("signin-choice").size(), 1u);
+    EXPECT_EQ(hub->getIdentityService()->getUserId(0), std::to_string(sandbox::FindAccount("full")->id));
 }
 
 // The samples tune the library's log by its own name, as they do the foundation's.
