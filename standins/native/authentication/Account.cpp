@@ -88,8 +88,10 @@ Json Post(std::string_view path, const Form& form, Error refusal, std::stop_toke
         throw Failure(MakeError(kDomain, kUnreachable, "The account service cannot be reached"));
     auto json = Json::parse(answer->body, nullptr, false);
     const bool isObject = !json.is_discarded() && json.is_object();
-    // A 4xx turns the request down, whatever its body says: the service is up, and what was sent is refused.
-    if (answer->status >= 400 && answer->status < 500) {
+    // A 4xx turns the request down, whatever its body says: the service is up, and what was sent is refused. A
+    // request that took too long or came too often is no refusal of what it carried: the service is busy.
+    const bool isBusy = answer->status == 408 || answer->status == 429;
+    if (answer->status >= 400 && answer->status < 500 && !isBusy) {
         const auto description = isObject ? json.find("error_description") : json.end();
         refusal.reason = description != json.end() && description->is_string()
                              ? description->get<std::string>()

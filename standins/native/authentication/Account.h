@@ -32,8 +32,9 @@ inline constexpr std::chrono::seconds kSilenceLimit{15};
 void Reach(std::string_view path, std::stop_token stop = {});
 
 /// Posts the form to the path below the base address and gives the JSON answer. Throws `Failure`: `kUnreachable`,
-/// `kUnavailable` for a server error or a success that is junk, or `refusal` for any 4xx, with the service's
-/// description when it gave one. Call it without the lock; `stop` gives the wait up, as unreachable.
+/// `kUnavailable` for a server error, a busy service (408, 429) or a success that is junk, or `refusal` for any
+/// other 4xx, with the service's description when it gave one. Call it without the lock; `stop` gives the wait up, as
+/// unreachable.
 Json Post(std::string_view path, const Form& form, Error refusal, std::stop_token stop = {});
 
 } // namespace native::account

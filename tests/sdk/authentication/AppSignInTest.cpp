@@ -50,6 +50,23 @@ TEST_F(AppSignIn, SignsInThroughThePageAndRestoresItOnRestartUntilLogout)
     EXPECT_EQ(hub->getIdentityService()->getUserId(0), std::to_string(sandbox::FindAccount("cards")->id));
 }
 
+TEST_F(AppSignIn, ABusyOrFailingServiceKeepsTheSavedSignInForTheNextTry)
+{
+    ASSERT_EQ(std::get<1>(AppLogin("account-full")), std::nullopt);
+    for (const char* status : {"429 slow down", "408 <html>Request Timeout</html>", "503"}) {
+        SCOPED_TRACE(status);
+        service.reset();
+        Restart();
+        server->Fault("account-token", "status", status);
+        EXPECT_THAT(std::get<1>(AppLogin("")), IsError(3u)) << "unavailable, not a refusal";
+        server->Fault("account-token", "clear");
+        service.reset();
+        Restart();
+        EXPECT_EQ(std::get<1>(AppLogin("")), std::nullopt) << "the saved sign-in still restores";
+        EXPECT_EQ(browser.TakeAddress(), std::nullopt);
+    }
+}
+
 TEST_F(AppSignIn, StatusIsReadyBeforeTheLoginIsReported)
 {
     std::vector<std::string> heard;
