@@ -186,17 +186,26 @@ void NimbButtonHandler::SetBasicHaptic()
     m_iosHaptic = int(Haptic::HapticType::Tick);
 }
 
-bool NimbButtonHandler::TakeTap(const QString& tag)
+void NimbButtonHandler::TakeTap(const QString& tag, const std::function<void()>& onTap)
 {
     m_buttonTag = tag;
-    return OnClick();
+    if (OnClick())
+        RunHandlers(onTap);
 }
 
 void NimbButtonHandler::RaiseButtonClick()
 {
-    try {
+    RunHandlers([this] {
         OnButtonClick.Raise();
         Q_EMIT buttonClicked();
+    });
+}
+
+void NimbButtonHandler::RunHandlers(const std::function<void()>& handlers)
+{
+    // A failing handler is logged and goes no further: the lock's release is already on its way.
+    try {
+        handlers();
     } catch (const std::exception& failure) {
         engine::log::Warning(QString("Error in NimbButtonHandler OnClick: ") + failure.what());
     }

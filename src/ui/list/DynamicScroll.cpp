@@ -715,8 +715,8 @@ void DynamicScroll::SelectAt(double x, double y)
             m_selectionHandler = new NimbButtonHandler(this);
             m_selectionHandler->SetBasicHaptic();
         }
-        if (m_selectionHandler->TakeTap(tuple->objectName().isEmpty() ? objectName() : tuple->objectName()))
-            tuple->OnSelected();
+        m_selectionHandler->TakeTap(tuple->objectName().isEmpty() ? objectName() : tuple->objectName(),
+                                    [tuple] { tuple->OnSelected(); });
         return;
     }
 }

@@ -307,6 +307,23 @@ TEST_F(DynamicScrollTest, ARowsSelectionIsATapUnderTheAppWideLock)
     EXPECT_TRUE(log.Has("Haptic Feedback Requested: AndroidType Click iOSType: Tick")) << "the ordinary feel of a tap";
 }
 
+TEST_F(DynamicScrollTest, ARowWhoseSelectionFailsIsLoggedAndKeepsNoLock)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    list->InitializeScroll<TextRow>(Numbered(5), kRow);
+    driver->Settle();
+    auto* row = static_cast<TextRow*>(list->TupleAt(1));
+    row->failure = "no league for this row";
+    const LogLines log;
+    driver->Tap("\"Item 2\"");
+    EXPECT_TRUE(log.Has("Error in NimbButtonHandler OnClick: no league for this row"));
+    driver->Wait(0.3);
+    EXPECT_FALSE(trelm::NimbButtonHandler::IsInputLocked());
+    row->failure.clear();
+    driver->Tap("\"Item 2\"");
+    EXPECT_EQ(row->selections, 2);
+}
+
 TEST_F(DynamicScrollTest, ATapOnARowsOwnButtonIsThatButtonsAlone)
 {
     const auto device = FakeDevice::Install();
