@@ -109,8 +109,12 @@ void NimbButtonHandler::Start()
 {
     UpdateTextColor();
     if (button()) {
-        // Screens may listen to the button itself: the lock must stand before them as well.
-        button()->SetClickGate([this] { return OnClick(); });
+        // Screens may listen to the button itself: the lock stands before them as well, and their failures are
+        // caught as those of the click's own handlers are.
+        button()->SetClickGate([this](const std::function<void()>& click) {
+            if (OnClick())
+                RunHandlers(click);
+        });
         button()->onClick.Add(this, &NimbButtonHandler::RaiseButtonClick);
     }
 }
@@ -195,10 +199,8 @@ void NimbButtonHandler::TakeTap(const QString& tag, const std::function<void()>&
 
 void NimbButtonHandler::RaiseButtonClick()
 {
-    RunHandlers([this] {
-        OnButtonClick.Raise();
-        Q_EMIT buttonClicked();
-    });
+    OnButtonClick.Raise();
+    Q_EMIT buttonClicked();
 }
 
 void NimbButtonHandler::RunHandlers(const std::function<void()>& handlers)
