@@ -25,10 +25,14 @@ void Button::Click()
 {
     if (!isEnabled() || !isVisible())
         return;
-    if (m_clickGate && !m_clickGate())
-        return;
-    onClick.Raise();
-    Q_EMIT clicked();
+    const auto click = [this] {
+        onClick.Raise();
+        Q_EMIT clicked();
+    };
+    if (m_clickGate)
+        m_clickGate(click);
+    else
+        click();
 }
 
 void Button::mousePressEvent(QMouseEvent* event)

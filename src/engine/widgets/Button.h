@@ -27,8 +27,10 @@ public:
 
     /// Runs the click as a tap would.
     void Click();
-    /// Asked before every click; a click that it refuses reaches no listener. Empty lets every click through.
-    void SetClickGate(std::function<bool()> gate) { m_clickGate = std::move(gate); }
+    /// Given every click to run: it runs the click's listeners, or refuses the click, which then reaches none. Empty
+    /// lets every click through.
+    using ClickGate = std::function<void(const std::function<void()>& click)>;
+    void SetClickGate(ClickGate gate) { m_clickGate = std::move(gate); }
 
     /// Raised on every click, before `clicked`.
     Event<> onClick;
@@ -53,7 +55,7 @@ private:
 
     bool m_isPressed = false;
     bool m_isWithdrawn = false;
-    std::function<bool()> m_clickGate;
+    ClickGate m_clickGate;
 };
 
 } // namespace engine

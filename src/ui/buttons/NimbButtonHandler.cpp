@@ -109,8 +109,12 @@ void NimbButtonHandler::Start()
 {
     UpdateTextColor();
     if (button()) {
-        // Screens may listen to the button itself: the lock must stand before them as well.
-        button()->SetClickGate([this] { return OnClick(); });
+        // Screens may listen to the button itself: the lock stands before them as well, and their failures are
+        // caught as those of the click's own handlers are.
+        button()->SetClickGate([this](const std::function<void()>& click) {
+            if (OnClick())
+                RunHandlers(click);
+        });
         button()->onClick.Add(this, &NimbButtonHandler::RaiseButtonClick);
     }
 }
@@ -186,17 +190,24 @@ void NimbButtonHandler::SetBasicHaptic()
     m_iosHaptic = int(Haptic::HapticType::Tick);
 }
 
-bool NimbButtonHandler::TakeTap(const QString& tag)
+void NimbButtonHandler::TakeTap(const QString& tag, const std::function<void()>& onTap)
 {
     m_buttonTag = tag;
-    return OnClick();
+    if (OnClick())
+        RunHandlers(onTap);
 }
 
 void NimbButtonHandler::RaiseButtonClick()
 {
+    OnButtonClick.Raise();
+    Q_EMIT buttonClicked();
+}
+
+void NimbButtonHandler::RunHandlers(const std::function<void()>& handlers)
+{
+    // A failing handler is logged and goes no further: the lock's release is already on its way.
     try {
-        OnButtonClick.Raise();
-        Q_EMIT buttonClicked();
+        handlers();
     } catch (const std::exception& failure) {
         engine::log::Warning(QString("Error in NimbButtonHandler OnClick: ") + failure.what());
     }

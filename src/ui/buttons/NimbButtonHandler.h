@@ -54,9 +54,10 @@ public:
     void IsImageHighlightedImage(bool highlighted);
     /// The ordinary feel of a tap: a click, and a tick where the phone has only the lighter presets.
     Q_INVOKABLE void SetBasicHaptic();
-    /// A tap on what is no button of this handler's, as a list's row, let through the app-wide lock, the trail and
-    /// the haptic under that tag; false, and to be dropped, while another control holds the lock.
-    bool TakeTap(const QString& tag);
+    /// A tap on what is no button of this handler's, as a list's row: let through the app-wide lock, the trail and
+    /// the haptic under that tag, it runs `onTap` as a click's handlers run; dropped while another control holds the
+    /// lock.
+    void TakeTap(const QString& tag, const std::function<void()>& onTap);
 
     void HandleColorModeSwitch(EColorMode mode) override;
     void RefreshCurrentColorMode();
@@ -86,6 +87,7 @@ private:
     bool OnClick();
     /// The app-level click, once the tap has been let through.
     void RaiseButtonClick();
+    void RunHandlers(const std::function<void()>& handlers);
     void FindButton();
     void EnableButton();
     void PaintGraphic();

@@ -713,10 +713,10 @@ void DynamicScroll::SelectAt(double x, double y)
             return;
         if (!m_selectionHandler) {
             m_selectionHandler = new NimbButtonHandler(this);
-            m_selectionHandler->setProperty("androidHaptic", int(Haptic::HapticType::Click));
+            m_selectionHandler->SetBasicHaptic();
         }
-        if (m_selectionHandler->TakeTap(tuple->objectName().isEmpty() ? objectName() : tuple->objectName()))
-            tuple->OnSelected();
+        m_selectionHandler->TakeTap(tuple->objectName().isEmpty() ? objectName() : tuple->objectName(),
+                                    [tuple] { tuple->OnSelected(); });
         return;
     }
 }

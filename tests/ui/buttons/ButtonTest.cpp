@@ -113,6 +113,14 @@ TEST_F(ButtonTest, AFailingHandlerIsLoggedAndKeepsNoLock)
     driver->Wait(NimbButtonHandler::GLOBAL_INPUT_LOCK_DURATION);
     sell->NimbButton()->Click();
     EXPECT_EQ(acted, (QStringList{"keep", "sell"}));
+
+    // A screen listening to the button itself, tapped by a finger: its failure ends in the log too.
+    sell->NimbButton()->onClick.Add(root, [] { throw std::runtime_error("no auction"); });
+    driver->Wait(NimbButtonHandler::GLOBAL_INPUT_LOCK_DURATION);
+    driver->Tap("sellButton");
+    EXPECT_TRUE(log.Has("Error in NimbButtonHandler OnClick: no auction"));
+    driver->Wait(NimbButtonHandler::GLOBAL_INPUT_LOCK_DURATION);
+    EXPECT_FALSE(NimbButtonHandler::IsInputLocked());
 }
 
 TEST_F(ButtonTest, OnlyTheFirstHapticKindChoosesTheFeedback)

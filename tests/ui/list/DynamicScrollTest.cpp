@@ -294,13 +294,34 @@ TEST_F(DynamicScrollTest, ARowsSelectionIsATapUnderTheAppWideLock)
     list->InitializeScroll<TextRow>(Numbered(5), kButtonRow);
     driver->Settle();
     auto* row = static_cast<TextRow*>(list->TupleAt(1));
+    const LogLines log;
     trelm::NimbButtonHandler::ForceAcquireGlobalLock("a button elsewhere");
     driver->Tap("\"Item 2\"");
     EXPECT_EQ(row->selections, 0) << "another control holds the lock";
+    EXPECT_TRUE(log.Has("NimbButtonHandler OnClick BLOCKED (multi-touch): " + row->objectName()));
     trelm::NimbButtonHandler::ForceReleaseGlobalLock();
     driver->Tap("\"Item 2\"");
     EXPECT_EQ(row->selections, 1);
-    EXPECT_EQ(device->haptics.size(), 1u);
+    EXPECT_TRUE(log.Has("NimbButtonHandler OnClick: " + row->objectName()));
+    EXPECT_EQ(device->haptics, std::vector{engine::Device::Haptic::Click});
+    EXPECT_TRUE(log.Has("Haptic Feedback Requested: AndroidType Click iOSType: Tick")) << "the ordinary feel of a tap";
+}
+
+TEST_F(DynamicScrollTest, ARowWhoseSelectionFailsIsLoggedAndKeepsNoLock)
+{
+    DynamicScroll* list = Open("ListScene.qml");
+    list->InitializeScroll<TextRow>(Numbered(5), kRow);
+    driver->Settle();
+    auto* row = static_cast<TextRow*>(list->TupleAt(1));
+    row->failure = "no league for this row";
+    const LogLines log;
+    driver->Tap("\"Item 2\"");
+    EXPECT_TRUE(log.Has("Error in NimbButtonHandler OnClick: no league for this row"));
+    driver->Wait(0.3);
+    EXPECT_FALSE(trelm::NimbButtonHandler::IsInputLocked());
+    row->failure.clear();
+    driver->Tap("\"Item 2\"");
+    EXPECT_EQ(row->selections, 2);
 }
 
 TEST_F(DynamicScrollTest, ATapOnARowsOwnButtonIsThatButtonsAlone)

@@ -6,7 +6,9 @@
 
 #include <QString>
 
-/// A row that shows one text and counts how often it was bound.
+#include <stdexcept>
+
+/// A row that shows one text and counts how often it was bound, focused and selected.
 class TextRow : public trelm::DynamicScrollTupleBase {
     Q_OBJECT
     QML_ELEMENT
@@ -25,7 +27,12 @@ public:
         ++binds;
     }
 
-    void OnSelected() override { ++selections; }
+    void OnSelected() override
+    {
+        ++selections;
+        if (!failure.isEmpty())
+            throw std::runtime_error(failure.toStdString());
+    }
 
     void OnFocus() override
     {
@@ -38,6 +45,8 @@ public:
     int binds = 0;
     int focuses = 0;
     int selections = 0;
+    /// When set, a selection fails with it, as a screen's handler may.
+    QString failure;
 
 Q_SIGNALS:
     void focusesChanged();

@@ -2,7 +2,7 @@ import QtQuick
 import Trelm.Engine
 import Trelm.Ui
 
-// A marquee, a text to copy, a pill that keeps a label's width and a dot on a right-aligned text.
+// Marquees, one on a button's label, a text to copy, a pill that keeps a label's width and a dot on a right-aligned text.
 Item {
     Rectangle {
         anchors.fill: parent
@@ -24,6 +24,43 @@ Item {
             color: Theme.text
 
             TextAutoScroller { objectName: "marquee" }
+        }
+    }
+    Button {
+        objectName: "postButton"
+        x: Theme.margin
+        y: 120
+        width: 300
+        height: Theme.touch
+        clip: true
+        property int taps: 0
+        onClicked: ++taps
+
+        Label {
+            objectName: "postLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Post to the Eastwater Harbour transfer list"
+            font: Theme.body
+            color: Theme.text
+
+            TextAutoScroller { objectName: "postMarquee" }
+        }
+    }
+    Item {
+        x: Theme.margin + 340
+        y: 120
+        width: 300
+        height: Theme.touch
+        clip: true
+
+        Label {
+            objectName: "heldLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Gideon Ashcombe-Wrenfield, left wing"
+            font: Theme.body
+            color: Theme.text
+
+            TextAutoScroller { selectToScroll: false }
         }
     }
     Label {

@@ -71,6 +71,23 @@ TEST_F(TextTest, ATextThatFitsStaysPut)
     EXPECT_EQ(name->x(), 0);
 }
 
+TEST_F(TextTest, AScrollingLabelLetsTapsThroughToItsButtonUnlessToldToTakeThem)
+{
+    QQuickItem* button = driver->Find("postButton");
+    auto* label = root->findChild<engine::Label*>("postLabel");
+    root->findChild<TextAutoScroller*>("postMarquee")->AutoScroll(true);
+    driver->Wait(0.3); // the label is on its way along
+    EXPECT_EQ(label->acceptedMouseButtons(), Qt::NoButton);
+    EXPECT_FALSE(driver->Controls().contains(label)) << "nothing of the label is a control of its own";
+    const QPoint onLabel = label->mapToScene(label->boundingRect().center()).toPoint();
+    QTest::mouseClick(&application->Window(), Qt::LeftButton, {}, onLabel);
+    Frame();
+    EXPECT_EQ(button->property("taps").toInt(), 1);
+
+    auto* held = root->findChild<engine::Label*>("heldLabel");
+    EXPECT_TRUE(held->acceptedMouseButtons() & Qt::LeftButton) << "a marquee told to take taps takes them";
+}
+
 TEST_F(TextTest, AHeldTextIsCopiedOnceAndAShortPressCopiesNothing)
 {
     Hold("gamertag", 0.5);
