@@ -63,6 +63,8 @@ Transfer::Transfer(CURLM* multi, Request request, int silenceLimit, const QStrin
     curl_easy_setopt(m_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_request.maxBodyBytes));
     curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, OnData);
     curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(m_handle, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(m_handle, CURLOPT_HEADERDATA, this);
     if (isLoopback)
         curl_easy_setopt(m_handle, CURLOPT_PROXY, "");
     SetTrust(extraCaFile);
@@ -125,7 +127,6 @@ size_t Transfer::Take(QByteArrayView data)
 {
     if (!m_hasDecoder) {
         m_hasDecoder = true;
-        FollowEnd();
         curl_header* encoding = nullptr;
         const bool isEncoded =
             curl_easy_header(m_handle, "Content-Encoding", 0, CURLH_HEADER, -1, &encoding) == CURLHE_OK;
@@ -147,10 +148,23 @@ size_t Transfer::Take(QByteArrayView data)
     return m_isOversize || m_isBadlyEncoded ? 0 : data.size();
 }
 
+// Each head ends with an empty line; an interim one (100, 103) is followed by another.
+size_t Transfer::OnHeader(char* line, size_t size, size_t count, void* self)
+{
+    const QByteArrayView text(line, static_cast<qsizetype>(size * count));
+    if (text == "\r\n" || text == "\n")
+        static_cast<Transfer*>(self)->FollowEnd();
+    return size * count;
+}
+
 // An answer with neither a length nor chunks ends with its connection; over TLS, only the peer's close of its session
-// tells that end from a cut.
+// tells that end from a cut. An interim answer, a 204 and a 304 have no body to end.
 void Transfer::FollowEnd()
 {
+    m_peerClosed.reset();
+    const int status = Status();
+    if (status < 200 || status == 204 || status == 304)
+        return;
     long version = 0;
     curl_easy_getinfo(m_handle, CURLINFO_HTTP_VERSION, &version);
     curl_header* header = nullptr;

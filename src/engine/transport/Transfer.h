@@ -25,6 +25,7 @@ public:
 
 private:
     static size_t OnData(char* data, size_t size, size_t count, void* self);
+    static size_t OnHeader(char* line, size_t size, size_t count, void* self);
     static int OnAboutToSend(void* self, char*, char*, int, int);
 
     size_t Take(QByteArrayView data);
@@ -48,7 +49,8 @@ private:
     bool m_wasSent = false;
     bool m_isOversize = false;
     bool m_isBadlyEncoded = false;
-    /// Set when the answer ends with its TLS session: whether the peer closed that session itself.
+    /// Set when the answer ends with its TLS session: whether the peer closed that session itself. Decided when the
+    /// head has arrived, so that an answer cut before its first byte of body is no empty success.
     std::shared_ptr<bool> m_peerClosed;
 };
 

@@ -307,6 +307,9 @@ public:
                             .sin_port = htons(static_cast<uint16_t>(port)),
                             .sin_addr = {htonl(INADDR_LOOPBACK)},
                             .sin_zero = {}};
+        // The port was free on ::1 alone; on 127.0.0.1 an earlier test's connection may still be waiting out its end.
+        const int reuse = 1;
+        ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
         if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
             ::listen(m_listener, 0) != 0)
             throw std::runtime_error("cannot take the port on 127.0.0.1");
@@ -577,16 +580,34 @@ TEST(Http, RefusesACertificateWhoseWildcardIsPartOfALabel)
     http::SetExtraCaFile({});
 }
 
-// An answer that is read until its connection ends is whole only when the peer closes the TLS session itself.
+// An answer that is read until its connection ends is whole only when the peer closes the TLS session itself, even
+// when it ends before a byte of its body; an answer that has no body is whole at its head.
 TEST(Http, RefusesATlsAnswerCutShort)
 {
     const Identity identity("IP:127.0.0.1");
     http::SetExtraCaFile(identity.pem.fileName());
-    for (const bool closesSession : {true, false}) {
-        const TlsPeer peer(identity, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nto the end", closesSession);
-        const auto response = Fetch({.url = QString("https://127.0.0.1:%1/").arg(peer.Port())});
-        EXPECT_EQ(response.result, closesSession ? Result::Success : Result::ConnectionError) << closesSession;
-        EXPECT_EQ(response.body, closesSession ? "to the end" : "") << closesSession;
+    const struct {
+        const char* name;
+        std::string answer;
+        std::string body;
+    } cases[] = {
+        {"a body to the end", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nto the end", "to the end"},
+        {"a head alone", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n", ""},
+        {"an interim answer first", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n\r\nto the end", "to the end"},
+    };
+    for (const auto& each : cases) {
+        for (const bool closesSession : {true, false}) {
+            const TlsPeer peer(identity, each.answer, closesSession);
+            const auto response = Fetch({.url = QString("https://127.0.0.1:%1/").arg(peer.Port())});
+            EXPECT_EQ(response.result, closesSession ? Result::Success : Result::ConnectionError)
+                << each.name << ", closed " << closesSession;
+            EXPECT_EQ(response.body.toStdString(), closesSession ? each.body : "") << each.name;
+        }
+    }
+    for (const char* empty : {"HTTP/1.1 204 No Content\r\n\r\n", "HTTP/1.1 304 Not Modified\r\n\r\n"}) {
+        const TlsPeer peer(identity, empty, false);
+        EXPECT_NE(Fetch({.url = QString("https://127.0.0.1:%1/").arg(peer.Port())}).result, Result::ConnectionError)
+            << empty;
     }
     http::SetExtraCaFile({});
 }
