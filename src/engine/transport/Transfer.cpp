@@ -110,8 +110,9 @@ void Transfer::SetHeaders()
         QString line = value.isEmpty() ? name + ";" : name + ": " + value;
         m_headers = curl_slist_append(m_headers, line.remove('\r').remove('\n').toUtf8().constData());
     }
-    // A bare name switches off a header that libcurl would add.
-    m_headers = curl_slist_append(m_headers, "Expect:");
+    // A bare name switches off a header that libcurl would add. Its `Expect: 100-continue` before a large body stays:
+    // a peer that refuses the upload says so before the body is sent, and its answer is heard rather than lost to a
+    // connection that it reset while the body was still coming.
     if (!hasContentType)
         m_headers = curl_slist_append(m_headers, "Content-Type:");
     curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, m_headers);

@@ -642,14 +642,51 @@ TEST(Http, ReachesAHostByItsOtherAddressWhenOneNeverAnswers)
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
-// A peer that refuses an upload as soon as it sees its head, and closes, is heard: the answer is its refusal.
+// A peer that refuses an upload as soon as it sees its head, and closes, is heard: the answer is its refusal, every
+// time, rather than a connection reset while the body was still going out.
 TEST(Http, AnUploadRefusedBeforeItIsSentGivesTheRefusal)
 {
     RefusingServer server;
     const Serving serving(server);
-    const auto response = Fetch({.url = serving.Url("/upload"), .body = QByteArray(8 << 20, 'u')});
-    EXPECT_EQ(response.status, 413);
-    EXPECT_EQ(response.result, Result::ProtocolError);
+    for (int round = 0; round < 5; ++round) {
+        const auto response = Fetch({.url = serving.Url("/upload"), .body = QByteArray(8 << 20, 'u')});
+        EXPECT_EQ(response.status, 413) << round << ": " << response.error.toStdString();
+        EXPECT_EQ(response.result, Result::ProtocolError) << round;
+    }
+}
+
+/// Reads a request's head and its body of the length that the head gives, never saying 100 Continue, and answers
+/// with the size it read.
+class SilentReceiver : public httplib::Server {
+    bool process_and_close_socket(socket_t socket) override
+    {
+        std::string head;
+        for (char letter = 0; !head.ends_with("\r\n\r\n") && ::read(socket, &letter, 1) == 1;)
+            head += letter;
+        const std::size_t length = head.find("Content-Length: ");
+        std::size_t left = length == std::string::npos ? 0 : std::stoul(head.substr(length + 16));
+        std::size_t read = 0;
+        for (std::array<char, 65536> piece{}; left > 0;) {
+            const ssize_t got = ::read(socket, piece.data(), std::min(left, piece.size()));
+            if (got <= 0)
+                break;
+            read += static_cast<std::size_t>(got);
+            left -= static_cast<std::size_t>(got);
+        }
+        const std::string answer = Answer(std::to_string(read), "Connection: close\r\n");
+        ::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+        return ::close(socket) == 0;
+    }
+};
+
+// A large upload waits for the peer's word before its body, but not for ever: one that never gives it gets the body.
+TEST(Http, AnUploadReachesAPeerThatNeverSaysContinue)
+{
+    SilentReceiver server;
+    const Serving serving(server);
+    const auto response = Fetch({.url = serving.Url("/upload"), .body = QByteArray(2 << 20, 'u')});
+    EXPECT_TRUE(response.Succeeded()) << response.error.toStdString();
+    EXPECT_EQ(response.body, QByteArray::number(2 << 20));
 }
 
 // Each answer here is read as the standard says and no more leniently, or refused.
