@@ -10,6 +10,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -111,26 +112,42 @@ TEST(Http, TellsSuccessFromEachKindOfFailure)
     }
 }
 
-/// Hangs up on "/drop" without a byte of answer, which the library's own server cannot do.
+/// Hangs up on "/drop" without a byte of answer, which the library's own server cannot do; on "/cut" halfway through
+/// its answer; after its answer to "/last", as it closes a kept connection unannounced. Counts each, and the
+/// connections that it has taken and closed.
 class HangingUpServer : public httplib::Server {
 public:
     std::atomic<int> dropped = 0;
+    std::atomic<int> cut = 0;
+    std::atomic<int> last = 0;
+    std::atomic<int> connections = 0;
+    std::atomic<int> closed = 0;
 
 private:
     bool process_and_close_socket(socket_t socket) override
     {
+        ++connections;
         std::string request;
         for (char letter = 0; ::read(socket, &letter, 1) == 1;) {
             if (!(request += letter).ends_with("END"))
                 continue;
-            if (std::exchange(request, {}).starts_with("POST /drop")) {
+            const std::string head = std::exchange(request, {});
+            if (head.starts_with("POST /drop")) {
                 ++dropped;
                 break;
             }
-            const std::string_view answer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+            // Counted before the answer, which the test may read at once.
+            const bool isCut = head.starts_with("POST /cut") && ++cut;
+            const bool isLast = head.starts_with("POST /last") && ++last;
+            const std::string_view answer = isCut ? "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nhalf"
+                                                  : "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
             ::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+            if (isCut || isLast)
+                break;
         }
-        return ::close(socket) == 0;
+        const bool isClosed = ::close(socket) == 0;
+        ++closed;
+        return isClosed;
     }
 };
 
@@ -198,14 +215,14 @@ class RefusingServer : public httplib::Server {
     }
 };
 
-/// A self-signed certificate for the subject's alternative names given ("IP:127.0.0.1", "DNS:*.host.test"), and a
-/// file that trusts it.
+/// A self-signed certificate for the subject's alternative names given ("IP:127.0.0.1", "DNS:*.host.test"), in force
+/// between the given seconds from now, and a file that trusts it.
 struct Identity {
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
     std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
     QTemporaryFile pem;
 
-    explicit Identity(const char* names)
+    explicit Identity(const char* names, long from = -3600, long until = 3600)
     {
         X509* raw = certificate.get();
         X509_set_version(raw, X509_VERSION_3);
@@ -213,8 +230,8 @@ struct Identity {
         X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uchar*>("Loopback peer"), -1, -1,
                                    0);
         X509_set_issuer_name(raw, name);
-        X509_gmtime_adj(X509_getm_notBefore(raw), -3600);
-        X509_gmtime_adj(X509_getm_notAfter(raw), 3600);
+        X509_gmtime_adj(X509_getm_notBefore(raw), from);
+        X509_gmtime_adj(X509_getm_notAfter(raw), until);
         X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, names);
         X509_add_ext(raw, extension, -1);
         X509_EXTENSION_free(extension);
@@ -412,6 +429,8 @@ TEST(Http, LoadsItsTransportWithTheFirstRequest)
     EXPECT_EQ(Fetch({.url = serving.Url("/")}).body, "here");
 }
 
+// Whether the peer hangs up before its answer, in the middle of it, or on a kept connection just before the POST, the
+// POST reaches it once.
 TEST(Http, APostReachesAServerThatHangsUpOnlyOnce)
 {
     HangingUpServer server;
@@ -419,10 +438,21 @@ TEST(Http, APostReachesAServerThatHangsUpOnlyOnce)
 
     EXPECT_EQ(Fetch({.url = serving.Url("/drop"), .body = "END"}).result, Result::ConnectionError);
     EXPECT_EQ(server.dropped, 1);
+    EXPECT_EQ(Fetch({.url = serving.Url("/cut"), .body = "END"}).result, Result::ConnectionError);
+    EXPECT_EQ(server.cut, 1);
 
+    // On a kept connection the peer hangs up as the POST arrives.
     ASSERT_TRUE(Fetch({.url = serving.Url("/keep"), .body = "END"}).Succeeded());
     EXPECT_EQ(Fetch({.url = serving.Url("/drop"), .body = "END"}).result, Result::ConnectionError);
     EXPECT_EQ(server.dropped, 2);
+
+    // The peer closed the kept connection before the POST: it goes once, on a new one.
+    ASSERT_TRUE(Fetch({.url = serving.Url("/last"), .body = "END"}).Succeeded());
+    while (server.closed < server.connections)
+        std::this_thread::yield();
+    const auto afterClose = Fetch({.url = serving.Url("/last"), .body = "END"});
+    EXPECT_TRUE(afterClose.Succeeded()) << afterClose.error.toStdString();
+    EXPECT_EQ(server.last, 2);
 }
 
 TEST(Http, ASilentPeerTimesOutAndAnEndedOwnerHearsNothing)
@@ -530,6 +560,47 @@ TEST(Http, AnAnswerOverItsCapFailsWithoutBeingKept)
     EXPECT_EQ(Fetch({.url = serving.Url("/chunked")}).result, Result::DataProcessingError) << "the usual cap";
 }
 
+// A cancelled request, one whose owner has ended, and those that a shutdown ends close their connections, and leave
+// no file or thread behind.
+TEST(Http, CancelAndShutdownLeaveNothingBehind)
+{
+    const auto entries = [](const char* folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+    };
+    // Waits a bounded while for what the peer or the kernel does on its own thread.
+    const auto eventually = [](const std::function<bool()>& isDone) {
+        for (int step = 0; step < 500 && !isDone(); ++step) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            http::Poll();
+        }
+        return isDone();
+    };
+    HangingUpServer server;
+    const Serving serving(server);
+    // The transport's module and libcurl's first set-up are loaded for good.
+    ASSERT_TRUE(Fetch({.url = serving.Url("/keep"), .body = "END"}).Succeeded());
+    http::Shutdown();
+    ASSERT_TRUE(eventually([&] { return server.closed == 1; }));
+    const auto files = entries("/proc/self/fd");
+    const auto threads = entries("/proc/self/task");
+
+    // These stay unanswered until their connections close.
+    const auto cancelled = http::Send(Forever(), {.url = serving.Url("/cancelled")}, [](auto&) { ADD_FAILURE(); });
+    auto owner = std::make_unique<QObject>();
+    http::Send(owner.get(), {.url = serving.Url("/owner")}, [](auto&) { ADD_FAILURE(); });
+    http::Send(Forever(), {.url = serving.Url("/shut-down")}, [](auto&) { ADD_FAILURE(); });
+    ASSERT_TRUE(eventually([&] { return server.connections == 4; }));
+
+    http::Cancel(cancelled);
+    owner.reset();
+    EXPECT_TRUE(eventually([&] { return server.closed == 3; })) << server.closed;
+    EXPECT_EQ(http::InFlight(), 1);
+    http::Shutdown();
+    EXPECT_TRUE(eventually([&] { return server.closed == 4; })) << server.closed;
+    EXPECT_TRUE(eventually([&] { return entries("/proc/self/fd") == files; })) << entries("/proc/self/fd") - files;
+    EXPECT_EQ(entries("/proc/self/task"), threads);
+}
+
 // A byte now and then satisfies any low-speed check; the whole exchange still ends at its limit.
 TEST(Http, ATricklingPeerIsGivenUpAtTheTotalLimit)
 {
@@ -549,16 +620,32 @@ TEST(Http, ATricklingPeerIsGivenUpAtTheTotalLimit)
     EXPECT_LT(response.body.size(), 300) << "given up long before the peer would have stopped";
 }
 
+// A peer is trusted only with a certificate that a trusted file holds, that names it, and that is in force.
 TEST(Http, TrustsOnlyKnownCertificates)
 {
-    const Identity identity("IP:127.0.0.1");
-    httplib::SSLServer server(identity.certificate.get(), identity.key.get());
-    server.Get("/", [](const auto&, auto&) {});
-    const Serving serving(server);
-
-    EXPECT_EQ(Fetch({.url = serving.Url("/", "https")}).result, Result::ConnectionError);
-    http::SetExtraCaFile(identity.pem.fileName());
-    EXPECT_EQ(Fetch({.url = serving.Url("/", "https")}).result, Result::Success);
+    const struct {
+        const char* name;
+        Identity identity;
+        bool isTrusted;
+        Result result;
+    } cases[] = {
+        {"trusted", Identity("IP:127.0.0.1"), true, Result::Success},
+        {"self-signed and not trusted", Identity("IP:127.0.0.1"), false, Result::ConnectionError},
+        {"for another name", Identity("DNS:elsewhere.trelm.localhost"), true, Result::ConnectionError},
+        {"for another address", Identity("IP:127.0.0.2"), true, Result::ConnectionError},
+        {"expired", Identity("IP:127.0.0.1", -7200, -3600), true, Result::ConnectionError},
+        {"not yet in force", Identity("IP:127.0.0.1", 3600, 7200), true, Result::ConnectionError},
+    };
+    for (const auto& each : cases) {
+        httplib::SSLServer server(each.identity.certificate.get(), each.identity.key.get());
+        server.Get("/", [](const auto&, auto& reply) { reply.body = "trusted"; });
+        const Serving serving(server);
+        http::SetExtraCaFile(each.isTrusted ? each.identity.pem.fileName() : QString());
+        const auto response = Fetch({.url = serving.Url("/", "https")});
+        EXPECT_EQ(response.result, each.result) << each.name << ": " << response.error.toStdString();
+        EXPECT_EQ(response.body, response.Succeeded() ? "trusted" : "") << each.name;
+    }
+    http::SetExtraCaFile({});
 }
 
 // A wildcard stands for a whole label, never for part of one. Names under .localhost are loopback's own.
