@@ -146,7 +146,13 @@ size_t Transfer::Take(QByteArrayView data)
     m_isBadlyEncoded = m_isBadlyEncoded || (!m_isOversize && !m_decoder.Feed(data, m_received, m_request.maxBodyBytes));
     bytesInFlight += m_received.size() - before;
     m_isOversize = m_isOversize || m_received.size() > m_request.maxBodyBytes || bytesInFlight > kMaxBytesInFlight;
-    return m_isOversize || m_isBadlyEncoded ? 0 : data.size();
+    if (!m_isOversize && !m_isBadlyEncoded)
+        return data.size();
+    // Refused answers keep no body; what this one held is given back before the others take their next bytes, so that
+    // it alone fails for crossing the cap on all.
+    bytesInFlight -= m_received.size();
+    m_received = {};
+    return 0;
 }
 
 // Each head ends with an empty line; an interim one (100, 103) is followed by another.

@@ -23,6 +23,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -558,6 +559,61 @@ TEST(Http, AnAnswerOverItsCapFailsWithoutBeingKept)
         EXPECT_TRUE(response.body.isEmpty()) << path;
     }
     EXPECT_EQ(Fetch({.url = serving.Url("/chunked")}).result, Result::DataProcessingError) << "the usual cap";
+}
+
+// The answers of all requests together are held to their cap: the one that crosses it fails and gives back what it
+// held at once, so that as many as fit go on whole; the others' bytes are given back as they finish.
+TEST(Http, TheAnswersOfAllRequestsTogetherAreHeldToTheirCap)
+{
+    constexpr int kRequests = 30;
+    // Each under the cap of one answer; together over that of all.
+    constexpr qsizetype kSize = 4'000'000;
+    static_assert(kSize < http::kDefaultMaxBodyBytes && kRequests * kSize > http::kMaxBytesInFlight);
+    const std::string body(kSize, 'a');
+    std::mutex mutex;
+    std::condition_variable released;
+    bool isReleased = false;
+    httplib::Server server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(kRequests + 2); };
+    server.Get("/held", [&](const auto&, auto& reply) {
+        reply.set_content_provider(kSize, "text/plain", [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            if (offset == 0)
+                return sink.write(body.data(), kSize - 1);
+            // Every answer but its last byte is in flight at once, until the test lets the last bytes go.
+            std::unique_lock lock(mutex);
+            released.wait_for(lock, std::chrono::seconds(60), [&] { return isReleased; });
+            return sink.write(body.data(), 1);
+        });
+    });
+    const Serving serving(server);
+
+    std::vector<http::Response> responses;
+    const auto isRefused = [](const http::Response& each) {
+        return each.result == Result::DataProcessingError && each.body.isEmpty();
+    };
+    for (int each = 0; each < kRequests; ++each)
+        http::Send(Forever(), {.url = serving.Url("/held")}, [&](const auto& done) { responses.push_back(done); });
+    // As many as fit stay in flight; the rest fail as they arrive.
+    const qsizetype fitting = http::kMaxBytesInFlight / kSize;
+    for (int step = 0; step < 300 && std::ranges::count_if(responses, isRefused) < kRequests - fitting; ++step) {
+        http::WaitForActivity(100);
+        http::Poll();
+    }
+    EXPECT_EQ(std::ranges::count_if(responses, isRefused), kRequests - fitting);
+    EXPECT_EQ(responses.size(), kRequests - fitting) << "none is whole before its last byte";
+    {
+        const std::scoped_lock lock(mutex);
+        isReleased = true;
+    }
+    released.notify_all();
+    while (http::InFlight() > 0) {
+        http::WaitForActivity(100);
+        http::Poll();
+    }
+    const auto whole = std::ranges::count_if(
+        responses, [&](const auto& each) { return each.Succeeded() && each.body.size() == kSize; });
+    EXPECT_EQ(whole, fitting);
+    EXPECT_EQ(Fetch({.url = serving.Url("/held")}).body.size(), kSize) << "nothing stays counted";
 }
 
 // A cancelled request, one whose owner has ended, and those that a shutdown ends close their connections, and leave
