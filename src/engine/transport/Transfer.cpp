@@ -38,7 +38,7 @@ bool IsCredential(const QString& header)
 
 } // namespace
 
-Transfer::Transfer(CURLM* multi, Request request, int silenceLimit, const QString& extraCaFile)
+Transfer::Transfer(CURLM* multi, Request request, int silenceLimit, const QString& extraCaFile, long totalMilliseconds)
     : m_multi(multi), m_request(std::move(request))
 {
     const long patience = m_request.inactivitySeconds > 0 ? m_request.inactivitySeconds : silenceLimit;
@@ -57,7 +57,7 @@ Transfer::Transfer(CURLM* multi, Request request, int silenceLimit, const QStrin
     curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_TIME, patience);
     // A byte now and then keeps the low-speed check quiet; this ends the exchange all the same.
-    curl_easy_setopt(m_handle, CURLOPT_TIMEOUT, static_cast<long>(m_request.totalSeconds));
+    curl_easy_setopt(m_handle, CURLOPT_TIMEOUT_MS, totalMilliseconds);
     curl_easy_setopt(m_handle, CURLOPT_MAXAGE_CONN, kMaxIdleSeconds);
     // Refused at its Content-Length, before a byte of it is kept; `Take` counts what comes without one.
     curl_easy_setopt(m_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_request.maxBodyBytes));

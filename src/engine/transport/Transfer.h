@@ -12,8 +12,9 @@ namespace engine::http {
 /// One exchange with one address: a libcurl handle, set up for a request.
 class Transfer {
 public:
-    /// A peer silent for `silenceLimit` seconds fails, unless the request names its own limit.
-    Transfer(CURLM* multi, Request request, int silenceLimit, const QString& extraCaFile);
+    /// A peer silent for `silenceLimit` seconds fails, unless the request names its own limit; the whole transfer
+    /// ends after `totalMilliseconds`, 0 for never.
+    Transfer(CURLM* multi, Request request, int silenceLimit, const QString& extraCaFile, long totalMilliseconds);
     ~Transfer();
     Q_DISABLE_COPY_MOVE(Transfer)
 

@@ -657,7 +657,7 @@ TEST(Http, CancelAndShutdownLeaveNothingBehind)
     EXPECT_EQ(entries("/proc/self/task"), threads);
 }
 
-// A byte now and then satisfies any low-speed check; the whole exchange still ends at its limit.
+// A byte now and then satisfies any low-speed check; the whole exchange still ends at its limit, redirects and all.
 TEST(Http, ATricklingPeerIsGivenUpAtTheTotalLimit)
 {
     httplib::Server server;
@@ -669,11 +669,34 @@ TEST(Http, ATricklingPeerIsGivenUpAtTheTotalLimit)
             return sink.write(" ", 1);
         });
     });
+    // Each hop takes half a second, well inside the limit, and leads to the next.
+    std::atomic<int> landed = 0;
+    server.Get(R"(/hop/(\d))", [](const auto& request, auto& reply) {
+        reply.status = 302;
+        reply.set_header("Location", request.matches[1] == "3"
+                                         ? "/landed"
+                                         : "/hop/" + std::to_string(std::stoi(request.matches[1]) + 1));
+        reply.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+            if (offset == 5) {
+                sink.done();
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return sink.write(" ", 1);
+        });
+    });
+    server.Get("/landed", [&](const auto&, auto& reply) {
+        ++landed;
+        reply.body = "landed";
+    });
     const Serving serving(server);
 
     const auto response = Fetch({.url = serving.Url("/drip"), .inactivitySeconds = 1, .totalSeconds = 1});
     EXPECT_EQ(response.result, Result::ConnectionError);
     EXPECT_LT(response.body.size(), 300) << "given up long before the peer would have stopped";
+
+    EXPECT_EQ(Fetch({.url = serving.Url("/hop/1"), .totalSeconds = 1}).result, Result::ConnectionError);
+    EXPECT_EQ(landed, 0);
 }
 
 // A peer is trusted only with a certificate that a trusted file holds, that names it, and that is in force.
