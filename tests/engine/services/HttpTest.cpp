@@ -534,6 +534,31 @@ TEST(Http, OnlyARequestWithoutCredentialsFollowsARedirectAndOnlyOnItsHost)
     EXPECT_FALSE(plain.error.contains("secret"));
 }
 
+// Over https a redirect stays on https, on loopback too.
+TEST(Http, ARedirectNeverLeavesHttps)
+{
+    const Identity identity("IP:127.0.0.1");
+    http::SetExtraCaFile(identity.pem.fileName());
+    httplib::SSLServer server(identity.certificate.get(), identity.key.get());
+    std::atomic<int> reached = 0;
+    server.Get("/sink", [&](const auto&, auto& reply) {
+        ++reached;
+        reply.body = "sunk";
+    });
+    const Serving serving(server);
+    server.Get("/across",
+               [&](const auto&, auto& reply) { reply.set_redirect(serving.Url("/sink", "https").toStdString()); });
+    server.Get("/down",
+               [&](const auto&, auto& reply) { reply.set_redirect(serving.Url("/sink", "http").toStdString()); });
+
+    EXPECT_EQ(Fetch({.url = serving.Url("/across", "https")}).body, "sunk");
+    const auto down = Fetch({.url = serving.Url("/down", "https")});
+    EXPECT_EQ(down.result, Result::ProtocolError);
+    EXPECT_EQ(down.error, "Redirect not followed");
+    EXPECT_EQ(reached, 1);
+    http::SetExtraCaFile({});
+}
+
 // Whether the size is announced or not, and however it was compressed, the answer stops at its cap.
 TEST(Http, AnAnswerOverItsCapFailsWithoutBeingKept)
 {
