@@ -159,8 +159,11 @@ size_t Transfer::Take(QByteArrayView data)
 size_t Transfer::OnHeader(char* line, size_t size, size_t count, void* self)
 {
     const QByteArrayView text(line, static_cast<qsizetype>(size * count));
-    if (text == "\r\n" || text == "\n")
-        static_cast<Transfer*>(self)->FollowEnd();
+    if (text == "\r\n" || text == "\n") {
+        auto* const transfer = static_cast<Transfer*>(self);
+        transfer->m_isExpectRefused = transfer->Status() == 417;
+        transfer->FollowEnd();
+    }
     return size * count;
 }
 
@@ -188,10 +191,14 @@ void Transfer::FollowEnd()
 }
 
 // When a reused connection dies without an answer, libcurl sends the request again on a new one. The peer may have
-// acted on the first, so a POST refuses that second attempt.
+// acted on the first, so a POST refuses that second attempt. A peer that refused to be asked for its go-ahead acted on
+// nothing: libcurl asks again without the question.
 int Transfer::OnAboutToSend(void* self, char*, char*, int, int)
 {
-    return std::exchange(static_cast<Transfer*>(self)->m_wasSent, true) ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+    auto* const transfer = static_cast<Transfer*>(self);
+    const bool isRepeated =
+        std::exchange(transfer->m_wasSent, true) && !std::exchange(transfer->m_isExpectRefused, false);
+    return isRepeated ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
 }
 
 int Transfer::Status() const

@@ -48,6 +48,8 @@ private:
     Decoder m_decoder;
     bool m_hasDecoder = false;
     bool m_wasSent = false;
+    /// The last head said 417: the peer would not be asked for its go-ahead before the body.
+    bool m_isExpectRefused = false;
     bool m_isOversize = false;
     bool m_isBadlyEncoded = false;
     /// Set when the answer ends with its TLS session: whether the peer closed that session itself. Decided when the

@@ -847,13 +847,31 @@ TEST(Http, AnUploadRefusedBeforeItIsSentGivesTheRefusal)
 }
 
 /// Reads a request's head and its body of the length that the head gives, never saying 100 Continue, and answers
-/// with the size it read.
+/// with the size it read and how many heads came. One that refuses to be asked answers a head that asks with 417.
 class SilentReceiver : public httplib::Server {
+public:
+    explicit SilentReceiver(bool refusesExpect) : m_refusesExpect(refusesExpect) {}
+
+private:
     bool process_and_close_socket(socket_t socket) override
     {
         std::string head;
-        for (char letter = 0; !head.ends_with("\r\n\r\n") && ::read(socket, &letter, 1) == 1;)
-            head += letter;
+        for (int heads = 1;; ++heads) {
+            head.clear();
+            for (char letter = 0; !head.ends_with("\r\n\r\n") && ::read(socket, &letter, 1) == 1;)
+                head += letter;
+            if (!m_refusesExpect || head.find("Expect: 100-continue\r\n") == std::string::npos) {
+                Receive(socket, head, heads);
+                break;
+            }
+            const std::string_view refusal = "HTTP/1.1 417 Expectation Failed\r\nContent-Length: 0\r\n\r\n";
+            ::send(socket, refusal.data(), refusal.size(), MSG_NOSIGNAL);
+        }
+        return ::close(socket) == 0;
+    }
+
+    static void Receive(socket_t socket, const std::string& head, int heads)
+    {
         const std::size_t length = head.find("Content-Length: ");
         std::size_t left = length == std::string::npos ? 0 : std::stoul(head.substr(length + 16));
         std::size_t read = 0;
@@ -864,20 +882,25 @@ class SilentReceiver : public httplib::Server {
             read += static_cast<std::size_t>(got);
             left -= static_cast<std::size_t>(got);
         }
-        const std::string answer = Answer(std::to_string(read), "Connection: close\r\n");
+        const std::string answer =
+            Answer(std::to_string(read) + " in " + std::to_string(heads), "Connection: close\r\n");
         ::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
-        return ::close(socket) == 0;
     }
+
+    bool m_refusesExpect;
 };
 
 // A large upload waits for the peer's word before its body, but not for ever: one that never gives it gets the body.
+// One that refuses to be asked has acted on nothing, and gets the request again without the question.
 TEST(Http, AnUploadReachesAPeerThatNeverSaysContinue)
 {
-    SilentReceiver server;
-    const Serving serving(server);
-    const auto response = Fetch({.url = serving.Url("/upload"), .body = QByteArray(2 << 20, 'u')});
-    EXPECT_TRUE(response.Succeeded()) << response.error.toStdString();
-    EXPECT_EQ(response.body, QByteArray::number(2 << 20));
+    for (const bool refusesExpect : {false, true}) {
+        SilentReceiver server(refusesExpect);
+        const Serving serving(server);
+        const auto response = Fetch({.url = serving.Url("/upload"), .body = QByteArray(2 << 20, 'u')});
+        EXPECT_TRUE(response.Succeeded()) << refusesExpect << ": " << response.error.toStdString();
+        EXPECT_EQ(response.body, QByteArray::number(2 << 20) + (refusesExpect ? " in 2" : " in 1"));
+    }
 }
 
 // Each answer here is read as the standard says and no more leniently, or refused.
