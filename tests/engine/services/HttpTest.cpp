@@ -467,6 +467,8 @@ TEST(Http, ASilentPeerTimesOutAndAnEndedOwnerHearsNothing)
     http::Cancel(http::Send(Forever(), {.url = serving.Url("/")}, [](const auto&) { ADD_FAILURE(); }));
 
     EXPECT_EQ(Fetch({.url = serving.Url("/"), .inactivitySeconds = 1}).result, Result::ConnectionError);
+    // Silent in the TLS handshake, before any answer could be slow.
+    EXPECT_EQ(Fetch({.url = serving.Url("/", "https"), .inactivitySeconds = 1}).result, Result::ConnectionError);
 
     // A request that names no limit has the client's own.
     const int limit = http::SilenceLimit();
