@@ -272,6 +272,8 @@ public:
             if (SSL_accept(session) == 1) {
                 for (char letter = 0; !m_head.ends_with("\r\n\r\n") && SSL_read(session, &letter, 1) == 1;)
                     m_head += letter;
+                if (m_head.starts_with("PRI * HTTP/2.0\r\n"))
+                    ReadHttp2Request(session);
                 SSL_write(session, answer.data(), static_cast<int>(answer.size()));
                 if (closesSession)
                     SSL_shutdown(session);
@@ -299,6 +301,28 @@ public:
     }
 
 private:
+    /// The rest of the client's preface, then its frames up to the request's head.
+    static void ReadHttp2Request(SSL* session)
+    {
+        const auto read = [session](std::size_t length) {
+            std::string bytes(length, '\0');
+            for (std::size_t done = 0; done < length;) {
+                const int got = SSL_read(session, bytes.data() + done, static_cast<int>(length - done));
+                if (got <= 0)
+                    return std::string();
+                done += static_cast<std::size_t>(got);
+            }
+            return bytes;
+        };
+        read(6);
+        for (std::string header = read(9); header.size() == 9; header = read(9)) {
+            const auto byte = [&](int at) { return static_cast<std::size_t>(static_cast<uchar>(header[at])); };
+            read(byte(0) << 16 | byte(1) << 8 | byte(2));
+            if (byte(3) == 0x1)
+                return;
+        }
+    }
+
     static int ChooseHttp2(SSL*, const uchar** chosen, uchar* length, const uchar* offered, unsigned offeredLength,
                            void*)
     {
@@ -805,17 +829,40 @@ TEST(Http, RefusesATlsAnswerCutShort)
     http::SetExtraCaFile({});
 }
 
-// A peer that offers HTTP/2 in the handshake is spoken to in it; one that offers nothing hears HTTP/1.1.
+/// An HTTP/2 frame: its length, type, flags and stream, then its payload.
+std::string Http2Frame(uchar type, uchar flags, uchar stream, const std::string& payload)
+{
+    const std::size_t length = payload.size();
+    return std::string{static_cast<char>(length >> 16),
+                       static_cast<char>(length >> 8),
+                       static_cast<char>(length),
+                       static_cast<char>(type),
+                       static_cast<char>(flags),
+                       0,
+                       0,
+                       0,
+                       static_cast<char>(stream)} +
+           payload;
+}
+
+// A peer that offers HTTP/2 in the handshake is spoken to in it; one that offers nothing hears HTTP/1.1. An HTTP/2
+// answer ends with its stream: neither a length nor the close of the TLS session is needed.
 TEST(Http, SpeaksHttp2WhereThePeerOffersIt)
 {
     const Identity identity("IP:127.0.0.1");
     http::SetExtraCaFile(identity.pem.fileName());
+    // The server's settings; on stream 1, a head of ":status: 200" (the static table's 8th entry) and a literal
+    // "content-encoding: gzip" (its 26th name), then the body with the stream's end.
+    const std::string http2Answer = Http2Frame(0x4, 0, 0, "") + Http2Frame(0x1, 0x4, 1, "\x88\x0f\x0b\x04gzip") +
+                                    Http2Frame(0x0, 0x1, 1, Compressed("over two", 31));
     for (const bool offersHttp2 : {true, false}) {
-        TlsPeer peer(identity, "", true, offersHttp2);
-        Fetch({.url = QString("https://127.0.0.1:%1/").arg(peer.Port())});
+        TlsPeer peer(identity, offersHttp2 ? http2Answer : Answer("over one"), false, offersHttp2);
+        const auto response = Fetch({.url = QString("https://127.0.0.1:%1/").arg(peer.Port())});
         const std::string head = peer.Head();
         EXPECT_EQ(head.starts_with("PRI * HTTP/2.0\r\n\r\n"), offersHttp2) << head;
         EXPECT_EQ(head.starts_with("GET / HTTP/1.1\r\n"), !offersHttp2) << head;
+        EXPECT_TRUE(response.Succeeded()) << offersHttp2 << ": " << response.error.toStdString();
+        EXPECT_EQ(response.body, offersHttp2 ? "over two" : "over one");
     }
     http::SetExtraCaFile({});
 }
