@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -59,6 +60,9 @@ try {
     server.Get("/", [](const auto&, auto& reply) { reply.set_content("answered", "text/plain"); });
     const int port = server.bind_to_any_port("127.0.0.1");
     std::jthread serving([&] { server.listen_after_bind(); });
+    // Stopped before the thread is joined, also when an exchange fails: the thread ends only with the server.
+    const std::unique_ptr<httplib::SSLServer, void (*)(httplib::SSLServer*)> stopping(
+        &server, [](httplib::SSLServer* running) { running->stop(); });
     while (!server.is_running())
         std::this_thread::yield();
 
@@ -66,7 +70,6 @@ try {
     const double first = LongestFrameSeconds(url);
     const double second = LongestFrameSeconds(url);
     engine::http::Shutdown();
-    server.stop();
     return bench::Report("first-https-longest-frame", first * 1e3, second * 1e3, "ms", 1.5) ? 0 : 1;
 } catch (const std::exception& failure) {
     std::cerr << "bench-first-https: " << failure.what() << '\n';

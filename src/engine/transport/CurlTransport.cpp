@@ -1,8 +1,11 @@
 #include "engine/http/Transport.h"
 #include "engine/transport/Transfer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace engine::http {
 namespace {
@@ -14,6 +17,8 @@ public:
         Exchange& exchange = m_exchanges[id];
         exchange.silenceLimit = silenceLimit;
         exchange.extraCaFile = extraCaFile;
+        if (request.totalSeconds > 0)
+            exchange.deadline = Clock::now() + std::chrono::seconds(request.totalSeconds);
         exchange.transfer = Begin(exchange, std::move(request));
     }
 
@@ -53,16 +58,26 @@ public:
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     struct Exchange {
         int silenceLimit = 0;
         QString extraCaFile;
+        /// The request's total limit holds for the exchange with all its redirects; none when it names none.
+        std::optional<Clock::time_point> deadline;
         std::unique_ptr<Transfer> transfer;
     };
 
     std::unique_ptr<Transfer> Begin(const Exchange& exchange, Request request)
     {
+        long total = 0;
+        if (exchange.deadline) {
+            // What is left, and at least a moment: an exchange past its deadline ends as timed out.
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*exchange.deadline - Clock::now());
+            total = std::max<long>(left.count(), 1);
+        }
         return std::make_unique<Transfer>(m_multi.get(), std::move(request), exchange.silenceLimit,
-                                          exchange.extraCaFile);
+                                          exchange.extraCaFile, total);
     }
 
     // Declared first, so that the handles leave it before it closes the connections.

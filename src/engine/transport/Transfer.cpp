@@ -38,7 +38,7 @@ bool IsCredential(const QString& header)
 
 } // namespace
 
-Transfer::Transfer(CURLM* multi, Request request, int silenceLimit, const QString& extraCaFile)
+Transfer::Transfer(CURLM* multi, Request request, int silenceLimit, const QString& extraCaFile, long totalMilliseconds)
     : m_multi(multi), m_request(std::move(request))
 {
     const long patience = m_request.inactivitySeconds > 0 ? m_request.inactivitySeconds : silenceLimit;
@@ -57,12 +57,14 @@ Transfer::Transfer(CURLM* multi, Request request, int silenceLimit, const QStrin
     curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_TIME, patience);
     // A byte now and then keeps the low-speed check quiet; this ends the exchange all the same.
-    curl_easy_setopt(m_handle, CURLOPT_TIMEOUT, static_cast<long>(m_request.totalSeconds));
+    curl_easy_setopt(m_handle, CURLOPT_TIMEOUT_MS, totalMilliseconds);
     curl_easy_setopt(m_handle, CURLOPT_MAXAGE_CONN, kMaxIdleSeconds);
     // Refused at its Content-Length, before a byte of it is kept; `Take` counts what comes without one.
     curl_easy_setopt(m_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_request.maxBodyBytes));
     curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, OnData);
     curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(m_handle, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(m_handle, CURLOPT_HEADERDATA, this);
     if (isLoopback)
         curl_easy_setopt(m_handle, CURLOPT_PROXY, "");
     SetTrust(extraCaFile);
@@ -108,8 +110,9 @@ void Transfer::SetHeaders()
         QString line = value.isEmpty() ? name + ";" : name + ": " + value;
         m_headers = curl_slist_append(m_headers, line.remove('\r').remove('\n').toUtf8().constData());
     }
-    // A bare name switches off a header that libcurl would add.
-    m_headers = curl_slist_append(m_headers, "Expect:");
+    // A bare name switches off a header that libcurl would add. Its `Expect: 100-continue` before a large body stays:
+    // a peer that refuses the upload says so before the body is sent, and its answer is heard rather than lost to a
+    // connection that it reset while the body was still coming.
     if (!hasContentType)
         m_headers = curl_slist_append(m_headers, "Content-Type:");
     curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
@@ -125,7 +128,6 @@ size_t Transfer::Take(QByteArrayView data)
 {
     if (!m_hasDecoder) {
         m_hasDecoder = true;
-        FollowEnd();
         curl_header* encoding = nullptr;
         const bool isEncoded =
             curl_easy_header(m_handle, "Content-Encoding", 0, CURLH_HEADER, -1, &encoding) == CURLHE_OK;
@@ -144,13 +146,35 @@ size_t Transfer::Take(QByteArrayView data)
     m_isBadlyEncoded = m_isBadlyEncoded || (!m_isOversize && !m_decoder.Feed(data, m_received, m_request.maxBodyBytes));
     bytesInFlight += m_received.size() - before;
     m_isOversize = m_isOversize || m_received.size() > m_request.maxBodyBytes || bytesInFlight > kMaxBytesInFlight;
-    return m_isOversize || m_isBadlyEncoded ? 0 : data.size();
+    if (!m_isOversize && !m_isBadlyEncoded)
+        return data.size();
+    // Refused answers keep no body; what this one held is given back before the others take their next bytes, so that
+    // it alone fails for crossing the cap on all.
+    bytesInFlight -= m_received.size();
+    m_received = {};
+    return 0;
+}
+
+// Each head ends with an empty line; an interim one (100, 103) is followed by another.
+size_t Transfer::OnHeader(char* line, size_t size, size_t count, void* self)
+{
+    const QByteArrayView text(line, static_cast<qsizetype>(size * count));
+    if (text == "\r\n" || text == "\n") {
+        auto* const transfer = static_cast<Transfer*>(self);
+        transfer->m_isExpectRefused = transfer->Status() == 417;
+        transfer->FollowEnd();
+    }
+    return size * count;
 }
 
 // An answer with neither a length nor chunks ends with its connection; over TLS, only the peer's close of its session
-// tells that end from a cut.
+// tells that end from a cut. An interim answer, a 204 and a 304 have no body to end.
 void Transfer::FollowEnd()
 {
+    m_peerClosed.reset();
+    const int status = Status();
+    if (status < 200 || status == 204 || status == 304)
+        return;
     long version = 0;
     curl_easy_getinfo(m_handle, CURLINFO_HTTP_VERSION, &version);
     curl_header* header = nullptr;
@@ -167,10 +191,14 @@ void Transfer::FollowEnd()
 }
 
 // When a reused connection dies without an answer, libcurl sends the request again on a new one. The peer may have
-// acted on the first, so a POST refuses that second attempt.
+// acted on the first, so a POST refuses that second attempt. A peer that refused to be asked for its go-ahead acted on
+// nothing: libcurl asks again without the question.
 int Transfer::OnAboutToSend(void* self, char*, char*, int, int)
 {
-    return std::exchange(static_cast<Transfer*>(self)->m_wasSent, true) ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+    auto* const transfer = static_cast<Transfer*>(self);
+    const bool isRepeated =
+        std::exchange(transfer->m_wasSent, true) && !std::exchange(transfer->m_isExpectRefused, false);
+    return isRepeated ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
 }
 
 int Transfer::Status() const

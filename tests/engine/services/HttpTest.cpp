@@ -10,6 +10,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -22,6 +23,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -111,26 +113,42 @@ TEST(Http, TellsSuccessFromEachKindOfFailure)
     }
 }
 
-/// Hangs up on "/drop" without a byte of answer, which the library's own server cannot do.
+/// Hangs up on "/drop" without a byte of answer, which the library's own server cannot do; on "/cut" halfway through
+/// its answer; after its answer to "/last", as it closes a kept connection unannounced. Counts each, and the
+/// connections that it has taken and closed.
 class HangingUpServer : public httplib::Server {
 public:
     std::atomic<int> dropped = 0;
+    std::atomic<int> cut = 0;
+    std::atomic<int> last = 0;
+    std::atomic<int> connections = 0;
+    std::atomic<int> closed = 0;
 
 private:
     bool process_and_close_socket(socket_t socket) override
     {
+        ++connections;
         std::string request;
         for (char letter = 0; ::read(socket, &letter, 1) == 1;) {
             if (!(request += letter).ends_with("END"))
                 continue;
-            if (std::exchange(request, {}).starts_with("POST /drop")) {
+            const std::string head = std::exchange(request, {});
+            if (head.starts_with("POST /drop")) {
                 ++dropped;
                 break;
             }
-            const std::string_view answer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+            // Counted before the answer, which the test may read at once.
+            const bool isCut = head.starts_with("POST /cut") && ++cut;
+            const bool isLast = head.starts_with("POST /last") && ++last;
+            const std::string_view answer = isCut ? "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nhalf"
+                                                  : "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
             ::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+            if (isCut || isLast)
+                break;
         }
-        return ::close(socket) == 0;
+        const bool isClosed = ::close(socket) == 0;
+        ++closed;
+        return isClosed;
     }
 };
 
@@ -198,14 +216,14 @@ class RefusingServer : public httplib::Server {
     }
 };
 
-/// A self-signed certificate for the subject's alternative names given ("IP:127.0.0.1", "DNS:*.host.test"), and a
-/// file that trusts it.
+/// A self-signed certificate for the subject's alternative names given ("IP:127.0.0.1", "DNS:*.host.test"), in force
+/// between the given seconds from now, and a file that trusts it.
 struct Identity {
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
     std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
     QTemporaryFile pem;
 
-    explicit Identity(const char* names)
+    explicit Identity(const char* names, long from = -3600, long until = 3600)
     {
         X509* raw = certificate.get();
         X509_set_version(raw, X509_VERSION_3);
@@ -213,8 +231,8 @@ struct Identity {
         X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uchar*>("Loopback peer"), -1, -1,
                                    0);
         X509_set_issuer_name(raw, name);
-        X509_gmtime_adj(X509_getm_notBefore(raw), -3600);
-        X509_gmtime_adj(X509_getm_notAfter(raw), 3600);
+        X509_gmtime_adj(X509_getm_notBefore(raw), from);
+        X509_gmtime_adj(X509_getm_notAfter(raw), until);
         X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, names);
         X509_add_ext(raw, extension, -1);
         X509_EXTENSION_free(extension);
@@ -254,6 +272,8 @@ public:
             if (SSL_accept(session) == 1) {
                 for (char letter = 0; !m_head.ends_with("\r\n\r\n") && SSL_read(session, &letter, 1) == 1;)
                     m_head += letter;
+                if (m_head.starts_with("PRI * HTTP/2.0\r\n"))
+                    ReadHttp2Request(session);
                 SSL_write(session, answer.data(), static_cast<int>(answer.size()));
                 if (closesSession)
                     SSL_shutdown(session);
@@ -281,6 +301,28 @@ public:
     }
 
 private:
+    /// The rest of the client's preface, then its frames up to the request's head.
+    static void ReadHttp2Request(SSL* session)
+    {
+        const auto read = [session](std::size_t length) {
+            std::string bytes(length, '\0');
+            for (std::size_t done = 0; done < length;) {
+                const int got = SSL_read(session, bytes.data() + done, static_cast<int>(length - done));
+                if (got <= 0)
+                    return std::string();
+                done += static_cast<std::size_t>(got);
+            }
+            return bytes;
+        };
+        read(6);
+        for (std::string header = read(9); header.size() == 9; header = read(9)) {
+            const auto byte = [&](int at) { return static_cast<std::size_t>(static_cast<uchar>(header[at])); };
+            read(byte(0) << 16 | byte(1) << 8 | byte(2));
+            if (byte(3) == 0x1)
+                return;
+        }
+    }
+
     static int ChooseHttp2(SSL*, const uchar** chosen, uchar* length, const uchar* offered, unsigned offeredLength,
                            void*)
     {
@@ -307,6 +349,9 @@ public:
                             .sin_port = htons(static_cast<uint16_t>(port)),
                             .sin_addr = {htonl(INADDR_LOOPBACK)},
                             .sin_zero = {}};
+        // The port was free on ::1 alone; on 127.0.0.1 an earlier test's connection may still be waiting out its end.
+        const int reuse = 1;
+        ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
         if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
             ::listen(m_listener, 0) != 0)
             throw std::runtime_error("cannot take the port on 127.0.0.1");
@@ -409,6 +454,8 @@ TEST(Http, LoadsItsTransportWithTheFirstRequest)
     EXPECT_EQ(Fetch({.url = serving.Url("/")}).body, "here");
 }
 
+// Whether the peer hangs up before its answer, in the middle of it, or on a kept connection just before the POST, the
+// POST reaches it once.
 TEST(Http, APostReachesAServerThatHangsUpOnlyOnce)
 {
     HangingUpServer server;
@@ -416,10 +463,21 @@ TEST(Http, APostReachesAServerThatHangsUpOnlyOnce)
 
     EXPECT_EQ(Fetch({.url = serving.Url("/drop"), .body = "END"}).result, Result::ConnectionError);
     EXPECT_EQ(server.dropped, 1);
+    EXPECT_EQ(Fetch({.url = serving.Url("/cut"), .body = "END"}).result, Result::ConnectionError);
+    EXPECT_EQ(server.cut, 1);
 
+    // On a kept connection the peer hangs up as the POST arrives.
     ASSERT_TRUE(Fetch({.url = serving.Url("/keep"), .body = "END"}).Succeeded());
     EXPECT_EQ(Fetch({.url = serving.Url("/drop"), .body = "END"}).result, Result::ConnectionError);
     EXPECT_EQ(server.dropped, 2);
+
+    // The peer closed the kept connection before the POST: it goes once, on a new one.
+    ASSERT_TRUE(Fetch({.url = serving.Url("/last"), .body = "END"}).Succeeded());
+    while (server.closed < server.connections)
+        std::this_thread::yield();
+    const auto afterClose = Fetch({.url = serving.Url("/last"), .body = "END"});
+    EXPECT_TRUE(afterClose.Succeeded()) << afterClose.error.toStdString();
+    EXPECT_EQ(server.last, 2);
 }
 
 TEST(Http, ASilentPeerTimesOutAndAnEndedOwnerHearsNothing)
@@ -433,6 +491,8 @@ TEST(Http, ASilentPeerTimesOutAndAnEndedOwnerHearsNothing)
     http::Cancel(http::Send(Forever(), {.url = serving.Url("/")}, [](const auto&) { ADD_FAILURE(); }));
 
     EXPECT_EQ(Fetch({.url = serving.Url("/"), .inactivitySeconds = 1}).result, Result::ConnectionError);
+    // Silent in the TLS handshake, before any answer could be slow.
+    EXPECT_EQ(Fetch({.url = serving.Url("/", "https"), .inactivitySeconds = 1}).result, Result::ConnectionError);
 
     // A request that names no limit has the client's own.
     const int limit = http::SilenceLimit();
@@ -500,6 +560,31 @@ TEST(Http, OnlyARequestWithoutCredentialsFollowsARedirectAndOnlyOnItsHost)
     EXPECT_FALSE(plain.error.contains("secret"));
 }
 
+// Over https a redirect stays on https, on loopback too.
+TEST(Http, ARedirectNeverLeavesHttps)
+{
+    const Identity identity("IP:127.0.0.1");
+    http::SetExtraCaFile(identity.pem.fileName());
+    httplib::SSLServer server(identity.certificate.get(), identity.key.get());
+    std::atomic<int> reached = 0;
+    server.Get("/sink", [&](const auto&, auto& reply) {
+        ++reached;
+        reply.body = "sunk";
+    });
+    const Serving serving(server);
+    server.Get("/across",
+               [&](const auto&, auto& reply) { reply.set_redirect(serving.Url("/sink", "https").toStdString()); });
+    server.Get("/down",
+               [&](const auto&, auto& reply) { reply.set_redirect(serving.Url("/sink", "http").toStdString()); });
+
+    EXPECT_EQ(Fetch({.url = serving.Url("/across", "https")}).body, "sunk");
+    const auto down = Fetch({.url = serving.Url("/down", "https")});
+    EXPECT_EQ(down.result, Result::ProtocolError);
+    EXPECT_EQ(down.error, "Redirect not followed");
+    EXPECT_EQ(reached, 1);
+    http::SetExtraCaFile({});
+}
+
 // Whether the size is announced or not, and however it was compressed, the answer stops at its cap.
 TEST(Http, AnAnswerOverItsCapFailsWithoutBeingKept)
 {
@@ -527,7 +612,103 @@ TEST(Http, AnAnswerOverItsCapFailsWithoutBeingKept)
     EXPECT_EQ(Fetch({.url = serving.Url("/chunked")}).result, Result::DataProcessingError) << "the usual cap";
 }
 
-// A byte now and then satisfies any low-speed check; the whole exchange still ends at its limit.
+// The answers of all requests together are held to their cap: the one that crosses it fails and gives back what it
+// held at once, so that as many as fit go on whole; the others' bytes are given back as they finish.
+TEST(Http, TheAnswersOfAllRequestsTogetherAreHeldToTheirCap)
+{
+    constexpr int kRequests = 30;
+    // Each under the cap of one answer; together over that of all.
+    constexpr qsizetype kSize = 4'000'000;
+    static_assert(kSize < http::kDefaultMaxBodyBytes && kRequests * kSize > http::kMaxBytesInFlight);
+    const std::string body(kSize, 'a');
+    std::mutex mutex;
+    std::condition_variable released;
+    bool isReleased = false;
+    httplib::Server server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(kRequests + 2); };
+    server.Get("/held", [&](const auto&, auto& reply) {
+        reply.set_content_provider(kSize, "text/plain", [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            if (offset == 0)
+                return sink.write(body.data(), kSize - 1);
+            // Every answer but its last byte is in flight at once, until the test lets the last bytes go.
+            std::unique_lock lock(mutex);
+            released.wait_for(lock, std::chrono::seconds(60), [&] { return isReleased; });
+            return sink.write(body.data(), 1);
+        });
+    });
+    const Serving serving(server);
+
+    std::vector<http::Response> responses;
+    const auto isRefused = [](const http::Response& each) {
+        return each.result == Result::DataProcessingError && each.body.isEmpty();
+    };
+    for (int each = 0; each < kRequests; ++each)
+        http::Send(Forever(), {.url = serving.Url("/held")}, [&](const auto& done) { responses.push_back(done); });
+    // As many as fit stay in flight; the rest fail as they arrive.
+    const qsizetype fitting = http::kMaxBytesInFlight / kSize;
+    for (int step = 0; step < 300 && std::ranges::count_if(responses, isRefused) < kRequests - fitting; ++step) {
+        http::WaitForActivity(100);
+        http::Poll();
+    }
+    EXPECT_EQ(std::ranges::count_if(responses, isRefused), kRequests - fitting);
+    EXPECT_EQ(responses.size(), kRequests - fitting) << "none is whole before its last byte";
+    {
+        const std::scoped_lock lock(mutex);
+        isReleased = true;
+    }
+    released.notify_all();
+    while (http::InFlight() > 0) {
+        http::WaitForActivity(100);
+        http::Poll();
+    }
+    const auto whole = std::ranges::count_if(
+        responses, [&](const auto& each) { return each.Succeeded() && each.body.size() == kSize; });
+    EXPECT_EQ(whole, fitting);
+    EXPECT_EQ(Fetch({.url = serving.Url("/held")}).body.size(), kSize) << "nothing stays counted";
+}
+
+// A cancelled request, one whose owner has ended, and those that a shutdown ends close their connections, and leave
+// no file or thread behind.
+TEST(Http, CancelAndShutdownLeaveNothingBehind)
+{
+    const auto entries = [](const char* folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+    };
+    // Waits a bounded while for what the peer or the kernel does on its own thread.
+    const auto eventually = [](const std::function<bool()>& isDone) {
+        for (int step = 0; step < 500 && !isDone(); ++step) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            http::Poll();
+        }
+        return isDone();
+    };
+    HangingUpServer server;
+    const Serving serving(server);
+    // The transport's module and libcurl's first set-up are loaded for good.
+    ASSERT_TRUE(Fetch({.url = serving.Url("/keep"), .body = "END"}).Succeeded());
+    http::Shutdown();
+    ASSERT_TRUE(eventually([&] { return server.closed == 1; }));
+    const auto files = entries("/proc/self/fd");
+    const auto threads = entries("/proc/self/task");
+
+    // These stay unanswered until their connections close.
+    const auto cancelled = http::Send(Forever(), {.url = serving.Url("/cancelled")}, [](auto&) { ADD_FAILURE(); });
+    auto owner = std::make_unique<QObject>();
+    http::Send(owner.get(), {.url = serving.Url("/owner")}, [](auto&) { ADD_FAILURE(); });
+    http::Send(Forever(), {.url = serving.Url("/shut-down")}, [](auto&) { ADD_FAILURE(); });
+    ASSERT_TRUE(eventually([&] { return server.connections == 4; }));
+
+    http::Cancel(cancelled);
+    owner.reset();
+    EXPECT_TRUE(eventually([&] { return server.closed == 3; })) << server.closed;
+    EXPECT_EQ(http::InFlight(), 1);
+    http::Shutdown();
+    EXPECT_TRUE(eventually([&] { return server.closed == 4; })) << server.closed;
+    EXPECT_TRUE(eventually([&] { return entries("/proc/self/fd") == files; })) << entries("/proc/self/fd") - files;
+    EXPECT_EQ(entries("/proc/self/task"), threads);
+}
+
+// A byte now and then satisfies any low-speed check; the whole exchange still ends at its limit, redirects and all.
 TEST(Http, ATricklingPeerIsGivenUpAtTheTotalLimit)
 {
     httplib::Server server;
@@ -539,23 +720,62 @@ TEST(Http, ATricklingPeerIsGivenUpAtTheTotalLimit)
             return sink.write(" ", 1);
         });
     });
+    // Each hop takes half a second, well inside the limit, and leads to the next.
+    std::atomic<int> landed = 0;
+    server.Get(R"(/hop/(\d))", [](const auto& request, auto& reply) {
+        reply.status = 302;
+        reply.set_header("Location", request.matches[1] == "3"
+                                         ? "/landed"
+                                         : "/hop/" + std::to_string(std::stoi(request.matches[1]) + 1));
+        reply.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+            if (offset == 5) {
+                sink.done();
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return sink.write(" ", 1);
+        });
+    });
+    server.Get("/landed", [&](const auto&, auto& reply) {
+        ++landed;
+        reply.body = "landed";
+    });
     const Serving serving(server);
 
     const auto response = Fetch({.url = serving.Url("/drip"), .inactivitySeconds = 1, .totalSeconds = 1});
     EXPECT_EQ(response.result, Result::ConnectionError);
     EXPECT_LT(response.body.size(), 300) << "given up long before the peer would have stopped";
+
+    EXPECT_EQ(Fetch({.url = serving.Url("/hop/1"), .totalSeconds = 1}).result, Result::ConnectionError);
+    EXPECT_EQ(landed, 0);
 }
 
+// A peer is trusted only with a certificate that a trusted file holds, that names it, and that is in force.
 TEST(Http, TrustsOnlyKnownCertificates)
 {
-    const Identity identity("IP:127.0.0.1");
-    httplib::SSLServer server(identity.certificate.get(), identity.key.get());
-    server.Get("/", [](const auto&, auto&) {});
-    const Serving serving(server);
-
-    EXPECT_EQ(Fetch({.url = serving.Url("/", "https")}).result, Result::ConnectionError);
-    http::SetExtraCaFile(identity.pem.fileName());
-    EXPECT_EQ(Fetch({.url = serving.Url("/", "https")}).result, Result::Success);
+    const struct {
+        const char* name;
+        Identity identity;
+        bool isTrusted;
+        Result result;
+    } cases[] = {
+        {"trusted", Identity("IP:127.0.0.1"), true, Result::Success},
+        {"self-signed and not trusted", Identity("IP:127.0.0.1"), false, Result::ConnectionError},
+        {"for another name", Identity("DNS:elsewhere.trelm.localhost"), true, Result::ConnectionError},
+        {"for another address", Identity("IP:127.0.0.2"), true, Result::ConnectionError},
+        {"expired", Identity("IP:127.0.0.1", -7200, -3600), true, Result::ConnectionError},
+        {"not yet in force", Identity("IP:127.0.0.1", 3600, 7200), true, Result::ConnectionError},
+    };
+    for (const auto& each : cases) {
+        httplib::SSLServer server(each.identity.certificate.get(), each.identity.key.get());
+        server.Get("/", [](const auto&, auto& reply) { reply.body = "trusted"; });
+        const Serving serving(server);
+        http::SetExtraCaFile(each.isTrusted ? each.identity.pem.fileName() : QString());
+        const auto response = Fetch({.url = serving.Url("/", "https")});
+        EXPECT_EQ(response.result, each.result) << each.name << ": " << response.error.toStdString();
+        EXPECT_EQ(response.body, response.Succeeded() ? "trusted" : "") << each.name;
+    }
+    http::SetExtraCaFile({});
 }
 
 // A wildcard stands for a whole label, never for part of one. Names under .localhost are loopback's own.
@@ -577,31 +797,72 @@ TEST(Http, RefusesACertificateWhoseWildcardIsPartOfALabel)
     http::SetExtraCaFile({});
 }
 
-// An answer that is read until its connection ends is whole only when the peer closes the TLS session itself.
+// An answer that is read until its connection ends is whole only when the peer closes the TLS session itself, even
+// when it ends before a byte of its body; an answer that has no body is whole at its head.
 TEST(Http, RefusesATlsAnswerCutShort)
 {
     const Identity identity("IP:127.0.0.1");
     http::SetExtraCaFile(identity.pem.fileName());
-    for (const bool closesSession : {true, false}) {
-        const TlsPeer peer(identity, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nto the end", closesSession);
-        const auto response = Fetch({.url = QString("https://127.0.0.1:%1/").arg(peer.Port())});
-        EXPECT_EQ(response.result, closesSession ? Result::Success : Result::ConnectionError) << closesSession;
-        EXPECT_EQ(response.body, closesSession ? "to the end" : "") << closesSession;
+    const struct {
+        const char* name;
+        std::string answer;
+        std::string body;
+    } cases[] = {
+        {"a body to the end", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nto the end", "to the end"},
+        {"a head alone", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n", ""},
+        {"an interim answer first", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n\r\nto the end", "to the end"},
+    };
+    for (const auto& each : cases) {
+        for (const bool closesSession : {true, false}) {
+            const TlsPeer peer(identity, each.answer, closesSession);
+            const auto response = Fetch({.url = QString("https://127.0.0.1:%1/").arg(peer.Port())});
+            EXPECT_EQ(response.result, closesSession ? Result::Success : Result::ConnectionError)
+                << each.name << ", closed " << closesSession;
+            EXPECT_EQ(response.body.toStdString(), closesSession ? each.body : "") << each.name;
+        }
+    }
+    for (const char* empty : {"HTTP/1.1 204 No Content\r\n\r\n", "HTTP/1.1 304 Not Modified\r\n\r\n"}) {
+        const TlsPeer peer(identity, empty, false);
+        EXPECT_NE(Fetch({.url = QString("https://127.0.0.1:%1/").arg(peer.Port())}).result, Result::ConnectionError)
+            << empty;
     }
     http::SetExtraCaFile({});
 }
 
-// A peer that offers HTTP/2 in the handshake is spoken to in it; one that offers nothing hears HTTP/1.1.
+/// An HTTP/2 frame: its length, type, flags and stream, then its payload.
+std::string Http2Frame(uchar type, uchar flags, uchar stream, const std::string& payload)
+{
+    const std::size_t length = payload.size();
+    return std::string{static_cast<char>(length >> 16),
+                       static_cast<char>(length >> 8),
+                       static_cast<char>(length),
+                       static_cast<char>(type),
+                       static_cast<char>(flags),
+                       0,
+                       0,
+                       0,
+                       static_cast<char>(stream)} +
+           payload;
+}
+
+// A peer that offers HTTP/2 in the handshake is spoken to in it; one that offers nothing hears HTTP/1.1. An HTTP/2
+// answer ends with its stream: neither a length nor the close of the TLS session is needed.
 TEST(Http, SpeaksHttp2WhereThePeerOffersIt)
 {
     const Identity identity("IP:127.0.0.1");
     http::SetExtraCaFile(identity.pem.fileName());
+    // The server's settings; on stream 1, a head of ":status: 200" (the static table's 8th entry) and a literal
+    // "content-encoding: gzip" (its 26th name), then the body with the stream's end.
+    const std::string http2Answer = Http2Frame(0x4, 0, 0, "") + Http2Frame(0x1, 0x4, 1, "\x88\x0f\x0b\x04gzip") +
+                                    Http2Frame(0x0, 0x1, 1, Compressed("over two", 31));
     for (const bool offersHttp2 : {true, false}) {
-        TlsPeer peer(identity, "", true, offersHttp2);
-        Fetch({.url = QString("https://127.0.0.1:%1/").arg(peer.Port())});
+        TlsPeer peer(identity, offersHttp2 ? http2Answer : Answer("over one"), false, offersHttp2);
+        const auto response = Fetch({.url = QString("https://127.0.0.1:%1/").arg(peer.Port())});
         const std::string head = peer.Head();
         EXPECT_EQ(head.starts_with("PRI * HTTP/2.0\r\n\r\n"), offersHttp2) << head;
         EXPECT_EQ(head.starts_with("GET / HTTP/1.1\r\n"), !offersHttp2) << head;
+        EXPECT_TRUE(response.Succeeded()) << offersHttp2 << ": " << response.error.toStdString();
+        EXPECT_EQ(response.body, offersHttp2 ? "over two" : "over one");
     }
     http::SetExtraCaFile({});
 }
@@ -621,14 +882,74 @@ TEST(Http, ReachesAHostByItsOtherAddressWhenOneNeverAnswers)
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
-// A peer that refuses an upload as soon as it sees its head, and closes, is heard: the answer is its refusal.
+// A peer that refuses an upload as soon as it sees its head, and closes, is heard: the answer is its refusal, every
+// time, rather than a connection reset while the body was still going out.
 TEST(Http, AnUploadRefusedBeforeItIsSentGivesTheRefusal)
 {
     RefusingServer server;
     const Serving serving(server);
-    const auto response = Fetch({.url = serving.Url("/upload"), .body = QByteArray(8 << 20, 'u')});
-    EXPECT_EQ(response.status, 413);
-    EXPECT_EQ(response.result, Result::ProtocolError);
+    for (int round = 0; round < 5; ++round) {
+        const auto response = Fetch({.url = serving.Url("/upload"), .body = QByteArray(8 << 20, 'u')});
+        EXPECT_EQ(response.status, 413) << round << ": " << response.error.toStdString();
+        EXPECT_EQ(response.result, Result::ProtocolError) << round;
+    }
+}
+
+/// Reads a request's head and its body of the length that the head gives, never saying 100 Continue, and answers
+/// with the size it read and how many heads came. One that refuses to be asked answers a head that asks with 417.
+class SilentReceiver : public httplib::Server {
+public:
+    explicit SilentReceiver(bool refusesExpect) : m_refusesExpect(refusesExpect) {}
+
+private:
+    bool process_and_close_socket(socket_t socket) override
+    {
+        std::string head;
+        for (int heads = 1;; ++heads) {
+            head.clear();
+            for (char letter = 0; !head.ends_with("\r\n\r\n") && ::read(socket, &letter, 1) == 1;)
+                head += letter;
+            if (!m_refusesExpect || head.find("Expect: 100-continue\r\n") == std::string::npos) {
+                Receive(socket, head, heads);
+                break;
+            }
+            const std::string_view refusal = "HTTP/1.1 417 Expectation Failed\r\nContent-Length: 0\r\n\r\n";
+            ::send(socket, refusal.data(), refusal.size(), MSG_NOSIGNAL);
+        }
+        return ::close(socket) == 0;
+    }
+
+    static void Receive(socket_t socket, const std::string& head, int heads)
+    {
+        const std::size_t length = head.find("Content-Length: ");
+        std::size_t left = length == std::string::npos ? 0 : std::stoul(head.substr(length + 16));
+        std::size_t read = 0;
+        for (std::array<char, 65536> piece{}; left > 0;) {
+            const ssize_t got = ::read(socket, piece.data(), std::min(left, piece.size()));
+            if (got <= 0)
+                break;
+            read += static_cast<std::size_t>(got);
+            left -= static_cast<std::size_t>(got);
+        }
+        const std::string answer =
+            Answer(std::to_string(read) + " in " + std::to_string(heads), "Connection: close\r\n");
+        ::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+    }
+
+    bool m_refusesExpect;
+};
+
+// A large upload waits for the peer's word before its body, but not for ever: one that never gives it gets the body.
+// One that refuses to be asked has acted on nothing, and gets the request again without the question.
+TEST(Http, AnUploadReachesAPeerThatNeverSaysContinue)
+{
+    for (const bool refusesExpect : {false, true}) {
+        SilentReceiver server(refusesExpect);
+        const Serving serving(server);
+        const auto response = Fetch({.url = serving.Url("/upload"), .body = QByteArray(2 << 20, 'u')});
+        EXPECT_TRUE(response.Succeeded()) << refusesExpect << ": " << response.error.toStdString();
+        EXPECT_EQ(response.body, QByteArray::number(2 << 20) + (refusesExpect ? " in 2" : " in 1"));
+    }
 }
 
 // Each answer here is read as the standard says and no more leniently, or refused.
