@@ -159,6 +159,23 @@ TEST_F(PacksTest, TheOpeningShowsTheClipsFirstFrameFromTheTapOn)
     WaitForTheClip();
 }
 
+TEST_F(PacksTest, APacksNameOpensItAsItsWrapperDoes)
+{
+    held = {Api::openPack};
+    OpenPacks();
+    const auto& list = packs->myPacks()->packs;
+    const auto ruby = std::ranges::find(list, QString("Ruby Duo"), &PackCard::Description);
+    ASSERT_NE(ruby, list.end());
+    driver->Tap("\"Ruby Duo\"");
+    driver->Settle();
+    ASSERT_EQ(Sent("Mobile_OpenPack").size(), 1u);
+    EXPECT_EQ(Sent("Mobile_OpenPack")[0]["cardInstanceId"].get<qint64>(), (*ruby)->CardInstanceId);
+    ServeHeld(Api::openPack);
+    WaitForTheClip();
+    ASSERT_EQ(entries.size(), 1u);
+    driver->Expect("rewardGridPanel");
+}
+
 TEST_F(PacksTest, APackRowHoldsATileAColumnAndShowsThePacksItIsGiven)
 {
     OpenPacks();
