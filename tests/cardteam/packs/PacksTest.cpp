@@ -256,6 +256,7 @@ TEST_F(PacksTest, EveryFailedOpeningGivesTapsBackAndShowsThePacksAgain)
     };
     const Case cases[] = {
         {"refused", Fault::Refusal, kRefusal},
+        {"refused without words", Fault::Unsaid, "The server could not complete the request."},
         {"failed", Fault::Failure, "The server could not complete the request."},
         {"no record", Fault::NoRecord, "The server did not answer. Check your connection and try again."},
         {"expired", Fault::Expiry, nullptr},
