@@ -8,6 +8,7 @@
 #include "cardteam/list/CardTeamGateway.h"
 #include "cardteam/sets/SetsLoader.h"
 #include "cardteam/shell/CardTeamShell.h"
+#include "cardteam/shell/Refusal.h"
 
 #include "records/cardteam/Auctions.h"
 #include "records/cardteam/CardBodies.h"
@@ -173,10 +174,11 @@ void PlaceBidPopup::PlaceBid(const std::shared_ptr<PlaceBidPopupData>& request)
     CardTeamGateway<BidOnAuction>::Post(
         Api::bidOnAuction, body,
         [request](const std::shared_ptr<BidOnAuction>& reply) {
-            // An empty answer, or one without its status block, tells nothing of the bid: it is not taken as placed.
-            const QString message = reply && reply->ResponseData ? reply->ResponseData->message
-                                                                 : Utility::GetLocalizedText("L_NO_RESPONSE_DESC");
-            if (!message.isEmpty()) {
+            // An empty answer, or one without its status block, tells nothing of the bid, and one whose code alone
+            // refuses it is a refusal without words: neither is taken as placed.
+            const QString refusal = cardteam::RefusalOf(reply);
+            if (!refusal.isEmpty()) {
+                const QString message = Utility::GetLocalizedText(refusal);
                 engine::log::Error("Error: " + message);
                 ShowWarning(message);
                 return Report(*request, false);

@@ -105,9 +105,16 @@ void UICard::UpdateTuple(const std::shared_ptr<PlayerCard>& data, int /*index*/)
     SetBinderCardData(data);
 }
 
+bool UICard::CanShowCardDetailOnClick(const PlayerCard& card)
+{
+    // Every card of the binder opens its detail; elsewhere only a card that offers it.
+    return cardteam::CurrentStateKey() == EStateKey::BinderBrowse ||
+           card.playerCardActionType == PlayerCardActionType::PlayerDetail;
+}
+
 void UICard::OnSelected()
 {
-    if (!m_playerCard || m_playerCard->playerCardActionType != PlayerCardActionType::PlayerDetail)
+    if (!m_playerCard || !CanShowCardDetailOnClick(*m_playerCard))
         return;
     engine::log::Info("Auction Card Clicked");
     cardteam::SwitchState(EStateKey::PlayerDetail, StateAdditionalData(cardteam::CurrentStateKey(),
@@ -158,6 +165,8 @@ void UICard::SetBinderCardData(const std::shared_ptr<PlayerCard>& card)
     SetFirstName(face.firstName);
     SetSecondName(face.secondName);
     SetPositionText(face.position);
+    engine::log::Info("[UICard] FirstName: " + card->FirstName + ", SecondName: " + card->SecondName +
+                      ", Position: " + face.position);
     SetRatingText(face.rating);
     SetTitleText(face.title);
     SetShowLineUp(face.showLineUp);

@@ -83,6 +83,10 @@ public:
     void OnSelected() override;
 
 protected:
+    /// Whether a tap on the card opens its detail.
+    static bool CanShowCardDetailOnClick(const PlayerCard& card);
+
+protected:
     void Awake() override;
 
 private:

@@ -126,9 +126,15 @@ void FilterUIBuilder::Initialize(FilterKey filterKey)
         SelectAllIfNoFilterSelected(state);
         return;
     }
-    if (BuildFilter(filterKey)) {
+    if (!BuildFilter(filterKey))
+        return;
+    m_isInitialized = true;
+    // A sheet made anew for a list already filtered shows those choices, not the defaults it was built with.
+    if (std::ranges::any_of(state.ActiveFilter, &ActiveFilter::IsApplied)) {
+        RefreshFilter(state);
+        SelectAllIfNoFilterSelected(state);
+    } else {
         SetTabRedDot();
-        m_isInitialized = true;
     }
 }
 

@@ -12,21 +12,22 @@ PackCardTupple {
     packNameText: name
     nimbButton: handler
 
+    // The whole tile, its name included, opens the pack.
     Button {
         id: button
         objectName: "packTile"
         Accessible.name: name.text
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        // The pack keeps its shape where a wider grid gives the tile a larger cell.
-        height: Math.max(400, width * 4 / 3)
+        anchors.fill: parent
 
         RoundedRect {
             id: wrapper
             // The pack's own colour while its picture is on its way, or missing.
             readonly property color foil: picture.hasImage ? Theme.gold : tile.lookColor
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            // The pack keeps its shape where a wider grid gives the tile a larger cell.
+            height: Math.max(400, width * 4 / 3)
             radius: Theme.radius
             scale: button.pressed ? 0.97 : 1
             gradient: Gradient {
@@ -73,24 +74,24 @@ PackCardTupple {
                 }
             }
         }
+        Label {
+            id: name
+            objectName: "packName"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: wrapper.bottom
+            anchors.topMargin: Theme.gap
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            lineHeight: 0.9
+            font: Theme.bodyStrong
+            color: Theme.text
+        }
         NimbButtonHandler {
             id: handler
             buttonTag: button.objectName
             androidHaptic: 0
         }
-    }
-    Label {
-        id: name
-        objectName: "packName"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: button.bottom
-        anchors.topMargin: Theme.gap
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        maximumLineCount: 2
-        lineHeight: 0.9
-        font: Theme.bodyStrong
-        color: Theme.text
     }
 }

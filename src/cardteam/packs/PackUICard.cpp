@@ -153,7 +153,8 @@ void PackUICard::OnUnFocus()
 
 void PackUICard::OnSelected()
 {
-    if (!m_playerCard || !isCardRevealed())
+    // Only a card on offer is picked: a card or pack won, tapped where its own button takes no tap, is none.
+    if (!m_playerCard || m_playerCard->playerCardActionType != PlayerCardActionType::Selection || !isCardRevealed())
         return;
     RewardScreen* screen = Screen();
     if (screen && screen->OnPlayerCardSelected(m_playerCard))

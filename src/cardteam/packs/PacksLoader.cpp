@@ -6,6 +6,7 @@
 #include "cardteam/reward/RewardScreen.h"
 #include "cardteam/shell/CardTeamRequest.h"
 #include "cardteam/shell/CardTeamShell.h"
+#include "cardteam/shell/Refusal.h"
 #include "gateway/client/NetworkManager.h"
 #include "records/cardteam/CardBodies.h"
 
@@ -26,8 +27,11 @@ std::optional<NetworkError> ProblemOf(const std::shared_ptr<OpenPackResponse>& r
         return NetworkError{"L_NO_RESPONSE_DESC", {}, 200, api};
     if (!reply->responseData.message.isEmpty())
         return NetworkError{reply->responseData.message, {}, 200, api};
-    if (reply->cardAwardItemList.empty())
-        return NetworkError{"L_NO_RESPONSE_DESC", {}, 200, api};
+    // An answer that holds nothing refused by its code alone, when it has one; else it said nothing.
+    if (reply->cardAwardItemList.empty()) {
+        const QString refusal = cardteam::RefusalOf(reply->responseData);
+        return NetworkError{refusal.isEmpty() ? QString("L_NO_RESPONSE_DESC") : refusal, {}, 200, api};
+    }
     return std::nullopt;
 }
 

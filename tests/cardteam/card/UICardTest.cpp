@@ -7,8 +7,10 @@
 #include "cardteam/sets/SetProgress.h"
 #include "devtools/DebugInfo.h"
 #include "records/cardteam/Binder.h"
+#include "shell/ShellHooks.h"
 #include "ui/list/DynamicScroll.h"
 
+#include "engine/core/Log.h"
 #include "engine/widgets/Label.h"
 
 #include <map>
@@ -236,6 +238,49 @@ TEST_F(UICardTest, DebugTextIsWrittenOnlyWhileTheFlagIsSet)
     card->SetBinderCardData(data);
     devtools::showDebugInfo = false;
     EXPECT_EQ(debugText->Text(), "IsTradeable: True\nAuctionable: False\n");
+}
+
+TEST_F(UICardTest, ATapOpensTheDetailOfEveryBinderCardAndElsewhereOnlyOfACardThatOffersIt)
+{
+    struct Case {
+        EStateKey state;
+        PlayerCardActionType action;
+        bool opens;
+    };
+    const Case cases[] = {
+        {EStateKey::BinderBrowse, PlayerCardActionType::PlayerDetail, true},
+        {EStateKey::BinderBrowse, PlayerCardActionType::Selection, true},
+        {EStateKey::Reward, PlayerCardActionType::PlayerDetail, true},
+        {EStateKey::Reward, PlayerCardActionType::Selection, false},
+        {EStateKey::SetDetail, PlayerCardActionType::AddFromBinder, false},
+    };
+    QStringList logged;
+    const bool wasLogging = engine::log::IsEnabled();
+    engine::log::SetEnabled(true);
+    engine::log::SetSink([&](engine::log::Level, const QString& line) { logged << line; });
+    UICard* card = OpenCard();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(int(each.state));
+        Hooks().currentStateKey = [state = each.state] { return state; };
+        std::vector<std::pair<EStateKey, StateAdditionalData>> switches;
+        Hooks().switchState = [&](EStateKey key, const StateAdditionalData& data) { switches.emplace_back(key, data); };
+        auto data = MakeCard(1, "Kettleby", "");
+        data->playerCardActionType = each.action;
+        logged.clear();
+        card->SetBinderCardData(data);
+        EXPECT_TRUE(std::ranges::any_of(logged, [](const QString& line) {
+            return line.startsWith("[UICard] FirstName: Ambrose, SecondName: Kettleby, Position: ");
+        })) << logged.join(" | ").toStdString();
+        card->OnSelected();
+        ASSERT_EQ(switches.size(), each.opens ? 1u : 0u);
+        if (each.opens) {
+            EXPECT_EQ(switches[0].first, EStateKey::PlayerDetail);
+            EXPECT_EQ(switches[0].second.Key, each.state) << "the detail returns to where the card was tapped";
+            EXPECT_TRUE(logged.contains("Auction Card Clicked"));
+        }
+    }
+    engine::log::SetSink({});
+    engine::log::SetEnabled(wasLogging);
 }
 
 TEST_F(SandboxCardTeam, TheBinderLooksCollectible)

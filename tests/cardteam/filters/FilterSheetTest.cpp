@@ -41,6 +41,15 @@ protected:
         return sheet;
     }
 
+    /// Whether the option button of that text shows as chosen.
+    bool IsChosen(const QString& text)
+    {
+        QQuickItem* item = driver->Find("\"" + text + "\"");
+        while (item && !qobject_cast<engine::Button*>(item))
+            item = item->parentItem();
+        return item && item->property("selected").toBool();
+    }
+
     static bool Shown(const std::vector<QQuickItem*>& sections)
     {
         return !sections.empty() && std::ranges::all_of(sections, &QQuickItem::isVisible);
@@ -103,6 +112,28 @@ TEST_F(FilterSheetTest, ApplyingAnOptionFiltersTheBinderAndIsOfferedAgainAfterAR
     driver->Tap("filterClear");
     EXPECT_TRUE(container.getBinderPage_PostBody().filterNodeList.empty());
     EXPECT_FALSE(sheet->Tabs().front()->hasRedDot());
+}
+
+TEST_F(FilterSheetTest, ASheetMadeAnewShowsTheChoicesAlreadyMade)
+{
+    OpenSheet();
+    EXPECT_TRUE(IsChosen("ALL"));
+    driver->Tap("\"Player\"");
+    driver->Wait(NimbButtonHandler::GLOBAL_INPUT_LOCK_DURATION);
+    driver->Tap("filterApply");
+
+    // The sheet goes with its filter state, and the next one is made anew over the list's own filters.
+    engine::Destroy(root);
+    driver->Settle();
+    sheet = nullptr;
+    OpenSheet();
+    EXPECT_TRUE(IsChosen("Player")) << "the list is filtered by it";
+    EXPECT_FALSE(IsChosen("ALL"));
+    EXPECT_TRUE(sheet->Tabs().front()->hasRedDot());
+
+    driver->Tap("filterClear");
+    EXPECT_TRUE(IsChosen("ALL"));
+    EXPECT_FALSE(IsChosen("Player"));
 }
 
 TEST_F(FilterSheetTest, ARecentFilterIsChosenFromThePanelAndRemovedByItsRow)

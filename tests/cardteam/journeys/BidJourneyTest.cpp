@@ -132,8 +132,10 @@ TEST_F(BidJourney, AnAbsentOrUnreadableAnswerIsNoBidPlaced)
 {
     const Json first = Market()[0];
     const std::int64_t coins = Coins();
-    // An envelope without its record, text that is no JSON, an empty body, and a record without its status block.
+    // An envelope without its record, text that is no JSON, an empty body, a record without its status block, and
+    // a refusal by its code alone.
     const std::pair<const char*, const char*> faults[] = {
+        {"refuse", ""},
         {"norecord", ""},
         {"junk", ""},
         {"empty", ""},

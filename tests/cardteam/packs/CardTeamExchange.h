@@ -122,6 +122,8 @@ protected:
             return trelm::NetworkManager::OnSessionExpired.Raise(); // and neither callback runs
         if (kind == Fault::Bare)
             return request.onRecord(R"({"responseData":{"uiErrorCode":0,"message":""}})");
+        if (kind == Fault::Unsaid)
+            return request.onRecord(R"({"responseData":{"uiErrorCode":1,"message":""}})");
         // Refused: nothing changes, and the reply says why.
         sandbox::Json record = sandbox::Json::object();
         // A set command's refusal still carries the set as it stands.
@@ -164,8 +166,9 @@ protected:
 
     void Later(std::function<void()> job) { engine::After(&m_lifetime, 0, std::move(job)); }
 
-    /// `Bare`: a record holding nothing but a status block without a message.
-    enum class Fault { Refusal, Failure, NoRecord, Expiry, Bare };
+    /// `Bare`: a record holding nothing but a status block without a message; `Unsaid`: the same, refusing by its
+    /// code alone.
+    enum class Fault { Refusal, Failure, NoRecord, Expiry, Bare, Unsaid };
     static constexpr const char* kRefusal = "The gateway turned that down.";
 
     std::set<trelm::NetworkConfig::NetworkAPIs> held;

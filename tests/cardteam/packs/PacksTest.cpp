@@ -4,6 +4,7 @@
 #include "cardteam/packs/PacksCardGroup.h"
 #include "cardteam/packs/PacksLoader.h"
 #include "cardteam/reward/RewardScreen.h"
+#include "cardteam/shell/CardTeamShell.h"
 #include "gateway/client/NetworkManager.h"
 
 #include "app/UIManager.h"
@@ -159,6 +160,23 @@ TEST_F(PacksTest, TheOpeningShowsTheClipsFirstFrameFromTheTapOn)
     WaitForTheClip();
 }
 
+TEST_F(PacksTest, APacksNameOpensItAsItsWrapperDoes)
+{
+    held = {Api::openPack};
+    OpenPacks();
+    const auto& list = packs->myPacks()->packs;
+    const auto ruby = std::ranges::find(list, QString("Ruby Duo"), &PackCard::Description);
+    ASSERT_NE(ruby, list.end());
+    driver->Tap("\"Ruby Duo\"");
+    driver->Settle();
+    ASSERT_EQ(Sent("Mobile_OpenPack").size(), 1u);
+    EXPECT_EQ(Sent("Mobile_OpenPack")[0]["cardInstanceId"].get<qint64>(), (*ruby)->CardInstanceId);
+    ServeHeld(Api::openPack);
+    WaitForTheClip();
+    ASSERT_EQ(entries.size(), 1u);
+    driver->Expect("rewardGridPanel");
+}
+
 TEST_F(PacksTest, APackRowHoldsATileAColumnAndShowsThePacksItIsGiven)
 {
     OpenPacks();
@@ -238,6 +256,7 @@ TEST_F(PacksTest, EveryFailedOpeningGivesTapsBackAndShowsThePacksAgain)
     };
     const Case cases[] = {
         {"refused", Fault::Refusal, kRefusal},
+        {"refused without words", Fault::Unsaid, "The server could not complete the request."},
         {"failed", Fault::Failure, "The server could not complete the request."},
         {"no record", Fault::NoRecord, "The server did not answer. Check your connection and try again."},
         {"expired", Fault::Expiry, nullptr},
@@ -306,6 +325,28 @@ TEST_F(PacksTest, APackInsideThePackShowsItsNameAndPictureAndNoFace)
     EXPECT_EQ(Sent("Mobile_OpenPack").size(), 1u);
     EXPECT_EQ(cards.size(), 6u);
     ShotBoth("packs-nested");
+}
+
+TEST_F(PacksTest, APackWonAfterALeftDraftTakesNoPick)
+{
+    OpenPacks();
+    TapPack("Night Shift Draft");
+    WaitForTheClip();
+    driver->Expect("rewardDraftPanel");
+    ASSERT_TRUE(driver->WaitFor([] { return engine::input::IsEnabled(); }, 3)) << "the card in front is revealed";
+    // The player leaves the draft unpicked, and opens a bundle that holds a pack.
+    Leave();
+    driver->Settle();
+    TapPack("Deep Freeze Bundle");
+    WaitForTheClip();
+    driver->Wait(2);
+    // Its own button takes no taps: a tap on it is the grid's.
+    auto* nested = cardteam::FindAncestor<PackUICard>(driver->Find("rewardNestedPack"));
+    ASSERT_TRUE(nested);
+    driver->Tap(nested);
+    driver->Settle();
+    EXPECT_TRUE(reward->roundSelectedCards().empty());
+    EXPECT_FALSE(driver->Shows("rewardCardPicked")) << "a pack won is no draft pick";
 }
 
 TEST_F(PacksTest, ADraftIsPickedRoundByRoundToTheEnd)
