@@ -6,6 +6,12 @@ import Trelm.CardTeam
 // The card detail: a tab bar that also follows sideways swipes, the open tab below it, and the compare action.
 PlayerDetailScreen {
     id: screen
+
+    // As wide as its title, so that no title is cut short; the strip scrolls where they do not all fit.
+    component DetailTab: TabButton {
+        width: Math.max(Theme.touch * 2, label.implicitWidth + Theme.gap * 4)
+        label.objectName: objectName + "Title"
+    }
     topNavigationBar: tabs
     swipeTabController: swipes
     dragGesture: [swipes]
@@ -47,19 +53,19 @@ PlayerDetailScreen {
                 id: tabRow
                 leftPadding: Theme.margin
                 rightPadding: Theme.margin
-                TabButton { id: info; objectName: "infoTab"; width: 240; label.key: "L_detail_info_tab" }
-                TabButton { id: recent; objectName: "recentSalesTab"; width: 330; visible: screen.showRecentSalesTab; label.key: "L_detail_recent_sales_tab" }
-                TabButton { id: active; objectName: "activeSalesTab"; width: 260; visible: screen.showActiveSalesTab; label.key: "L_detail_active_sales_tab" }
-                TabButton { id: attributes; objectName: "attributesTab"; width: 260; visible: screen.showAttributesTab; label.key: "L_detail_attributes_tab" }
-                TabButton { id: equippables; objectName: "equippablesTab"; width: 300; visible: screen.showEquippablesTab; label.key: "L_detail_equippables_tab" }
-                TabButton { id: starter; objectName: "vsStarterTab"; width: 300; visible: screen.showCompareVsStarterTab; label.key: "L_detail_vs_starter_tab" }
-                TabButton { id: stats; objectName: "statsTab"; width: 220; visible: screen.showStatsTab; label.key: "L_detail_stats_tab" }
+                DetailTab { id: info; objectName: "infoTab"; label.key: "L_detail_info_tab" }
+                DetailTab { id: recent; objectName: "recentSalesTab"; visible: screen.showRecentSalesTab; label.key: "L_detail_recent_sales_tab" }
+                DetailTab { id: active; objectName: "activeSalesTab"; visible: screen.showActiveSalesTab; label.key: "L_detail_active_sales_tab" }
+                DetailTab { id: attributes; objectName: "attributesTab"; visible: screen.showAttributesTab; label.key: "L_detail_attributes_tab" }
+                DetailTab { id: equippables; objectName: "equippablesTab"; visible: screen.showEquippablesTab; label.key: "L_detail_equippables_tab" }
+                DetailTab { id: starter; objectName: "vsStarterTab"; visible: screen.showCompareVsStarterTab; label.key: "L_detail_vs_starter_tab" }
+                DetailTab { id: stats; objectName: "statsTab"; visible: screen.showStatsTab; label.key: "L_detail_stats_tab" }
             }
         }
     }
     // Where the strip holds more tabs than it shows, its cut edges fade, so that it reads as one that scrolls.
-    EdgeFade { flickable: tabScroll; edge: Qt.LeftEdge }
-    EdgeFade { flickable: tabScroll; edge: Qt.RightEdge }
+    EdgeFade { objectName: "detailTabFadeLeft"; flickable: tabScroll; edge: Qt.LeftEdge }
+    EdgeFade { objectName: "detailTabFadeRight"; flickable: tabScroll; edge: Qt.RightEdge }
     Rectangle {
         x: Math.min(0, tabScroll.x)
         y: tabScroll.height
