@@ -30,13 +30,10 @@ CompareScreen {
             width: 360
             height: 504
         }
-        Picture {
-            x: cards.width / 2 - width / 2
-            y: 252 - height / 2
-            width: 72
-            height: 72
-            source: "icons/compare.svg"
-            tint: Theme.textMuted
+        VersusMark {
+            objectName: "compareVersus"
+            x: (base.width + pager.x - width) / 2
+            y: base.height / 2 - height / 2
         }
         SnapPager {
             id: pager

@@ -80,13 +80,7 @@ PromoteToStarterPopup {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Theme.gap * 4
                     UICardView { id: chosen; width: 270; height: 378 }
-                    Picture {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 72
-                        height: 72
-                        source: "icons/compare.svg"
-                        tint: Theme.textMuted
-                    }
+                    VersusMark { anchors.verticalCenter: parent.verticalCenter }
                     UICardView { id: current; width: 270; height: 378 }
                 }
                 Label {

@@ -57,6 +57,24 @@ TEST_F(CompareJourney, TheCarouselTurnsUnderADragWithoutTheTabsAndNeverOffersThe
     EXPECT_EQ(screen->currentTopBarType(), int(trelm::CompareScreen::CompareType::Equippables));
 }
 
+TEST_F(CompareJourney, BetweenTheTwoCardsStandsAWordAndNoControl)
+{
+    OpenCompare();
+    const auto box = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const QRectF base = box(app->Find("compareBaseCard"));
+    const QRectF carousel = box(app->Find("compareCarousel"));
+    const QQuickItem* versus = app->Find("compareVersus");
+    ASSERT_TRUE(versus);
+    EXPECT_EQ(versus->property("text").toString(), "vs");
+    EXPECT_GE(box(versus).left(), base.right());
+    EXPECT_LE(box(versus).right(), carousel.left());
+
+    // Nothing drawn in the gap between the cards looks for a tap: whatever a tap there reaches is no control.
+    const QRectF gap(base.right(), base.top(), carousel.left() - base.right(), base.height());
+    for (const QQuickItem* control : app->Controls())
+        EXPECT_FALSE(gap.intersects(box(control))) << control->objectName().toStdString();
+}
+
 TEST_F(CompareJourney, EachChemistryShowsItsOwnIcon)
 {
     OpenCompare();
