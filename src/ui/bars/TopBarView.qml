@@ -6,7 +6,9 @@ import Trelm.Ui
 TopBarDisplay {
     id: bar
     width: parent ? parent.width : 1080
-    height: Theme.touch * 2 + Theme.gap
+    // The wallet's band only while it holds a balance: signed out, or for a persona with no card team, the bar is
+    // one row.
+    height: Theme.touch + (wallet.shown ? Theme.touch + Theme.gap : 0)
     coinText: coins.figure
     pointsText: points.figure
     trainingText: training.figure
@@ -90,6 +92,10 @@ TopBarDisplay {
     }
 
     Row {
+        id: wallet
+        objectName: "walletBand"
+        // From the figures, not the chips' visibility, which follows the bar's own.
+        readonly property bool shown: coins.figure.text !== "" || points.figure.text !== "" || training.figure.text !== ""
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
         y: Theme.touch + (Theme.touch - height) / 2

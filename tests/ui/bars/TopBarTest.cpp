@@ -95,10 +95,14 @@ TEST_F(TopBarTest, BackAtTheRootAsksBeforeLeaving)
 
 TEST_F(TopBarTest, TheWalletShowsOnlyWhenItHoldsEveryCurrency)
 {
+    // The screen below starts where the bar ends: with no wallet the bar keeps no empty band for one.
+    const auto below = [&] { return driver->Find("auctionTab")->mapToScene({0, 0}).y(); };
+    const double oneRow = bar->height();
     shell.balances = trelm::WalletBalances{1234567, 880, std::nullopt};
     bar->UpdateWalletDisplay();
     EXPECT_EQ(bar->coinText()->Text(), "");
     EXPECT_FALSE(driver->Shows("coinText"));
+    EXPECT_EQ(bar->height(), oneRow);
 
     shell.balances->training = 12000;
     bar->UpdateWalletDisplay();
@@ -106,6 +110,9 @@ TEST_F(TopBarTest, TheWalletShowsOnlyWhenItHoldsEveryCurrency)
     EXPECT_EQ(bar->pointsText()->Text(), "880");
     EXPECT_EQ(bar->trainingText()->Text(), "12,000");
     EXPECT_TRUE(driver->Shows("coinText"));
+    const QQuickItem* coins = driver->Find("coinText");
+    EXPECT_GT(bar->height(), oneRow);
+    EXPECT_LE(coins->mapRectToScene(coins->boundingRect()).bottom(), below());
 
     // A wallet short of a currency leaves the figures as they were.
     shell.balances->points = std::nullopt;
@@ -119,6 +126,8 @@ TEST_F(TopBarTest, TheWalletShowsOnlyWhenItHoldsEveryCurrency)
     bar->UpdateWalletDisplay();
     EXPECT_EQ(bar->coinText()->Text(), "");
     EXPECT_FALSE(driver->Shows("coinText"));
+    EXPECT_EQ(bar->height(), oneRow);
+    EXPECT_EQ(below(), bar->mapRectToScene(bar->boundingRect()).bottom());
 }
 
 TEST_F(TopBarTest, TheTitleIsAKeyANameOrTheLogo)
