@@ -24,7 +24,8 @@ LeagueExportPopup {
 
         Label {
             width: parent.width - Theme.touch
-            key: "L_Export_Title"
+            objectName: "exportTitle"
+            key: window.finished ? "L_Export_Finished_Title" : "L_Export_Title"
             font: Theme.title
             color: Theme.text
         }

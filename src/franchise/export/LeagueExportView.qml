@@ -190,6 +190,18 @@ LeagueExportScreen {
                 label.key: "L_Export_CTA"
                 onClicked: screen.OnClick_Export()
             }
+            // Says why the button stays grey while no week is chosen, which every export needs.
+            Label {
+                objectName: "exportWeekNeeded"
+                visible: !screen.weekChosen
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                key: "L_Export_Week_Needed"
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+                font: Theme.caption
+                color: Theme.textMuted
+            }
         }
     }
 }

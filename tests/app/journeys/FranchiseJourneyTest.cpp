@@ -492,6 +492,32 @@ TEST_F(FranchiseJourney, AnExportPostsEachPieceWithItsTwoHeadersAloneAndTheHeart
     EXPECT_GT(server.Requests("ping").size(), pings);
 }
 
+TEST_F(FranchiseJourney, TheExportSaysWhyItWaitsForAWeekAndItsSheetSaysWhenItHasEnded)
+{
+    OpenLeague(kOwned);
+    app->Tap("exportTab");
+    app->Wait(1);
+    app->Type("exportUrlField", QString::fromStdString(server.ExportAddress()));
+    app->Wait(0.5);
+    // With an address and data sets but no week, the grey button has its reason beside it.
+    EXPECT_FALSE(IsInteractable("exportButton", 1));
+    EXPECT_TRUE(app->Shows("\"Choose a week to export.\""));
+    app->Tap("weekDropdownButton");
+    app->Expect("\"Week 1\"");
+    app->Wait(0.6);
+    app->Tap("option[4]");
+    app->Wait(1);
+    EXPECT_TRUE(IsInteractable("exportButton", 1));
+    EXPECT_FALSE(app->Shows("exportWeekNeeded"));
+
+    app->Tap("exportButton");
+    Confirm(0.5);
+    app->Expect("\"Exporting league\"", 5);
+    app->Expect("okayButton", 60);
+    EXPECT_TRUE(app->Shows("\"Export finished\""));
+    EXPECT_FALSE(app->Shows("\"Exporting league\""));
+}
+
 TEST_F(FranchiseJourney, AnExpiryDuringAnExportEndsAtHomeWithInputWorking)
 {
     OpenLeague(kOwned);
