@@ -37,7 +37,8 @@ Reply ExportReceiver::Index() const
 {
     std::string html = m_uploads.empty() ? "<p>Nothing yet. Enter this address on a league's Export tab.</p>" : "";
     for (const auto& [path, body] : m_uploads)
-        html += fmt::format("<p><a href=\"/export{0}\">{0}</a> ({1} bytes)</p>", EscapeHtml(path), body.size());
+        // The size is a line of the link's own box, under its path.
+        html += fmt::format("<a href=\"/export{0}\">{0}<small>{1} bytes</small></a>", EscapeHtml(path), body.size());
     return Reply::Page("League exports", html);
 }
 

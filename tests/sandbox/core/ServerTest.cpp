@@ -256,5 +256,20 @@ TEST(SandboxNotice, TellsOfEachExportThatArrives)
                      }));
 }
 
+// The receiver's page lists each upload as one box, its size inside it.
+TEST(SandboxReceiver, ListsEachUploadWithItsSizeInItsBox)
+{
+    Server server;
+    httplib::Client client(server.Origin());
+    EXPECT_THAT(client.Get("/export/")->body, HasSubstr("Nothing yet."));
+    ASSERT_EQ(client.Post("/export/PS5/7/rosters", R"({"rosters":[]})", "application/json")->status, 200);
+    ASSERT_EQ(client.Post("/export/league/PS5/7", "{}", "application/json")->status, 200);
+
+    const std::string page = client.Get("/export/")->body;
+    EXPECT_THAT(page, HasSubstr(R"(<a href="/export/PS5/7/rosters">/PS5/7/rosters<small>14 bytes</small></a>)"));
+    EXPECT_THAT(page, HasSubstr(R"(<a href="/export/league/PS5/7">/league/PS5/7<small>2 bytes</small></a>)"));
+    EXPECT_THAT(page, testing::Not(HasSubstr("</a> (")));
+}
+
 } // namespace
 } // namespace sandbox
