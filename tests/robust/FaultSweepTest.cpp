@@ -97,6 +97,37 @@ void ExpectInputWorks(Harness& run)
     app.Absent("loginButton", 30);
 }
 
+/// A signed-in person who was offered Retry and took it has the sign-in's data: the wallet shows on home and the card
+/// team opens, then home again. Checked at once, as later steps of the tour (a restart, a new sign-in) would fetch the
+/// data anew and hide what the Retry left missing.
+void ExpectRetryRestores(Harness& run)
+{
+    driver::Driver& app = run.App();
+    app.WaitFor([&] { return !app.Shows("retryButton") || app.Find("retryButton")->property("interactable").toBool(); },
+                10);
+    if (!app.Shows("retryButton"))
+        return; // the popup went by itself
+    app.Tap("retryButton");
+    app.Absent("retryButton", 30);
+    app.WaitFor([&] { return !run.IsLoading(); }, 30);
+    app.Wait(1); // the popup slides away
+    if (!app.Shows("homeScreen") || !app.Shows("profileButton"))
+        return; // not signed in: nothing of a sign-in's data is owed
+    EXPECT_TRUE(app.WaitFor([&] { return app.Shows("coinText"); }, 30)) << "no wallet after Retry\n"
+                                                                        << app.Look().toStdString();
+    app.Tap("korbitTile");
+    if (!app.WaitFor([&] { return app.Shows("browseList"); }, 30)) {
+        ADD_FAILURE() << "the card team did not open after Retry\n" << app.Look().toStdString();
+        app.Back(); // gives up the wait under the overlay
+    }
+    for (int back = 0; back < 4 && !app.Shows("homeScreen"); ++back) {
+        app.Back();
+        app.Wait(1);
+    }
+    app.Expect("homeScreen");
+    app.Wait(1); // the tiles slide in again
+}
+
 /// A request of the tour, and the step of the tour in which it was first heard.
 struct TourRequest {
     std::string name;
@@ -174,6 +205,8 @@ void Sweep(const std::vector<std::string>& names, const Fault& fault)
     for (const auto& name : names)
         run.server.Fault(name, fault.kind, fault.value);
     run.Start();
+    const bool isLost = std::string_view(fault.kind) == "drop";
+    bool isRetried = false;
     std::vector<std::size_t> stepStarts;
     std::vector<qsizetype> logStarts;
     run.PlayTour([&](driver::Driver& app, int) {
@@ -182,6 +215,18 @@ void Sweep(const std::vector<std::string>& names, const Fault& fault)
             for (const auto& name : names)
                 run.server.Release(name);
             app.Settle();
+        }
+        // A person offered Retry after the connection was lost takes it, and is owed what was lost.
+        if (isLost && !isRetried &&
+            std::ranges::all_of(names, [&](const auto& name) { return !run.server.Requests(name).empty(); }) &&
+            app.Shows("retryButton")) {
+            isRetried = true;
+            try {
+                ExpectRetryRestores(run);
+            } catch (const std::exception& failure) {
+                ADD_FAILURE() << "Retry did not restore the sign-in: " << failure.what();
+                throw;
+            }
         }
         stepStarts.push_back(run.server.Requests().size());
         logStarts.push_back(run.Log().size());

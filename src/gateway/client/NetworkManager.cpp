@@ -228,10 +228,9 @@ void NetworkManager::SetInternetAvailability(bool availability, std::function<vo
     // that happens to come meanwhile asks for nothing again.
     if (availability)
         return;
-    // The first data keeps what still comes in and waits for the connection for the rest; the card-team data still
-    // out may be asked for again.
+    // The first data keeps what still comes in and waits for the connection for the rest. The card-team data still
+    // out stays awaited: each request that lost the connection says so, and only those are asked for again.
     SuspendMandatoryRPCs();
-    m_startupDataInFlight.clear();
     CallShell(Hooks().hideLoadingScreen);
     // With the popup up already, only its Retry is shared: a request that waits on it must not be forgotten.
     CallShell(Hooks().openNoInternetPopup, std::move(callback));

@@ -121,7 +121,9 @@ void NetworkManager::OnStartupDataStep(bool status, NetworkAPIs api, const QStri
     }
     if (message == kConnectionLost) {
         engine::log::Info("[NetworkManager] {0} lost the connection; it is asked for again once it is back", api);
-        return TellSignInCompletedWhenDone(); // nobody is signed out for it
+        // Asked again on the no-internet popup's Retry, which this joins; nobody is signed out for it.
+        CallShell(Hooks().openNoInternetPopup, Guarded([this] { RequestMissingStartupData(); }));
+        return TellSignInCompletedWhenDone();
     }
     // The first failure ends the sign-in, which is then never told as complete; the steps that fail after it have
     // nobody left to sign out.
@@ -328,7 +330,8 @@ void NetworkManager::DoStaticInfoRPC(AsyncRPCCompletedDelegate callback)
         [callback](const NetworkError& error) {
             engine::log::Info("[NetworkManager] Error in StaticInfo API: {0}", error.ErrorMessage.value_or(""));
             callback(false, NetworkAPIs::getStaticInfo, StepFailure(error, kLoginError));
-        });
+        },
+        {}, {}, true);
 }
 
 void NetworkManager::DoChemistryInfoRPC(AsyncRPCCompletedDelegate callback)
@@ -354,7 +357,8 @@ void NetworkManager::DoChemistryInfoRPC(AsyncRPCCompletedDelegate callback)
         [callback](const NetworkError& error) {
             engine::log::Info("[NetworkManager] Error in ChemistryInfo API: {0}", error.ErrorMessage.value_or(""));
             callback(false, NetworkAPIs::getChemistryInfo, StepFailure(error, kLoginError));
-        });
+        },
+        {}, {}, true);
 }
 
 void NetworkManager::DoGetDepthChartRPC(AsyncRPCCompletedDelegate callback)
@@ -373,7 +377,8 @@ void NetworkManager::DoGetDepthChartRPC(AsyncRPCCompletedDelegate callback)
         [callback](const NetworkError& error) {
             engine::log::Info("[NetworkManager] Error in GetDepthChart API: {0}", error.ErrorMessage.value_or(""));
             callback(false, NetworkAPIs::getDepthChart, StepFailure(error, kLoginError));
-        });
+        },
+        {}, {}, true);
 }
 
 void NetworkManager::DoEnterHubDataRPC(AsyncRPCCompletedDelegate callback)
@@ -403,7 +408,7 @@ void NetworkManager::DoEnterHubDataRPC(AsyncRPCCompletedDelegate callback)
             engine::log::Info("[NetworkManager] Error in EnterHubData API: {0}", error.ErrorMessage.value_or(""));
             callback(false, NetworkAPIs::getHubEntryData, StepFailure(error, error.ErrorMessage.value_or("")));
         },
-        RequestBody{});
+        RequestBody{}, {}, true);
 }
 
 } // namespace trelm

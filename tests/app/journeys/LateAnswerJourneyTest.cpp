@@ -85,4 +85,27 @@ TEST_F(LateAnswerJourney, AfterAChangeOfPersonaTheCardTeamWaitsForTheNewPersonas
     ExpectTheCardTeamToWaitForItsHub();
 }
 
+TEST_F(LateAnswerJourney, TheOldPersonasHubAnswerThatComesAfterAChangeOfPersonaChangesNothing)
+{
+    server.Fault(kHub, "hold*2"); // the first persona's, then the second's
+    SignInAs("account-full");
+    ASSERT_TRUE(IsHubHeld());
+    app->Wait(1);
+    app->Tap("profileButton");
+    app->Wait(1);
+    ChangePersona("personaRow[2]");
+    app->Absent("\"Change player\"", 30);
+    ASSERT_TRUE(app->WaitFor([this] { return server.Held(kHub) == 2; }, 30));
+    server.Fault(kHub, "release", "1"); // the first persona's answer comes now
+    ASSERT_TRUE(app->WaitFor([this] { return server.Held(kHub) == 1; }, 10));
+    app->Wait(2);
+    EXPECT_FALSE(app->Shows("coinText")) << "the first persona's wallet shown for the second";
+    ASSERT_NE(trelm::CardTeamData::Current(), nullptr);
+    EXPECT_EQ(trelm::CardTeamData::Current()->wallet, nullptr);
+    app->Back();
+    app->Expect("korbitTile");
+    ExpectTheCardTeamToWaitForItsHub();
+    EXPECT_EQ(server.Requests(kHub).size(), 2u);
+}
+
 } // namespace

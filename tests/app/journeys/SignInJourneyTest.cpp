@@ -391,6 +391,32 @@ TEST_F(SignInJourney, BothFirstRequestsLostTogetherAreAskedAgainOnceOnRetryAndTh
     app->Expect("browseList", 30);
 }
 
+// The card team's data goes out four at a time once the first data is in: one lost beside one still on its way is asked
+// again on Retry, and the one on its way is not asked twice.
+TEST_F(SignInJourney, ACardTeamRequestLostBesideOneOnItsWayIsAskedAgainOnRetryAndTheOtherOnlyOnce)
+{
+    const int limit = engine::http::SilenceLimit();
+    engine::http::SetSilenceLimit(600); // the held answer must outlast the client's read limit
+    server.Fault("Mobile_GetStaticInfo", "drop");
+    server.Fault("Mobile_GetHubEntryData", "hold");
+    SignInAndChoose();
+    app->Expect("retryButton", 30);
+    app->Wait(7); // the retry counts down first
+    app->Tap("retryButton");
+    app->Absent("retryButton", 30);
+    EXPECT_TRUE(app->WaitFor([this] { return server.Requests("Mobile_GetStaticInfo").size() == 2; }, 10))
+        << "what was lost is asked again on Retry";
+    app->Wait(1);
+    app->Tap("korbitTile"); // waits for the answer on its way
+    app->Wait(3);
+    EXPECT_EQ(server.Requests("Mobile_GetHubEntryData").size(), 1u) << "asked twice while its answer was on its way";
+    server.Release("Mobile_GetHubEntryData");
+    app->Expect("browseList", 30);
+    EXPECT_TRUE(app->Shows("coinText")) << "the wallet came";
+    EXPECT_EQ(server.Requests("Mobile_GetStaticInfo").size(), 2u);
+    engine::http::SetSilenceLimit(limit);
+}
+
 // A gateway that takes the first data and never answers: the client's read limit (made short here) lifts the
 // overlay into the retry popup, and Retry gets through.
 TEST_F(SignInJourney, AGatewayThatNeverAnswersTheFirstDataEndsInTheRetryPopup)
@@ -435,7 +461,7 @@ TEST_F(SignInJourney, OneRetryServesEveryRequestThatLostTheConnectionAndOnlyRetr
     EXPECT_EQ(server.Requests("persona-list").size(), dropped + 1);
 }
 
-TEST_F(SignInJourney, CardTeamDataThatLostTheConnectionIsAskedForAgainWhenTheCardTeamIsEntered)
+TEST_F(SignInJourney, CardTeamDataThatLostTheConnectionIsAskedForAgainOnRetryAndOnlyThen)
 {
     server.Fault("Mobile_GetStaticInfo", "drop");
     SignInAndChoose();
@@ -445,13 +471,13 @@ TEST_F(SignInJourney, CardTeamDataThatLostTheConnectionIsAskedForAgainWhenTheCar
     app->Absent("popupTitle");
     app->Absent("loginButton", 30);
     app->Wait(1); // the popup slides away
-    EXPECT_EQ(server.Requests("Mobile_GetStaticInfo").size(), 1u);
+    EXPECT_EQ(server.Requests("Mobile_GetStaticInfo").size(), 2u);
 
     app->Tap("korbitTile");
     // The card team's states are asked for; whether they exist is not this journey's concern.
     ASSERT_TRUE(app->WaitFor(
         [this] { return !lines.filter("GameManager SwitchState called with State: Korbit").isEmpty(); }, 30));
-    EXPECT_EQ(server.Requests("Mobile_GetStaticInfo").size(), 2u);
+    EXPECT_EQ(server.Requests("Mobile_GetStaticInfo").size(), 2u) << "its answer came on Retry, and serves";
 }
 
 TEST_F(SignInJourney, AnExpiredSessionIsSignedInAgainByItself)
