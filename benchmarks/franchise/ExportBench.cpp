@@ -47,9 +47,10 @@ public:
         std::vector<quint64> teams;
         for (const auto& club : league.clubs)
             teams.push_back(quint64(club.id));
-        return {std::make_shared<trelm::LeagueInfoExport>(league.id),
-                std::make_shared<trelm::RostersExport>(league.id, teams),
-                std::make_shared<trelm::WeeklyStatsExport>(league.id, 1, 7)};
+        return {
+            std::make_shared<trelm::LeagueInfoExport>(league.id),
+            std::make_shared<trelm::RostersExport>(league.id, teams),
+            std::make_shared<trelm::WeeklyStatsExport>(league.id, 1, 7, std::vector<trelm::AvailableWeekInfoList>{})};
     }
 
     /// Both waves of every set, as the export popup runs them, stepping frames.

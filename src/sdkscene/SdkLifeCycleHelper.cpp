@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameDemand.h"
 #include "engine/scene/Scenes.h"
+#include "sdk/bridge/Job.h"
 #include "sdk/bridge/interop/CallbackHelper.h"
 
 #include <QGuiApplication>
@@ -48,8 +49,8 @@ void SdkLifeCycleHelper::Update()
     if (!m_lifeCycle)
         return;
     m_lifeCycle->Update();
-    // An answer that the SDK still owes needs the pump of the next frame.
-    if (CallbackHelper::AwaitedCount() > 0)
+    // An answer that the SDK still owes, or a job that it runs a turn of in each pump, needs the next frame.
+    if (CallbackHelper::AwaitedCount() > 0 || foundation::IJob::HeldCount() > 0)
         engine::frames::Request();
 }
 

@@ -2,8 +2,10 @@
 #include "driver/Driver.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/scene/Template.h"
 #include "native/core/Control.h"
+#include "sdk/bridge/Job.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -49,6 +51,26 @@ TEST(SdkLifeCycleHelper, StartsFromTheScenePumpsOnlyWhileActiveAndEndsAtQuit)
     driver.Resume();
     EXPECT_NE(helper->hub(), nullptr);
     native::control::SetSpy({});
+
+    // At rest the loop sleeps: a job that the hub runs a turn of in each pump must keep the frames coming until done.
+    struct TwoTurns : velk::foundation::IJob {
+        void execute() override { ++turns; }
+        bool isDone() override { return turns == 2; }
+        int turns = 0;
+    };
+    const auto isNextFrameAsked = [&] {
+        engine::frames::TakeRequest();
+        application.Step(1.0 / 60);
+        return engine::frames::IsRequested();
+    };
+    EXPECT_FALSE(isNextFrameAsked()) << "with nothing to do, the pump asks for no frame";
+    auto job = velk::foundation::IJob::Make<TwoTurns>();
+    helper->hub()->addJob(job);
+    EXPECT_TRUE(isNextFrameAsked());
+    EXPECT_EQ(job->turns, 1);
+    isNextFrameAsked();
+    EXPECT_EQ(job->turns, 2);
+    EXPECT_FALSE(isNextFrameAsked()) << "a finished job asks for no more";
 
     application.Quit();
     EXPECT_EQ(helper->hub(), nullptr);

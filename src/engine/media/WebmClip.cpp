@@ -58,6 +58,8 @@ public:
 
     /// A status that ends the parsing, with the reason kept.
     static constexpr std::int32_t kRefused = 1;
+    /// A status that ends the parsing once the segment is read: a file holds one, and what follows it is not the clip.
+    static constexpr std::int32_t kSegmentRead = 2;
 
     webm::Status OnElementBegin(const webm::ElementMetadata& element, webm::Action* action) override
     {
@@ -73,6 +75,8 @@ public:
         m_hasTracks = m_hasTracks || element.id == webm::Id::kTracks;
         return Ok();
     }
+
+    webm::Status OnSegmentEnd(const webm::ElementMetadata&) override { return webm::Status(kSegmentRead); }
 
     webm::Status OnEbml(const webm::ElementMetadata&, const webm::Ebml& header) override
     {
@@ -156,7 +160,7 @@ public:
             error = "it is not a WebM file";
         else if (status.code == webm::Status::kEndOfFile || status.code == webm::Status::kElementOverflow)
             error = "it is cut short";
-        else if (!status.completed_ok())
+        else if (!status.completed_ok() && status.code != kSegmentRead)
             error = "it is damaged";
         else if (!m_hasSegment)
             error = "it holds no segment";

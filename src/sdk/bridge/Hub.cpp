@@ -93,10 +93,12 @@ void IHub::addJob(const std::shared_ptr<IJob>& job)
     const Handle handle = job->GetHandle();
     ObjectStore::Add(job, IJob::Class(), handle);
     ObjectStore::RemoveWeakReference(handle, IJob::Class());
+    job->Hold();
     try {
         Call<"velk_foundation_IHub_addJob">(m_handle, job);
     } catch (...) {
         // No hub took it: it is the caller's again, and its native job ends with its last reference.
+        job->LetGo();
         ObjectStore::AddWeakReference(job, IJob::Class(), handle);
         ObjectStore::Remove(handle);
         throw;

@@ -2,8 +2,12 @@
 
 #include "sdk/bridge/interop/Call.h"
 
+#include <atomic>
+
 namespace velk::foundation {
 namespace {
+
+std::atomic<std::size_t> g_held = 0;
 
 /// The reference taken here carries the job through a `cleanup` that ends the last other one.
 template <typename Step>
@@ -51,8 +55,26 @@ WrapperClass& IJob::Class()
     return type;
 }
 
+std::size_t IJob::HeldCount()
+{
+    return g_held;
+}
+
+void IJob::Hold()
+{
+    if (!std::exchange(m_isHeld, true))
+        ++g_held;
+}
+
+void IJob::LetGo()
+{
+    if (std::exchange(m_isHeld, false))
+        --g_held;
+}
+
 void IJob::cleanup()
 {
+    LetGo();
     if (m_handle != 0)
         ObjectStore::Remove(std::exchange(m_handle, 0));
 }

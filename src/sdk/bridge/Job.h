@@ -18,6 +18,8 @@ public:
     }
 
     static WrapperClass& Class();
+    /// The jobs that a hub holds and has not yet had clean up: while there are any, each `idle` has work to do.
+    static std::size_t HeldCount();
 
     virtual void execute() = 0;
 
@@ -29,7 +31,14 @@ protected:
     IJob() : IHandle(0) {}
 
 private:
+    friend class IHub;
+
     static void Register(const std::shared_ptr<IJob>& job);
+    /// Counts the job as held until its cleanup.
+    void Hold();
+    void LetGo();
+
+    bool m_isHeld = false;
 };
 
 } // namespace velk::foundation

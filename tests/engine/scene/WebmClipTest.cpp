@@ -151,6 +151,8 @@ TEST(WebmClipTest, WhatCannotBeShownIsRefusedWithItsReason)
          File(VideoTrack() + Element(0xAE, Number(0xD7, 2) + Number(0x83, 2) + Element(0x86, "A_OPUS")),
               Cluster(0, Block(2, 0, frame) + Block(1, 0, frame))),
          nullptr, 1},
+        {"zeros after the segment, which hold nothing of the clip",
+         File(VideoTrack(), Cluster(0, Block(1, 0, frame))) + QByteArray(16, '\0'), nullptr, 1},
         {"not WebM at all", "\x1a\x45\xdf\xa3 not a clip at all ", "it is not a WebM file", 0},
         {"another kind of file", File(VideoTrack(), Cluster(0, Block(1, 0, frame)), true, "fancy"),
          "it is not a WebM file", 0},

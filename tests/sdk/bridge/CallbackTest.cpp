@@ -1,6 +1,7 @@
 #include "sdk/bridge/interop/Call.h"
 #include "sdk/bridge/interop/CallbackHelper.h"
 #include "sdk/foundation/IdentityService.h"
+#include "sdk/foundation/network/NetworkReachabilityService.h"
 #include "sdk/foundation/persistence/PersistenceService.h"
 #include "sdk/support/Bytes.h"
 #include "sdk/support/SdkTest.h"
@@ -139,6 +140,9 @@ TEST_F(Callbacks, AListenerIsNoAnswerAwaitedAndAnAnswerIsAwaitedUntilItIsDeliver
 {
     support::Reports<Status, std::uint32_t> updates;
     hub->getIdentityService()->addStatusUpdateCallback(updates);
+    support::Reports<NetworkStatus> reachability;
+    const auto network = INetworkReachabilityService::createService(hub);
+    network->registerNetworkStatusUpdateCallback(reachability);
     hub->getPersistenceService()->initializeWithStreamDelegate(nullptr);
     EXPECT_EQ(CallbackHelper::AwaitedCount(), 0u) << "a listener awaits nothing";
     support::Reports<IPersistenceContainer, Error> opened;

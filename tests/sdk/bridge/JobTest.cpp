@@ -39,7 +39,9 @@ TEST_F(Jobs, AHandedOverJobRunsInIdleUntilDoneThenCleansUp)
 {
     auto job = IJob::Make<ThreeTurns>();
     const Handle handle = job->GetHandle();
+    EXPECT_EQ(IJob::HeldCount(), 0u) << "a job not yet handed over gives the hub no work";
     hub->addJob(job);
+    EXPECT_EQ(IJob::HeldCount(), 1u);
     const std::weak_ptr<ThreeTurns> watched = job;
     job.reset();
     EXPECT_EQ(ObjectStore::Get<IJob>(handle), watched.lock());
@@ -55,8 +57,10 @@ TEST_F(Jobs, AHandedOverJobRunsInIdleUntilDoneThenCleansUp)
     EXPECT_EQ(running->cleanups, 1);
     EXPECT_EQ(running->GetHandle(), 0);
     EXPECT_EQ(ObjectStore::Get<IJob>(handle), nullptr);
+    EXPECT_EQ(IJob::HeldCount(), 0u);
 
     running->cleanup();
+    EXPECT_EQ(IJob::HeldCount(), 0u);
     hub->idle();
     EXPECT_EQ(running->turns, 3);
     EXPECT_EQ(destroys, 0);
@@ -76,6 +80,7 @@ TEST_F(Jobs, AHubThatEndsFirstStillHasItsJobsCleanUp)
     hub.reset();
     EXPECT_EQ(job->turns, 1);
     EXPECT_EQ(job->cleanups, 1);
+    EXPECT_EQ(IJob::HeldCount(), 0u);
     EXPECT_EQ(job->GetHandle(), 0);
 }
 
@@ -89,6 +94,7 @@ TEST_F(Jobs, AJobThatNoHubTakesIsCleanedUpAtOnceAndLetGo)
 
     stranger->addJob(job);
     EXPECT_EQ(job->cleanups, 1);
+    EXPECT_EQ(IJob::HeldCount(), 0u);
     EXPECT_EQ(job->GetHandle(), 0);
     EXPECT_EQ(ObjectStore::Get<IJob>(handle), nullptr);
     job.reset();

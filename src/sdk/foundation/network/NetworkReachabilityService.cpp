@@ -1,6 +1,7 @@
 #include "sdk/foundation/network/NetworkReachabilityService.h"
 
 #include "sdk/bridge/interop/Call.h"
+#include "sdk/bridge/interop/CallbackHelper.h"
 
 namespace velk::foundation {
 
@@ -17,6 +18,7 @@ Maybe<Error> INetworkReachabilityService::initialize()
 
 void INetworkReachabilityService::registerNetworkStatusUpdateCallback(const velk::Callback<NetworkStatus>& callback)
 {
+    const CallbackHelper::ListenerScope listener;
     Call<"velk_foundation_INetworkReachabilityService_registerNetworkStatusUpdateCallback">(m_handle, callback);
 }
 
