@@ -2,8 +2,9 @@ import QtQuick
 import Trelm.Engine
 import Trelm.Ui
 
-// The toasts' place: a band at the top of the screen, below the app bar so that its logo, title and wallet stay in
-// sight, above everything else, taking no input.
+// The toasts' place: a stack standing a margin above the foot of the screen, clear of the phone's lower inset and of
+// any bar or action row kept clear there, so that the titles, figures and controls above stay in sight; above
+// everything else, taking no input.
 ToastManager {
     id: manager
     toastPanel: panel
@@ -19,8 +20,8 @@ ToastManager {
         objectName: "toastPanel"
         width: Math.min(manager.width, Theme.sheet) - 2 * Theme.margin
         x: (manager.width - width) / 2
-        // The app bar is two touch targets and a gap tall.
-        y: Theme.touch * 2 + Theme.gap + Theme.gap
-        height: childrenRect.height
+        // The panel is the stack's foot: the toasts stand above it.
+        y: manager.height - manager.clearBottom - Theme.margin
+        height: 0
     }
 }
