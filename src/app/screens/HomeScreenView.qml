@@ -158,6 +158,7 @@ HomeScreen {
         height: version.implicitHeight
         buildInfoText: version
 
+        ToastClearance {}
         Label {
             id: version
             objectName: "buildInfoText"

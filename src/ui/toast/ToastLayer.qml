@@ -20,8 +20,9 @@ ToastManager {
         objectName: "toastPanel"
         width: Math.min(manager.width, Theme.sheet) - 2 * Theme.margin
         x: (manager.width - width) / 2
-        // The panel is the stack's foot: the toasts stand above it.
-        y: manager.height - manager.clearBottom - Theme.margin
+        // The panel is the stack's foot: the toasts stand above it, a gap over what they keep clear of and never
+        // nearer the screen's edge than a margin.
+        y: manager.height - Math.max(manager.clearBottom + Theme.gap, Theme.margin)
         height: 0
     }
 }
