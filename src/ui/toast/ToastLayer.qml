@@ -18,8 +18,13 @@ ToastManager {
     Item {
         id: panel
         objectName: "toastPanel"
-        width: Math.min(manager.width, Theme.sheet) - 2 * Theme.margin
-        x: (manager.width - width) / 2
+        // A window wide enough to leave room beside the readable column has them there, at its right, clear of the
+        // column's text; otherwise they keep a phone's width, centred.
+        readonly property real beside: (manager.width - Theme.column) / 2 - 2 * Theme.margin
+        readonly property bool isBeside: beside >= Theme.sheet * 2 / 3
+        width: isBeside ? Math.min(beside, Theme.sheet - 2 * Theme.margin)
+                        : Math.min(manager.width, Theme.sheet) - 2 * Theme.margin
+        x: isBeside ? manager.width - Theme.margin - width : (manager.width - width) / 2
         // The panel is the stack's foot: the toasts stand above it, a gap over what they keep clear of and never
         // nearer the screen's edge than a margin.
         y: manager.height - Math.max(manager.clearBottom + Theme.gap, Theme.margin)

@@ -13,7 +13,7 @@ QRectF Drawn(const QQuickItem* item)
 }
 
 /// What lies over the screen now and then, the toasts and a list's go-to-top button, leaves the titles, figures and
-/// controls that the player reads in that moment uncovered, on a small and a tall phone.
+/// controls that the player reads in that moment uncovered, on a small and a tall phone and in a wide window.
 class UncoveredJourney : public AppJourney, public testing::WithParamInterface<QSize> {
 protected:
     void SetUp() override
@@ -98,7 +98,7 @@ TEST_P(UncoveredJourney, TheGoToTopButtonLeavesEveryMembersFiguresReadable)
     ShotBoth("members-go-to-top");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, UncoveredJourney, testing::Values(QSize(360, 640), QSize(405, 877)),
+INSTANTIATE_TEST_SUITE_P(Phones, UncoveredJourney, testing::Values(QSize(360, 640), QSize(405, 877), QSize(1280, 800)),
                          [](const testing::TestParamInfo<QSize>& size) {
                              return std::to_string(size.param.width()) + "x" + std::to_string(size.param.height());
                          });
