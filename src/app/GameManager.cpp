@@ -13,6 +13,7 @@
 #include "gateway/signin/AuthenticationManager.h"
 #include "records/cardteam/Countdown.h"
 #include "shell/utility/Utility.h"
+#include "ui/toast/ToastManager.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Jobs.h"
@@ -57,12 +58,18 @@ void GameManager::SwitchState(EStateKey key, const StateAdditionalData& addition
 {
     engine::log::Info("GameManager SwitchState called with State: {0}, additionalData.Key: {1}", engine::EnumName(key),
                       engine::EnumName(additionalData.Key));
-    Queue([this, key, additionalData] { m_stateMachine.SwitchState(key, additionalData); });
+    Queue([this, key, additionalData] {
+        DropFadingToasts();
+        m_stateMachine.SwitchState(key, additionalData);
+    });
 }
 
 void GameManager::PopState()
 {
-    Queue([this] { m_stateMachine.GoToBackState(); });
+    Queue([this] {
+        DropFadingToasts();
+        m_stateMachine.GoToBackState();
+    });
 }
 
 void GameManager::ExitToRoot(EExitToRootOption option)
@@ -73,6 +80,12 @@ void GameManager::ExitToRoot(EExitToRootOption option)
 void GameManager::ExitToRoot(EExitToRootOption option, const NetworkError& error)
 {
     Queue([this, option, error] { RunExitToRoot(option, &error); });
+}
+
+void GameManager::DropFadingToasts()
+{
+    if (ToastManager* toasts = ToastManager::Instance())
+        toasts->DropFading();
 }
 
 void GameManager::RefreshCurrentState()
@@ -112,6 +125,7 @@ void GameManager::RunExitToRoot(EExitToRootOption option, const NetworkError* er
         ui->ToggleRaycaster(true);
     if (onExitToRoot.HasHandlers())
         onExitToRoot.Raise(option);
+    DropFadingToasts();
     m_stateMachine.ExitToRoot();
 }
 

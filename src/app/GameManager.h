@@ -107,6 +107,8 @@ private:
     engine::Routine StartUp();
     void Queue(std::function<void()> job);
     void RunExitToRoot(EExitToRootOption option, const NetworkError* error);
+    /// A screen change: a toast that is already fading would linger over the next screen's bar and title.
+    static void DropFadingToasts();
     void OnSceneLoaded(const engine::SceneInfo& scene);
 
     StateMachine m_stateMachine{CreateState};

@@ -146,6 +146,8 @@ HomeScreen {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 2 * Theme.margin
         label.key: "L_SIGN_IN_CTA"
+
+        ToastClearance {}
     }
 
     BuildInfo {
@@ -156,6 +158,7 @@ HomeScreen {
         height: version.implicitHeight
         buildInfoText: version
 
+        ToastClearance {}
         Label {
             id: version
             objectName: "buildInfoText"

@@ -24,12 +24,20 @@ Button {
         color: tile.pressed ? Theme.surfacePressed : Theme.surfaceRaised
         border.width: 2
         border.color: Theme.outline
-        clip: true
 
-        Rectangle {
+        // The band is the left edge of a card of the tile's own shape, cut straight on its inner side, so that it
+        // follows the tile's rounded corners rather than standing square over them.
+        Item {
             width: Theme.grid
             height: parent.height
-            color: tile.interactable ? tile.band : Theme.textDisabled
+            clip: true
+
+            RoundedRect {
+                width: Theme.radius * 2
+                height: parent.height
+                radius: Theme.radius
+                color: tile.interactable ? tile.band : Theme.textDisabled
+            }
         }
     }
     Column {

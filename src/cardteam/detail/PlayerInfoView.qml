@@ -87,6 +87,8 @@ PlayerInfoScreen {
         border.color: Theme.outline
         // Square below, where the panel meets the screen's edge.
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.radius; color: parent.color }
+        // Its figures and actions are what a toast of this card speaks of.
+        ToastClearance {}
     }
     component Figure: Column {
         id: figure

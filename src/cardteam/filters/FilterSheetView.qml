@@ -235,6 +235,9 @@ FilterUIBuilder {
             key: "L_filter_apply_CTA"
             primary: true
 
+            // A refused filter's warning stands above Clear and Apply, which the player reaches for next.
+            ToastClearance {}
+
             NimbButtonHandler {
                 id: applyHandler
                 buttonTag: "filterApply"

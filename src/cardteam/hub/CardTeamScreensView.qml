@@ -89,6 +89,7 @@ CardTeamScreens {
         color: Theme.surface
         visible: false
 
+        ToastClearance {}
         Rectangle {
             width: parent.width
             height: 1

@@ -2,7 +2,8 @@ import QtQuick
 import Trelm.Engine
 import Trelm.Ui
 
-// A list or grid that fills its parent, with a go-to-top button that shows once the list is scrolled down.
+// A list or grid that fills its parent, with a go-to-top button that shows once the list is scrolled down. The button
+// has a band of its own at the foot, which the rows' view gives up while it shows, so that it covers no row's text.
 DynamicScroll {
     id: list
     scrollRect: scroll
@@ -13,7 +14,11 @@ DynamicScroll {
     ScrollView {
         id: scroll
         objectName: list.objectName + "Scroll"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: goToTop.visible ? goToTop.top : parent.bottom
+        anchors.bottomMargin: goToTop.visible ? Theme.gap : 0
         clip: true
         contentWidth: width
         contentHeight: body.height
@@ -29,8 +34,9 @@ DynamicScroll {
         objectName: list.objectName + "GoToTop"
         Accessible.name: "Back to top"
         anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
         anchors.bottom: parent.bottom
-        anchors.margins: Theme.margin
+        anchors.bottomMargin: Theme.gap
         width: Theme.touch
         height: Theme.touch
         visible: false

@@ -227,7 +227,11 @@ void DynamicScroll::WatchViewport()
             m_refit();
         Relayout();
     });
-    connect(viewPort(), &QQuickItem::heightChanged, this, [this] { Relayout(); });
+    // The view gives up its foot to the go-to-top button while that shows; the content still fills it.
+    connect(viewPort(), &QQuickItem::heightChanged, this, [this] {
+        Relayout();
+        UpdateContent();
+    });
 }
 
 void DynamicScroll::ShowInView(DynamicScrollTupleBase* tuple, bool isInView) const
@@ -312,10 +316,7 @@ void DynamicScroll::UpdateContentSize()
             scrollRect()->setInteractive(length > viewPort()->width());
         content()->setWidth(length);
     } else {
-        // Room below the last row for the go-to-top button, which would otherwise sit over its end.
-        const double room =
-            goToTopButton() ? std::max(0.0, height() - goToTopButton()->mapToItem(this, QPointF()).y()) : 0;
-        length += m_paddingTop + m_paddingBottom + room;
+        length += m_paddingTop + m_paddingBottom;
         if (m_disableScrollBarWhenNotNeeded && scrollRect())
             scrollRect()->setInteractive(length > viewPort()->height());
         content()->setHeight(std::max(length, viewPort()->height()));

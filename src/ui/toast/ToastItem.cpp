@@ -1,5 +1,7 @@
 #include "ToastItem.h"
 
+#include <utility>
+
 namespace trelm {
 
 void ToastItem::Init(const QString& msg, const QColor& toastBgColor, const QString& iconName)
@@ -25,12 +27,24 @@ void ToastItem::MoveTo(QPointF position)
 
 void ToastItem::FadeOut(std::function<void()> onComplete)
 {
-    engine::Tween::Property(this, "opacity", 0, m_toastFadeDuration)
-        .OnComplete([this, onComplete = std::move(onComplete)] {
-            if (onComplete)
-                onComplete();
-            engine::Destroy(this);
-        });
+    m_onFaded = std::move(onComplete);
+    m_fade = engine::Tween::Property(this, "opacity", 0, m_toastFadeDuration).OnComplete([this] { Faded(); });
+}
+
+void ToastItem::FinishFade()
+{
+    if (!m_fade.IsActive())
+        return;
+    m_fade.Kill();
+    setOpacity(0);
+    Faded();
+}
+
+void ToastItem::Faded()
+{
+    if (auto onFaded = std::exchange(m_onFaded, {}))
+        onFaded();
+    engine::Destroy(this);
 }
 
 } // namespace trelm

@@ -33,10 +33,17 @@ public:
     void MoveTo(QPointF position);
     /// Fades the toast out, runs the action, and then destroys the toast.
     void FadeOut(std::function<void()> onComplete = {});
+    /// Ends a fade that is under way at once, as if its time were up; does nothing otherwise.
+    void FinishFade();
+    bool IsFading() const { return m_fade.IsActive(); }
     double Height() const { return height(); }
 
 private:
+    void Faded();
+
     engine::Tween m_move;
+    engine::Tween m_fade;
+    std::function<void()> m_onFaded;
 };
 
 } // namespace trelm

@@ -2,8 +2,9 @@ import QtQuick
 import Trelm.Engine
 import Trelm.Ui
 
-// The toasts' place: a band at the top of the screen, below the app bar so that its logo, title and wallet stay in
-// sight, above everything else, taking no input.
+// The toasts' place: a stack standing a margin above the foot of the screen, clear of the phone's lower inset and of
+// any bar or action row kept clear there, so that the titles, figures and controls above stay in sight; above
+// everything else, taking no input.
 ToastManager {
     id: manager
     toastPanel: panel
@@ -17,10 +18,16 @@ ToastManager {
     Item {
         id: panel
         objectName: "toastPanel"
-        width: Math.min(manager.width, Theme.sheet) - 2 * Theme.margin
-        x: (manager.width - width) / 2
-        // The app bar is two touch targets and a gap tall.
-        y: Theme.touch * 2 + Theme.gap + Theme.gap
-        height: childrenRect.height
+        // A window wide enough to leave room beside the readable column has them there, at its right, clear of the
+        // column's text; otherwise they keep a phone's width, centred.
+        readonly property real beside: (manager.width - Theme.column) / 2 - 2 * Theme.margin
+        readonly property bool isBeside: beside >= Theme.sheet * 2 / 3
+        width: isBeside ? Math.min(beside, Theme.sheet - 2 * Theme.margin)
+                        : Math.min(manager.width, Theme.sheet) - 2 * Theme.margin
+        x: isBeside ? manager.width - Theme.margin - width : (manager.width - width) / 2
+        // The panel is the stack's foot: the toasts stand above it, a gap over what they keep clear of and never
+        // nearer the screen's edge than a margin.
+        y: manager.height - Math.max(manager.clearBottom + Theme.gap, Theme.margin)
+        height: 0
     }
 }

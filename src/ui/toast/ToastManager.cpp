@@ -2,9 +2,12 @@
 
 #include "ToastItem.h"
 
+#include "engine/app/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Template.h"
+
+#include <algorithm>
 
 namespace trelm {
 
@@ -61,18 +64,24 @@ void ToastManager::Show(const QString& message, ToastType type)
         toast->stackBefore(siblings.front());
     toast->Init(message, GetToastColor(type), GetToastIcon(type));
     m_visibleToasts.prepend(toast);
-    Restack();
+    m_stack.prepend(toast);
+    SetClearBottom(ClearedFoot());
+    Restack(toast);
     engine::After(this, m_toastShowTime, [this, toast = QPointer(toast)] { Remove(toast); });
 }
 
-void ToastManager::Restack()
+void ToastManager::Restack(ToastItem* placed)
 {
+    m_stack.removeAll(nullptr);
     double y = 0;
-    for (const auto& toast : m_visibleToasts) {
-        if (!toast)
-            continue;
-        toast->MoveTo({0, y});
-        y += toast->Height() + m_spacing;
+    for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it) {
+        ToastItem* toast = *it;
+        y -= toast->Height();
+        if (toast == placed)
+            toast->setPosition({0, y});
+        else
+            toast->MoveTo({0, y});
+        y -= m_spacing;
     }
 }
 
@@ -80,7 +89,8 @@ void ToastManager::Remove(ToastItem* toast)
 {
     if (!toast || !m_visibleToasts.removeOne(toast))
         return;
-    toast->FadeOut(Guarded([this] {
+    toast->FadeOut(Guarded([this, toast = QPointer(toast)] {
+        m_stack.removeOne(toast);
         if (!m_maskedQueue.empty()) {
             const auto [message, type] = m_maskedQueue.front();
             m_maskedQueue.pop_front();
@@ -88,6 +98,37 @@ void ToastManager::Remove(ToastItem* toast)
         }
         Restack();
     }));
+}
+
+void ToastManager::DropFading()
+{
+    for (const QPointer<ToastItem>& toast : QList(m_stack)) {
+        if (toast && !m_visibleToasts.contains(toast))
+            toast->FinishFade();
+    }
+}
+
+void ToastManager::KeepClear(QQuickItem* item, bool isKept)
+{
+    s_keptClear.removeAll(nullptr);
+    s_keptClear.removeAll(item);
+    if (isKept)
+        s_keptClear.append(item);
+}
+
+double ToastManager::ClearedFoot() const
+{
+    // The device gives the inset in canvas units already.
+    double clear = engine::Device::Get().SafeArea().bottom();
+    for (const QPointer<QQuickItem>& item : s_keptClear) {
+        if (!item || !item->isVisible() || item->window() != window())
+            continue;
+        const QRectF box = item->mapRectToItem(this, item->boundingRect());
+        // Only what stands in the lower half is a foot: a bar sliding in from below counts once it shows.
+        if (box.top() < height() && box.top() > height() / 2)
+            clear = std::max(clear, height() - box.top());
+    }
+    return clear;
 }
 
 } // namespace trelm

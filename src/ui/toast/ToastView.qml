@@ -7,7 +7,7 @@ ToastItem {
     id: toast
     toastMsg: message
     width: parent ? parent.width : 0
-    height: Math.max(Theme.touch * 1.2, message.implicitHeight + 2 * Theme.gap * 3)
+    height: Math.max(Theme.touch, message.implicitHeight + 3 * Theme.gap)
 
     readonly property color ink: toast.isLight ? "#141B2D" : "#FFFFFF"
 

@@ -5,6 +5,7 @@
 #include "gateway/remote/PyreManager.h"
 #include "gateway/signin/AuthenticationStorage.h"
 #include "records/cardteam/CardTeamData.h"
+#include "ui/toast/ToastItem.h"
 
 #include <QRegularExpression>
 
@@ -622,10 +623,13 @@ TEST_F(SignInJourney, ASignInThatFailsAfterThePersonaIsChosenIsNeverToldAsASucce
         EXPECT_EQ(lines.mid(from).filter(QRegularExpression(QString("^\\[Toast\\] .*") + told)).size(), 1) << told;
 
     // They stand below the app bar, clear of its logo, title and wallet.
-    QQuickItem* toasts = app->Find("toastPanel");
+    const auto* panel = application->Canvas().findChild<QQuickItem*>("toastPanel");
     QQuickItem* wallet = app->Find("coinText");
-    ASSERT_TRUE(toasts && wallet);
-    EXPECT_GE(toasts->mapToScene({0, 0}).y(), wallet->mapRectToScene(wallet->boundingRect()).bottom());
+    ASSERT_TRUE(panel && wallet);
+    const QList<trelm::ToastItem*> shown = panel->findChildren<trelm::ToastItem*>();
+    EXPECT_EQ(shown.size(), 2);
+    for (const trelm::ToastItem* toast : shown)
+        EXPECT_GE(toast->mapToScene({0, 0}).y(), wallet->mapRectToScene(wallet->boundingRect()).bottom());
 }
 
 TEST_F(SignInJourney, OpeningAScreenReportsItWithTheTimeSpentOnTheOneBefore)

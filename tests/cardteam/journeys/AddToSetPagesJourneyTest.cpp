@@ -152,6 +152,16 @@ TEST_F(AddToSetPagesJourney, ACardPlacedWhereOneWasSuggestedKeepsTheCountAndTurn
     app->Tap("confirmBidButton");
     app->Expect("\"Card added to the set\"");
     app->Expect("setDetailGrid");
+    // The notice leaves the set's bar, name and progress in sight while it shows.
+    ASSERT_TRUE(app->WaitFor([&] { return app->Shows("setDetailProgress"); }, 10));
+    const QQuickItem* notice = app->Find("\"Card added to the set\"");
+    ASSERT_TRUE(notice);
+    const auto drawn = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    for (const char* name : {"backButton", "titleText", "setDetailTitle", "setDetailProgress", "setDetailPlaced"}) {
+        const QQuickItem* item = app->Find(name);
+        ASSERT_TRUE(item) << name;
+        EXPECT_FALSE(drawn(notice->parentItem()).intersects(drawn(item))) << name << " lies under the toast";
+    }
     app->Wait(3);
 
     const std::vector<std::string> added = Bodies("AddItemsToCardSet");

@@ -164,9 +164,8 @@ TEST_F(DynamicScrollTest, AGridIsSizedByItsOwnColumnCountAndItsEndIsReachable)
         list->InitializeScroll<TextRow>(Numbered(each.items), kCell);
         driver->Settle();
         const double spacing = list->property("tupleSpacing").toDouble();
-        // The rows, their gaps and padding, and the room left under them for the go-to-top button.
-        const auto* goToTop = root->findChild<QQuickItem*>("listGoToTop");
-        const double extent = each.rows * 420 + (each.rows - 1) * spacing + 2 * 42 + (list->height() - goToTop->y());
+        // The rows, their gaps and padding: the go-to-top button has a band of its own below the view.
+        const double extent = each.rows * 420 + (each.rows - 1) * spacing + 2 * 42;
         EXPECT_DOUBLE_EQ(list->Content()->height(), std::max(extent, list->height()));
 
         driver->Drag("listScroll", 0, -20000);

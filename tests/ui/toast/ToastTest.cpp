@@ -97,4 +97,40 @@ TEST_F(ToastTest, ARequestDuringAFadeIsShownAtOnce)
     EXPECT_EQ(Stack(), (QStringList{"Waiting", "Urgent"}));
 }
 
+TEST_F(ToastTest, TheStackStandsApartAboveTheFootAndABarKeptClear)
+{
+    ToastManager* manager = Open();
+    auto* bar = root->findChild<QQuickItem*>("footBar");
+    const auto drawn = [this](const QQuickItem* item) { return item->mapRectToItem(root, item->boundingRect()); };
+    for (const bool isBarShown : {false, true}) {
+        SCOPED_TRACE(isBarShown);
+        bar->setVisible(isBarShown);
+        driver->Wait(0.1);
+        for (const char* text : {"Bid placed", "A rather longer notice that takes up two lines of the toast's text"})
+            manager->ShowToast(text);
+        driver->Wait(0.5);
+        const QList<QPointer<ToastItem>> toasts = manager->VisibleToasts();
+        ASSERT_EQ(toasts.size(), 2);
+        EXPECT_LT(drawn(toasts[0]).bottom(), drawn(toasts[1]).top()) << "the newest on top, the two apart";
+        const double foot = isBarShown ? drawn(bar).top() : root->height();
+        EXPECT_LT(drawn(toasts[1]).bottom(), foot);
+        EXPECT_GT(drawn(toasts[1]).bottom(), foot - 120) << "near the foot";
+        driver->Wait(4);
+    }
+}
+
+TEST_F(ToastTest, ANewScreenTakesAFadingToastAwayAtOnceAndLetsTheNextIn)
+{
+    ToastManager* manager = Open();
+    for (const char* text : {"First", "Second", "Third", "Waiting"})
+        manager->ShowToast(text);
+    driver->Wait(3.1); // the first three are fading
+    manager->DropFading();
+    driver->Wait(0.05);
+    EXPECT_EQ(root->findChildren<ToastItem*>().size(), 1);
+    EXPECT_EQ(Stack(), QStringList{"Waiting"});
+    manager->DropFading(); // a toast not yet fading stays
+    EXPECT_EQ(Stack(), QStringList{"Waiting"});
+}
+
 } // namespace
