@@ -10,8 +10,12 @@ namespace {
 using Backlog = std::vector<std::function<void()>>;
 
 std::mutex mutex;
-thread_local int depth = 0;
-thread_local Backlog* backlog = nullptr; // a pointer, as entries still run after a thread's locals have ended
+// The libraries are loaded while the program runs; these two take the room that each thread keeps for such
+// libraries' locals, so that reading them never goes through the loader's dynamic blocks, which the leak checker
+// misreads once the program has loaded enough libraries of its own.
+thread_local __attribute__((tls_model("initial-exec"))) int depth = 0;
+// A pointer, as entries still run after a thread's locals have ended.
+thread_local __attribute__((tls_model("initial-exec"))) Backlog* backlog = nullptr;
 
 } // namespace
 
