@@ -56,7 +56,8 @@ AuctionLoader {
         Row {
             objectName: screen.name + "Tools"
             anchors.right: edges.right
-            anchors.rightMargin: Theme.margin - Theme.gap * 2
+            // The last glyph on the margin, as the top bar's profile stands.
+            anchors.rightMargin: Theme.margin - Theme.gap
             anchors.verticalCenter: parent.verticalCenter
 
             IconButton {
