@@ -21,8 +21,8 @@ LeagueDetailLoader {
         color: Theme.background
     }
 
-    // The card spans the edges of the lists below it; the tabs and the screens that read as one column keep a
-    // readable column, centred.
+    // The card spans the edges of the lists below it; the tabs stand over one column of them, and the screens that
+    // read as one column keep a readable column, centred.
     LeagueCardView {
         id: header
         objectName: "leagueHeader"
@@ -42,7 +42,7 @@ LeagueDetailLoader {
         startIndex: 0
 
         Row {
-            width: Math.min(parent.width, Theme.column) - 2 * Theme.margin
+            width: Math.min(Theme.listWidth(parent.width), Theme.column) - 2 * Theme.margin
             x: (parent.width - width) / 2
 
             TabButton { id: toDo; objectName: "toDoTab"; width: parent.width / 4; label.key: "L_League_ToDo_Tab" }
