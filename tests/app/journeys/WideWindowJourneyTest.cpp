@@ -45,7 +45,7 @@ TEST_F(WideWindowJourney, TheLeaguesAndTheMembersFlowIntoColumnsAsTheWindowWiden
     EXPECT_NEAR(Box("franchiseHelpButton").center().x(), wallet.right() - Box("franchiseHelpButton").width() / 2,
                 Box("franchiseHelpButton").width() / 2);
 
-    // A league's members flow as its leagues do, under a header that spans the same edges.
+    // A league's members and its schedule flow as its leagues do, under a header that spans the same edges.
     app->Tap("leagueCardButton");
     app->Expect("toDoCard", 30);
     app->Wait(1);
@@ -56,6 +56,9 @@ TEST_F(WideWindowJourney, TheLeaguesAndTheMembersFlowIntoColumnsAsTheWindowWiden
     const std::vector<QRectF> members = Rows("MemberTupleView");
     EXPECT_NEAR(header.left(), members[0].left(), 1);
     EXPECT_NEAR(header.right(), members[size_t(wide) - 1].right(), 1);
+    app->Tap("scheduleTab");
+    app->Wait(1);
+    EXPECT_EQ(ColumnsOf("MatchScheduleTupleView", "scheduleList"), wide);
     // The to-do keeps the readable column, centred.
     app->Tap("toDoTab");
     app->Wait(1);
