@@ -85,10 +85,16 @@ int Theme::ColumnsThatFit(double width, double rowWidth, double gap)
     return std::max(1, int(std::floor((width + gap) / (rowWidth + gap) + 1e-6)));
 }
 
+double Theme::ColumnWidth(double width, int columns, double gap)
+{
+    return std::min((width - (columns - 1) * gap) / std::max(columns, 1), kColumn - 2 * kMargin);
+}
+
 double Theme::listWidth(double available)
 {
     const int columns = ColumnsThatFit(available - 2 * kMargin, kRow, kListGap);
-    return std::min(available, columns * kRow + (columns - 1) * kListGap + 2 * kMargin);
+    const double column = ColumnWidth(available - 2 * kMargin, columns, kListGap);
+    return std::min(available, columns * column + (columns - 1) * kListGap + 2 * kMargin);
 }
 
 void Theme::SetDark(bool dark)

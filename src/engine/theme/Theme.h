@@ -108,6 +108,9 @@ public:
 
     /// How many columns of rows `rowWidth` wide, `gap` apart, fit across `width`; at least one.
     static int ColumnsThatFit(double width, double rowWidth, double gap);
+    /// How wide each of the columns is that a list of a phone's rows, `gap` apart, fills across `width`: they share
+    /// it, each as wide as a readable column's content at most.
+    static double ColumnWidth(double width, int columns, double gap);
     /// The width that a list of a phone's rows takes of `available`, centred there: as many columns as fit, the gaps
     /// between them and a margin at each side. A phone's width holds one.
     Q_INVOKABLE static double listWidth(double available);

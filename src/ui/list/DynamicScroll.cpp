@@ -57,6 +57,7 @@ void DynamicScroll::Initialize(Items data, const engine::Template& prefab, MakeT
         m_spare.clear();
         // A fitted cell size outlasts the template: the screen fits its grid before it fills it.
         m_hasTemplateSize = m_hasFittedCells;
+        m_rowWidth = 0;
     }
     m_prefab = prefab;
     m_make = std::move(make);
@@ -262,10 +263,16 @@ void DynamicScroll::FitFlow()
 {
     if (!m_flowIntoColumns || m_contentType != ContentType::Vertical || !viewPort() || !m_hasTemplateSize)
         return;
-    const int columns = engine::Theme::ColumnsThatFit(viewPort()->width() - m_paddingLeft - m_paddingRight,
-                                                      m_tupleWidth, m_tupleSpacing);
-    if (std::exchange(m_flowColumns, columns) == columns)
+    if (m_rowWidth <= 0)
+        m_rowWidth = m_tupleWidth;
+    const double width = viewPort()->width() - m_paddingLeft - m_paddingRight;
+    const int columns = engine::Theme::ColumnsThatFit(width, m_rowWidth, m_tupleSpacing);
+    const double rowWidth = std::max(engine::Theme::ColumnWidth(width, columns, m_tupleSpacing), m_rowWidth);
+    const bool isResized = std::exchange(m_tupleWidth, rowWidth) != rowWidth;
+    if (std::exchange(m_flowColumns, columns) == columns && !isResized)
         return;
+    for (DynamicScrollTupleBase* tuple : m_tuplePool)
+        tuple->setSize({m_tupleWidth, m_tupleHeight});
     if (m_isLayoutEnabled) {
         for (int i = 0; i < int(m_bound.size()); ++i) {
             if (m_bound[i])

@@ -57,8 +57,8 @@ private:
     SCENE_VALUE(double, paddingTop, 0)
     SCENE_VALUE(double, paddingBottom, 0)
     SCENE_VALUE(double, tupleSpacing, 0)
-    /// The rows of a vertical list flow into as many columns as fit its width, left to right and then down, the
-    /// columns as far apart as the rows.
+    /// The rows of a vertical list flow into as many columns as fit its width at the template's width, left to right
+    /// and then down, the columns as far apart as the rows; the columns share the width, up to a readable column.
     SCENE_VALUE(bool, flowIntoColumns, false)
     SCENE_VALUE(bool, forceExpandWidth, false)
     SCENE_VALUE(bool, forceExpandHeight, false)
@@ -240,6 +240,8 @@ private:
     double m_tupleWidth = 100;
     double m_tupleHeight = 100;
     int m_flowColumns = 1;
+    /// The template's own width, which a flowing list's rows grow from.
+    double m_rowWidth = 0;
     int m_totalCount = 0;
     bool m_initialized = false;
     bool m_hasTriggeredTop = false;

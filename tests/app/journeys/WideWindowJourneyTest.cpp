@@ -6,7 +6,8 @@
 
 namespace {
 
-/// A phone's window made wide: the leagues and the league's lists flow into more columns, the bars keep to their edges.
+/// A phone's window made wider: the leagues and the league's lists flow into more columns, the bars keep to their
+/// edges.
 class WideWindowJourney : public AppJourney {
 protected:
     /// The drawn rows of a list, from its first, as long as they are shown.
@@ -64,6 +65,15 @@ TEST_F(WideWindowJourney, TheLeaguesAndTheMembersFlowIntoColumnsAsTheWindowWiden
     app->Wait(1);
     EXPECT_LT(Box("toDoCard").width(), WindowWidth() / 2);
     EXPECT_NEAR(Box("toDoCard").center().x(), WindowWidth() / 2, 1);
+
+    // A tablet's one column of members is as wide as the to-do's readable column.
+    application->Resize({768, 1024});
+    app->Wait(1);
+    const double readable = Box("toDoCard").width();
+    app->Tap("membersTab");
+    app->Wait(1);
+    EXPECT_EQ(ColumnsOf("MemberTupleView", "memberList"), 1);
+    EXPECT_NEAR(Rows("MemberTupleView")[0].width(), readable, 1);
 
     application->Resize({405, 877});
     app->Wait(1);
