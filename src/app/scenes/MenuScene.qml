@@ -44,9 +44,8 @@ UIManager {
         id: franchise
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
-        // The leagues' lists and rows keep a phone's width, centred on a wider window.
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width, Theme.sheet)
+        // The leagues' lists flow into columns across a wider window; each screen keeps its own column.
+        width: parent.width
     }
 
     Item {

@@ -35,18 +35,29 @@ AuctionLoader {
             anchors.fill: parent
             color: Theme.surface
         }
+        // The count and the tools stand on the edges of the auctions below: the list's columns, or the grid's
+        // whole width.
+        Item {
+            id: edges
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: list.visible ? list.width : parent.width
+        }
         Label {
             id: count
             objectName: screen.name + "Count"
-            anchors.left: parent.left
+            anchors.left: edges.left
             anchors.leftMargin: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
             font: Theme.caption
             color: Theme.textMuted
         }
         Row {
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.margin - Theme.gap * 2
+            objectName: screen.name + "Tools"
+            anchors.right: edges.right
+            // The last glyph on the margin, as the top bar's profile stands.
+            anchors.rightMargin: Theme.margin - Theme.gap
             anchors.verticalCenter: parent.verticalCenter
 
             IconButton {
@@ -102,16 +113,17 @@ AuctionLoader {
         DynamicListView {
             id: list
             objectName: screen.name + "List"
-            // The rows keep a phone's column, centred on a wider window; the grids take the whole width.
+            // The rows flow into as many columns as fit, centred on a wider window; the grids take the whole width.
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(parent.width, Theme.sheet)
+            width: Theme.listWidth(parent.width)
+            flowIntoColumns: true
             paddingLeft: Theme.margin
             paddingRight: Theme.margin
             paddingTop: Theme.margin
             paddingBottom: Theme.margin
-            tupleSpacing: Theme.gap * 2
+            tupleSpacing: Theme.listGap
         }
         DynamicListView {
             id: grid

@@ -32,9 +32,9 @@ AuctionScreen {
             anchors.fill: parent
             buttons: [browseTab.entry, mineTab.entry, bidsTab.entry]
 
-            // The tabs stand in a readable column, centred on a wider window, as the mode's tabs below do.
+            // The tabs stand over the list's column, and in a readable column when the list has more.
             Row {
-                width: Math.min(parent.width, Theme.column) - 2 * Theme.margin
+                width: Math.min(Theme.listWidth(parent.width), Theme.column) - 2 * Theme.margin
                 x: (parent.width - width) / 2
 
                 TabButton { id: browseTab; objectName: "browseTab"; width: parent.width / 3; label.key: "L_browse_tab" }

@@ -52,8 +52,8 @@ CardTeamScreens {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
-            // Sheets keep a phone's width.
-            width: Math.min(parent.width, Theme.sheet)
+            // Sheets keep the readable column of the screens they cover.
+            width: Math.min(parent.width, Theme.column)
         }
         Item {
             id: binderFilterSlot

@@ -22,13 +22,33 @@ SetDetailLoader {
         anchors.fill: parent
         color: Theme.background
     }
+    // The head's and the redeem button's bands run across the window; what they hold keeps the readable column.
     Rectangle {
+        width: parent.width
+        height: head.height
+        color: Theme.surface
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: redeemHolder.height
+        visible: redeemHolder.visible
+        color: Theme.surface
+    }
+    Item {
+        id: page
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.column)
+    }
+    Item {
         id: head
-        anchors.left: parent.left
-        anchors.right: parent.right
+        objectName: "setDetailHead"
+        anchors.left: page.left
+        anchors.right: page.right
         // The set card's height, or more when the set's texts need it.
         height: Math.max(340, info.height + 2 * Theme.margin)
-        color: Theme.surface
 
         UICardView {
             id: face
@@ -135,8 +155,8 @@ SetDetailLoader {
     DynamicListView {
         id: grid
         objectName: "setDetailGrid"
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.left: page.left
+        anchors.right: page.right
         anchors.top: head.bottom
         anchors.bottom: redeemHolder.visible ? redeemHolder.top : parent.bottom
         contentType: DynamicScroll.ContentType.Grid
@@ -150,7 +170,7 @@ SetDetailLoader {
     SetsLegendPanel {
         id: legend
         objectName: "setDetailLegendPanel"
-        anchors.right: parent.right
+        anchors.right: page.right
         anchors.rightMargin: Theme.margin
         anchors.top: head.bottom
         anchors.topMargin: -Theme.margin
@@ -164,14 +184,13 @@ SetDetailLoader {
             { icon: "icons/layers.svg", disc: Theme.warning, tint: Theme.background, key: "L_legend_other_sets" }
         ]
     }
-    Rectangle {
+    Item {
         id: redeemHolder
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.left: page.left
+        anchors.right: page.right
         anchors.bottom: parent.bottom
         height: Theme.touch + Theme.margin * 2
         visible: detail.isComplete
-        color: Theme.surface
         PopupButton {
             id: redeem
             objectName: "setRedeem"

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -74,6 +75,26 @@ Theme* Theme::create(QQmlEngine*, QJSEngine*)
 {
     QQmlEngine::setObjectOwnership(&Get(), QQmlEngine::CppOwnership);
     return &Get();
+}
+
+int Theme::ColumnsThatFit(double width, double rowWidth, double gap)
+{
+    if (rowWidth <= 0)
+        return 1;
+    // A hair of slack, so that a width made for n columns is not read as a little short of them.
+    return std::max(1, int(std::floor((width + gap) / (rowWidth + gap) + 1e-6)));
+}
+
+double Theme::ColumnWidth(double width, int columns, double gap)
+{
+    return std::min((width - (columns - 1) * gap) / std::max(columns, 1), kColumn - 2 * kMargin);
+}
+
+double Theme::listWidth(double available)
+{
+    const int columns = ColumnsThatFit(available - 2 * kMargin, kRow, kListGap);
+    const double column = ColumnWidth(available - 2 * kMargin, columns, kListGap);
+    return std::min(available, columns * column + (columns - 1) * kListGap + 2 * kMargin);
 }
 
 void Theme::SetDark(bool dark)

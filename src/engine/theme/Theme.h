@@ -65,10 +65,12 @@ class Theme : public QObject {
     Q_PROPERTY(double margin MEMBER kMargin CONSTANT)
     Q_PROPERTY(double radius MEMBER kRadius CONSTANT)
     Q_PROPERTY(double touch MEMBER kTouch CONSTANT)
-    /// A phone's width: sheets, popups, toasts and lists of phone-sized rows are no wider on a larger window.
+    /// A phone's width: popups and toasts are no wider on a larger window.
     Q_PROPERTY(double sheet MEMBER kSheet CONSTANT)
-    /// The widest that a screen read as one column grows on a larger window, centred there.
+    /// The widest that a screen read as one column, or a sheet, grows on a larger window, centred there.
     Q_PROPERTY(double column MEMBER kColumn CONSTANT)
+    /// The gap between two rows of a list, and between two of its columns.
+    Q_PROPERTY(double listGap MEMBER kListGap CONSTANT)
 
 public:
     static Theme& Get();
@@ -104,6 +106,15 @@ public:
     static QFont figures();
     static QFont figuresLarge();
 
+    /// How many columns of rows `rowWidth` wide, `gap` apart, fit across `width`; at least one.
+    static int ColumnsThatFit(double width, double rowWidth, double gap);
+    /// How wide each of the columns is that a list of a phone's rows, `gap` apart, fills across `width`: they share
+    /// it, each as wide as a readable column's content at most.
+    static double ColumnWidth(double width, int columns, double gap);
+    /// The width that a list of a phone's rows takes of `available`, centred there: as many columns as fit, the gaps
+    /// between them and a margin at each side. A phone's width holds one.
+    Q_INVOKABLE static double listWidth(double available);
+
     static constexpr double kGrid = 12;
     static constexpr double kGap = 24;
     static constexpr double kMargin = 42;
@@ -111,6 +122,9 @@ public:
     static constexpr double kTouch = 120;
     static constexpr double kSheet = 1080;
     static constexpr double kColumn = 1440;
+    static constexpr double kListGap = 2 * kGap;
+    /// The width of a list's row, made for a phone.
+    static constexpr double kRow = kSheet - 2 * kMargin;
 
 Q_SIGNALS:
     void changed();

@@ -26,12 +26,17 @@ FranchiseLoader {
         DynamicListView {
             id: list
             objectName: "leagueList"
-            anchors.fill: parent
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            // The rows flow into as many columns as fit, centred on a wider window.
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Theme.listWidth(parent.width)
+            flowIntoColumns: true
             paddingLeft: Theme.margin
             paddingRight: Theme.margin
             paddingTop: Theme.margin
             paddingBottom: Theme.margin
-            tupleSpacing: Theme.gap * 2
+            tupleSpacing: Theme.listGap
         }
         EmptyStateView {
             id: empty

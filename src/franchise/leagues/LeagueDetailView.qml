@@ -21,12 +21,14 @@ LeagueDetailLoader {
         color: Theme.background
     }
 
+    // The card spans the edges of the lists below it; the tabs stand over one column of them, and the screens that
+    // read as one column keep a readable column, centred.
     LeagueCardView {
         id: header
         objectName: "leagueHeader"
-        x: Theme.margin
+        width: Theme.listWidth(parent.width) - 2 * Theme.margin
+        x: (parent.width - width) / 2
         y: Theme.margin
-        width: parent.width - 2 * Theme.margin
         tappable: false
     }
 
@@ -40,8 +42,8 @@ LeagueDetailLoader {
         startIndex: 0
 
         Row {
-            x: Theme.margin
-            width: parent.width - 2 * Theme.margin
+            width: Math.min(Theme.listWidth(parent.width), Theme.column) - 2 * Theme.margin
+            x: (parent.width - width) / 2
 
             TabButton { id: toDo; objectName: "toDoTab"; width: parent.width / 4; label.key: "L_League_ToDo_Tab" }
             TabButton { id: members; objectName: "membersTab"; width: parent.width / 4; label.key: "L_League_Members_Tab" }
@@ -57,10 +59,18 @@ LeagueDetailLoader {
         anchors.bottom: parent.bottom
         width: parent.width
 
-        LeagueToDoView { id: toDoScreen; objectName: "leagueToDo"; anchors.fill: parent; visible: false }
+        Item {
+            id: readable
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, Theme.column)
+        }
+
+        LeagueToDoView { id: toDoScreen; objectName: "leagueToDo"; anchors.fill: readable; visible: false }
         LeagueMembersView { id: membersScreen; objectName: "leagueMembers"; anchors.fill: parent; visible: false }
         LeagueScheduleView { id: scheduleScreen; objectName: "leagueSchedule"; anchors.fill: parent; visible: false }
-        LeagueExportView { id: exportScreen; objectName: "leagueExport"; anchors.fill: parent; visible: false }
+        LeagueExportView { id: exportScreen; objectName: "leagueExport"; anchors.fill: readable; visible: false }
     }
     // A member's detail takes the place of the tabs as well.
     Rectangle {
@@ -71,8 +81,11 @@ LeagueDetailLoader {
     MemberActionView {
         id: memberDetailScreen
         objectName: "memberDetail"
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         anchors.topMargin: Theme.margin
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.column)
         visible: false
     }
 

@@ -11,10 +11,15 @@ LeagueMembersScreen {
     DynamicListView {
         id: list
         objectName: "memberList"
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        // The rows flow into as many columns as fit, centred on a wider window.
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Theme.listWidth(parent.width)
+        flowIntoColumns: true
         paddingLeft: Theme.margin
         paddingRight: Theme.margin
         paddingBottom: Theme.margin
-        tupleSpacing: Theme.gap * 2
+        tupleSpacing: Theme.listGap
     }
 }

@@ -75,7 +75,8 @@ TopBarDisplay {
     IconButton {
         id: help
         objectName: "franchiseHelpButton"
-        anchors.right: profile.left
+        // On the profile's edge when the profile is not shown.
+        anchors.right: profile.visible ? profile.left : profile.right
         anchors.verticalCenter: back.verticalCenter
         icon: "icons/help.svg"
         visible: false

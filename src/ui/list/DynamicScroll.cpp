@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 #include "engine/input/Input.h"
+#include "engine/theme/Theme.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -56,6 +57,7 @@ void DynamicScroll::Initialize(Items data, const engine::Template& prefab, MakeT
         m_spare.clear();
         // A fitted cell size outlasts the template: the screen fits its grid before it fills it.
         m_hasTemplateSize = m_hasFittedCells;
+        m_rowWidth = 0;
     }
     m_prefab = prefab;
     m_make = std::move(make);
@@ -129,6 +131,7 @@ bool DynamicScroll::SpawnTuple(int index)
             m_tupleHeight = viewPort()->height() - m_paddingTop - m_paddingBottom;
         tuple->setSize({m_tupleWidth, m_tupleHeight});
         m_tuplePool.push_back(tuple);
+        FitFlow();
     }
     m_bound[index] = tuple;
 
@@ -167,7 +170,7 @@ std::pair<int, int> DynamicScroll::RowsInView(int extraLines) const
     const double pitch = (isVertical ? m_tupleHeight : m_tupleWidth) + m_tupleSpacing;
     if (pitch <= 0)
         return {0, count};
-    const int perLine = m_contentType == ContentType::Grid ? std::max(1, m_columnCount) : 1;
+    const int perLine = PerLine();
     const int firstLine = int(std::floor(start / pitch)) - extraLines;
     const int lastLine = int(std::floor((start + length) / pitch)) + 1 + extraLines;
     return {std::clamp(firstLine * perLine, 0, count), std::clamp(lastLine * perLine, 0, count)};
@@ -225,6 +228,7 @@ void DynamicScroll::WatchViewport()
     connect(viewPort(), &QQuickItem::widthChanged, this, [this] {
         if (m_refit)
             m_refit();
+        FitFlow();
         Relayout();
     });
     // The view gives up its foot to the go-to-top button while that shows; the content still fills it.
@@ -246,12 +250,51 @@ void DynamicScroll::ShowInView(DynamicScrollTupleBase* tuple, bool isInView) con
     }
 }
 
+int DynamicScroll::PerLine() const
+{
+    switch (m_contentType) {
+    case ContentType::Grid:
+        return std::max(1, m_columnCount);
+    case ContentType::Vertical:
+        return m_flowIntoColumns ? m_flowColumns : 1;
+    case ContentType::Horizontal:
+        break;
+    }
+    return 1;
+}
+
+void DynamicScroll::FitFlow()
+{
+    if (!m_flowIntoColumns || m_contentType != ContentType::Vertical || !viewPort() || !m_hasTemplateSize)
+        return;
+    if (m_rowWidth <= 0)
+        m_rowWidth = m_tupleWidth;
+    const double width = viewPort()->width() - m_paddingLeft - m_paddingRight;
+    const int columns = engine::Theme::ColumnsThatFit(width, m_rowWidth, m_tupleSpacing);
+    const double rowWidth = std::max(engine::Theme::ColumnWidth(width, columns, m_tupleSpacing), m_rowWidth);
+    const bool isResized = std::exchange(m_tupleWidth, rowWidth) != rowWidth;
+    if (std::exchange(m_flowColumns, columns) == columns && !isResized)
+        return;
+    for (DynamicScrollTupleBase* tuple : m_tuplePool)
+        tuple->setSize({m_tupleWidth, m_tupleHeight});
+    if (m_isLayoutEnabled) {
+        for (int i = 0; i < int(m_bound.size()); ++i) {
+            if (m_bound[i])
+                Place(m_bound[i], i);
+        }
+    }
+    UpdateContent();
+}
+
 void DynamicScroll::Place(DynamicScrollTupleBase* tuple, int index) const
 {
     switch (m_contentType) {
-    case ContentType::Vertical:
-        tuple->setPosition({m_paddingLeft, m_paddingTop + index * (m_tupleHeight + m_tupleSpacing)});
+    case ContentType::Vertical: {
+        const int columns = PerLine();
+        tuple->setPosition({m_paddingLeft + (index % columns) * (m_tupleWidth + m_tupleSpacing),
+                            m_paddingTop + (index / columns) * (m_tupleHeight + m_tupleSpacing)});
         break;
+    }
     case ContentType::Horizontal:
         tuple->setPosition({m_paddingLeft + index * (m_tupleWidth + m_tupleSpacing), m_paddingTop});
         break;
@@ -304,10 +347,9 @@ void DynamicScroll::SetGridLayout(const Utility::GridLayout& layout)
 
 void DynamicScroll::UpdateContentSize()
 {
-    int n = m_totalCount;
-    // Each grid is sized by its own column count.
-    if (m_contentType == ContentType::Grid)
-        n = (n + std::max(1, m_columnCount) - 1) / std::max(1, m_columnCount);
+    // A grid, or a list that flows into columns, is as long as its lines.
+    const int perLine = PerLine();
+    const int n = (m_totalCount + perLine - 1) / perLine;
     const bool isHorizontal = m_scrollDirection == ScrollDirection::Horizontal;
     double length = n * (isHorizontal ? m_tupleWidth : m_tupleHeight) + std::max(0, n - 1) * m_tupleSpacing;
     if (isHorizontal) {
@@ -649,7 +691,8 @@ void DynamicScroll::MoveToElement(int index)
         // The content moves left as the list scrolls right, hence the signs.
         target = -(m_tupleSpacing * 0.5 - m_paddingLeft - m_tupleWidth * index - m_tupleSpacing * (index - 1));
     } else {
-        target = m_paddingTop + m_tupleHeight * index + m_tupleSpacing * (index - 1);
+        const int line = index / PerLine();
+        target = m_paddingTop + m_tupleHeight * line + m_tupleSpacing * (line - 1);
         if (index == m_totalCount - 1)
             target += m_paddingBottom;
     }

@@ -57,6 +57,9 @@ private:
     SCENE_VALUE(double, paddingTop, 0)
     SCENE_VALUE(double, paddingBottom, 0)
     SCENE_VALUE(double, tupleSpacing, 0)
+    /// The rows of a vertical list flow into as many columns as fit its width at the template's width, left to right
+    /// and then down, the columns as far apart as the rows; the columns share the width, up to a readable column.
+    SCENE_VALUE(bool, flowIntoColumns, false)
     SCENE_VALUE(bool, forceExpandWidth, false)
     SCENE_VALUE(bool, forceExpandHeight, false)
     SCENE_VALUE(double, goToTopOffset, 1)
@@ -140,6 +143,8 @@ public:
 
     QQuickItem* Content() const { return content(); }
     int Count() const { return m_totalCount; }
+    /// The items laid side by side in a line: a grid's columns, the columns that a flowing list's rows fill, or one.
+    int PerLine() const;
     /// Every row made so far, in the order made: those bound near the view and the spare ones.
     const std::vector<DynamicScrollTupleBase*>& Pool() const { return m_tuplePool; }
     /// The row that shows the item at the index, or null while the item is too far from the view to have one.
@@ -183,6 +188,8 @@ private:
     /// Refills a spare row, or makes one, for the item at the index; false when the template makes no row.
     bool SpawnTuple(int index);
     void Place(DynamicScrollTupleBase* tuple, int index) const;
+    /// Counts again the columns that a flowing list's rows fill, and moves the rows when the count changes.
+    void FitFlow();
     void UpdateContentSize();
     void UpdateContent();
     void OnValueChanged(QPointF position);
@@ -232,6 +239,9 @@ private:
     engine::RoutineHandle m_fill;
     double m_tupleWidth = 100;
     double m_tupleHeight = 100;
+    int m_flowColumns = 1;
+    /// The template's own width, which a flowing list's rows grow from.
+    double m_rowWidth = 0;
     int m_totalCount = 0;
     bool m_initialized = false;
     bool m_hasTriggeredTop = false;

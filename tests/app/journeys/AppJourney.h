@@ -18,10 +18,12 @@
 #include "support/Browser.h"
 #include "ui/theme/ColorModeSwitcher.h"
 
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +145,34 @@ protected:
     }
 
     void ShotBoth(const QString& name) { ::ShotBoth(*app, home.path(), name); }
+
+    /// Where the shown target is drawn, in the window.
+    QRectF Box(const QString& target) const
+    {
+        const QQuickItem* item = app->Find(target);
+        EXPECT_TRUE(item) << target.toStdString();
+        return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    }
+
+    /// How many of a list's drawn rows stand side by side in its first line; checks that no two rows overlap and
+    /// that every row lies within the list's edges.
+    static int ColumnsInFirstLine(std::vector<QRectF> rows, const QRectF& edges)
+    {
+        EXPECT_GE(rows.size(), 2u);
+        std::ranges::sort(rows, [](const QRectF& a, const QRectF& b) {
+            return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+        });
+        int columns = 0;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_GE(rows[i].left(), edges.left() - 0.5) << i;
+            EXPECT_LE(rows[i].right(), edges.right() + 0.5) << i;
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(rows[i].intersects(rows[j])) << j << " and " << i;
+            if (qFuzzyCompare(rows[i].top(), rows[0].top()))
+                ++columns;
+        }
+        return columns;
+    }
 
     /// In logical pixels, set before `Start`.
     QSize windowSize{405, 877};

@@ -3,19 +3,14 @@
 
 #include <QQuickWindow>
 
+#include <vector>
+
 namespace {
 
 /// The card-team screens in a tablet-shaped window, drawn at a phone's scale with more canvas to show.
 class CardTeamShortWindowJourney : public AuctionJourney {
 protected:
     CardTeamShortWindowJourney() { windowSize = {768, 1024}; }
-
-    QRectF Box(const QString& target) const
-    {
-        const QQuickItem* item = app->Find(target);
-        EXPECT_TRUE(item) << target.toStdString();
-        return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
-    }
 };
 
 TEST_F(CardTeamShortWindowJourney, TheScreensKeepWhatTheyShowInsideTheirPlaces)
@@ -47,7 +42,7 @@ TEST_F(CardTeamShortWindowJourney, TheScreensKeepWhatTheyShowInsideTheirPlaces)
     EXPECT_NEAR(Box("setTile").center().x(), application->Window().width() / 2.0, 1);
 }
 
-TEST_F(CardTeamShortWindowJourney, TheFilterSheetKeepsAPhonesWidthAndTheDetailFitsItsTabs)
+TEST_F(CardTeamShortWindowJourney, TheFilterSheetKeepsTheReadableColumnAndTheDetailFitsItsTabs)
 {
     const double window = application->Window().width();
     app->Tap("binderTab");
@@ -56,9 +51,9 @@ TEST_F(CardTeamShortWindowJourney, TheFilterSheetKeepsAPhonesWidthAndTheDetailFi
     app->Tap("binderFilter");
     app->Expect("binderFilterSheet", 30);
     app->Wait(1);
-    // As narrow as every other sheet, centred.
-    const double sheet = engine::Theme::Get().property("sheet").toDouble() * application->Scale();
-    EXPECT_NEAR(Box("binderFilterSheet").width(), sheet, 1);
+    // As wide as the card detail that it covers, centred.
+    const double column = engine::Theme::Get().property("column").toDouble() * application->Scale();
+    EXPECT_NEAR(Box("binderFilterSheet").width(), column, 1);
     EXPECT_NEAR(Box("binderFilterSheet").center().x(), window / 2, 1);
     app->Back();
     app->Expect("binderGrid");
@@ -153,6 +148,62 @@ TEST_F(CardTeamSmallWindowJourney, TheDraftsCardsStandClearOfItsRings)
     ASSERT_FALSE(cards.empty());
     for (const QQuickItem* card : cards)
         EXPECT_GE(card->mapRectToScene(card->boundingRect()).top(), countersBottom);
+}
+
+} // namespace
+
+namespace {
+
+/// A phone's window made wide: the auction lists flow into columns under a bar whose tools keep to their edges.
+class CardTeamWideWindowJourney : public AuctionJourney {
+protected:
+    /// The columns of the list's first line of auctions.
+    int Columns(const QString& list)
+    {
+        std::vector<QRectF> rows;
+        for (const QQuickItem* row : app->Find(list)->findChildren<QQuickItem*>()) {
+            if (row->objectName().startsWith("AuctionCardView_") && row->isVisible())
+                rows.push_back(row->mapRectToScene(row->boundingRect()));
+        }
+        return ColumnsInFirstLine(rows, Box(list));
+    }
+
+    /// The bar's count and tools stand within the list's edges, the tools against its right one.
+    void ExpectToolsOnTheEdges(const QString& name)
+    {
+        const QRectF list = Box(name + "List");
+        const QRectF tools = Box(name + "Tools");
+        if (app->Find(name + "Count")) { // the market counts nothing
+            EXPECT_GE(Box(name + "Count").left(), list.left());
+        }
+        EXPECT_LE(tools.right(), list.right());
+        EXPECT_GE(tools.right(), list.right() - Box(name + "Sort").width() / 2);
+    }
+};
+
+TEST_F(CardTeamWideWindowJourney, TheAuctionListsFlowIntoColumnsWithTheirToolsOnTheirEdges)
+{
+    EXPECT_EQ(Columns("browseList"), 1) << "a phone holds one column";
+    application->Resize({1280, 800});
+    app->Wait(1);
+    EXPECT_GE(Columns("browseList"), 3);
+    EXPECT_GE(Box("browseList").width(), application->Window().width() * 0.9);
+    ExpectToolsOnTheEdges("browse");
+
+    // The grid takes the whole width, and the tools go to its edge.
+    app->Tap("browseView");
+    app->Wait(2);
+    const double window = application->Window().width();
+    EXPECT_LE(Box("browseTools").right(), window);
+    EXPECT_GE(Box("browseTools").right(), window - Box("browseSort").width() / 2);
+
+    for (const char* tab : {"myAuctionsTab", "myBidsTab"}) {
+        app->Tap(tab);
+        app->Wait(2);
+        const QString name = QString(tab).chopped(3);
+        EXPECT_GE(Columns(name + "List"), 2) << tab;
+        ExpectToolsOnTheEdges(name);
+    }
 }
 
 } // namespace
