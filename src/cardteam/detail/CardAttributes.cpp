@@ -212,7 +212,7 @@ QString GetStatsValueText(int valueTimesHundred)
         return "0";
     // Whole hundreds read as a whole number, with no grouping of thousands; a fraction keeps at most two decimals.
     const int wholeHundreds = valueTimesHundred / 100; // toward zero: the sign of a fraction alone is added below
-    const QString whole = QString::number(wholeHundreds);
+    QString whole = QString::number(wholeHundreds);
     if (valueTimesHundred % 100 == 0)
         return whole;
     const QString sign = valueTimesHundred < 0 && wholeHundreds == 0 ? "-" : "";

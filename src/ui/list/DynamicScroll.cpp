@@ -291,8 +291,9 @@ void DynamicScroll::Place(DynamicScrollTupleBase* tuple, int index) const
     switch (m_contentType) {
     case ContentType::Vertical: {
         const int columns = PerLine();
+        const int line = index / columns; // whole lines above the row
         tuple->setPosition({m_paddingLeft + (index % columns) * (m_tupleWidth + m_tupleSpacing),
-                            m_paddingTop + (index / columns) * (m_tupleHeight + m_tupleSpacing)});
+                            m_paddingTop + line * (m_tupleHeight + m_tupleSpacing)});
         break;
     }
     case ContentType::Horizontal:
